@@ -1,0 +1,32 @@
+#include "store/Konserwacja.h"
+
+#include "store/Blad.h"
+#include "store/Zapytanie.h"
+
+#include <SQLiteCpp/Exception.h>
+
+void konserwacjaStartowa(Zapytanie& baza) {
+    // Numery liczone z wartości sprzed instrukcji, więc trzy i więcej równych
+    // wierszy dostaje różne dopiski " (2)", " (3)"...
+    baza.wykonaj(QStringLiteral(
+        "UPDATE lumo SET opis = opis || ' (' || r.k || ')' "
+        "FROM (SELECT rowid AS rid, row_number() OVER (PARTITION BY opis, rok, miesiac, dzien ORDER BY rowid) AS k "
+        "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1"));
+    QString bladIndeksu;
+    try {
+        baza.wykonaj(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_unikalny_cykl ON lumo(opis, rok, miesiac, dzien)"));
+    } catch (const SQLite::Exception& e) {
+        bladIndeksu = QString::fromUtf8(e.what());
+    }
+    baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" "));
+    if (!bladIndeksu.isEmpty()) {
+        throw Blad(QStringLiteral("Nie można utworzyć indeksu, który pilnuje, by ten sam wpis nie powtórzył się w "
+                                  "jednym dniu (%1). Program działa dalej; przy następnym starcie spróbuje ponownie.")
+                       .arg(bladIndeksu));
+    }
+}
+
+void usun_przyp_klik(Zapytanie& baza) {
+    baza.wykonaj(QStringLiteral(
+        "DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" and usun=\"tak\" and data<date('now','localtime')"));
+}

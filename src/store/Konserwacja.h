@@ -1,0 +1,11 @@
+#pragma once
+
+class Zapytanie;
+
+// Porządki w tabeli lumo przy każdym starcie, w tej kolejności: numerowanie
+// duplikatów, indeks unikalności, Wigilia jako święto. Błąd indeksu zgłasza
+// po wykonaniu kroku trzeciego; następny start spróbuje znowu.
+void konserwacjaStartowa(Zapytanie& baza);
+
+// Usuwa jednorazowe przypomnienia, których dzień już minął (data lokalna).
+void usun_przyp_klik(Zapytanie& baza);

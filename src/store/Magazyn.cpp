@@ -1,0 +1,25 @@
+#include "store/Magazyn.h"
+
+#include "store/Zaopatrzenie.h"
+
+#include <QFileInfo>
+
+Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), polaczenie(z) {}
+
+QStringList Magazyn::uruchom() {
+    Zaopatrzenie::Wynik wynik = Zaopatrzenie::przygotuj(sciezki, zegar);
+    wybraneGodziny = std::move(wynik.wybraneGodziny);
+    oferowaneGodziny = std::move(wynik.oferowaneGodziny);
+
+    ustawienia = std::make_unique<Ustawienia>(sciezki.dane(QStringLiteral("ustawienia.ini")));
+    ustawienia->zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+
+    polaczenie.ustawPlik(sciezki.dane(QStringLiteral("baza.db")));
+
+    zapytanie1 = wczytajTekst(sciezki.program(QStringLiteral("lista.sql"))).tekst;
+    // Bez lista2.sql lista pokazuje po prostu widok domyślny.
+    const QString sciezka2 = sciezki.program(QStringLiteral("lista2.sql"));
+    zapytanie2 = QFileInfo::exists(sciezka2) ? wczytajTekst(sciezka2).tekst : zapytanie1;
+    str = zapytanie1;
+    return wynik.komunikaty;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <SimpleIni.h>
+
+// Plik INI z nazwami sekcji i kluczy bez rozróżniania wielkości liter.
+// Każdy zapis trafia na dysk od razu, atomowo.
+class PlikIni {
+public:
+    explicit PlikIni(const QString& sciezka);
+
+    const QString& sciezka() const { return m_sciezka; }
+    bool istnieje(const QString& sekcja, const QString& klucz) const;
+
+    QString czytajTekst(const QString& sekcja, const QString& klucz, const QString& domyslna) const;
+    int czytajLiczbe(const QString& sekcja, const QString& klucz, int domyslna) const;
+    QDate czytajDate(const QString& sekcja, const QString& klucz, const QDate& domyslna) const;
+
+    // Odmowa zapisu rzuca Blad "Unable to write to <ścieżka>".
+    void zapiszTekst(const QString& sekcja, const QString& klucz, const QString& wartosc);
+    void zapiszLiczbe(const QString& sekcja, const QString& klucz, int wartosc);
+    void zapiszDate(const QString& sekcja, const QString& klucz, const QDate& wartosc);
+
+    static QString tekstDaty(const QDate& data);
+    static std::optional<int> liczbaZTekstu(const QString& tekst);
+
+private:
+    void zapiszNaDysk();
+
+    QString m_sciezka;
+    CSimpleIniA m_ini{true, false, false};
+};

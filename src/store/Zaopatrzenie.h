@@ -1,0 +1,42 @@
+#pragma once
+
+#include "store/PlikListy.h"
+#include "store/Sciezki.h"
+
+#include <QStringList>
+#include <optional>
+
+class Zegar;
+
+// Przygotowanie folderu danych przy starcie: brakujące pliki użytkownika
+// kopiowane z folderu programu, istniejące nigdy nie nadpisywane.
+namespace Zaopatrzenie {
+
+// Komunikat, gdy w folderze programu brakuje "baza.db" albo "lista.sql".
+std::optional<QString> brakPlikuWymaganego(const Sciezki& sciezki);
+
+// Tworzy folder danych (jeden poziom); rzuca Blad, gdy się nie da.
+void utworzFolderDanych(const Sciezki& sciezki);
+
+// Kopiuje plik, tylko gdy folder danych go nie ma. Wynik kopii nie jest badany.
+void kopiujJesliBrak(const Sciezki& sciezki, const QString& nazwa);
+
+// Kopiuje w razie braku i wczytuje kopię z folderu danych; bez żadnej z nich pusta lista.
+PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa);
+
+// Baza w folderze danych, która nie jest czytelną bazą z tabelą lumo, zostaje
+// przeniesiona pod nazwę z datą (nigdy usunięta). Zwraca komunikat dla użytkownika.
+std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& zegar);
+
+bool jestBazaProgramu(const QString& sciezka);
+
+struct Wynik {
+    PlikListy wybraneGodziny; // list_godz.dan
+    PlikListy oferowaneGodziny; // combo_godz.dan
+    QStringList komunikaty;     // do pokazania użytkownikowi
+};
+
+// Kroki 2–5 startu: folder, obie listy godzin, ustawienia, baza.
+Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar);
+
+} // namespace Zaopatrzenie
