@@ -1,15 +1,11 @@
-# notulnik_zrodla(): pliki *.cpp bieżącego folderu trafiają do notulnik_logic,
-# a okna (pliki zaczynające się od "T", np. Tkomunikat.cpp) do notulnik_gui.
-function(notulnik_zrodla)
+# notulnik_zrodla(CEL): pliki *.cpp bieżącego folderu trafiają do CEL,
+# a okna z podfolderu okna/ (np. reminders/okna/Tkomunikat.cpp) do notulnik_gui.
+function(notulnik_zrodla cel)
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(plik IN LISTS zrodla)
-    get_filename_component(nazwa ${plik} NAME)
-    if(nazwa MATCHES "^T[A-Za-z]")
-      target_sources(notulnik_gui PRIVATE ${plik})
-    else()
-      target_sources(notulnik_logic PRIVATE ${plik})
-    endif()
-  endforeach()
+  list(FILTER zrodla EXCLUDE REGEX "/main\\.cpp$")
+  file(GLOB okna CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/okna/*.cpp)
+  target_sources(${cel} PRIVATE ${zrodla})
+  target_sources(notulnik_gui PRIVATE ${okna})
 endfunction()
 
 # notulnik_testy_folderu(): każdy tst_*.cpp to osobny test; tst_gui_*.cpp z oknami,
