@@ -15,7 +15,7 @@ namespace {
 
 sqlite3_int64 msJulianskie(const Zegar& z) {
     constexpr sqlite3_int64 poczatekEpokiUnix = 210866760000000LL;
-    return poczatekEpokiUnix + z.teraz().toMSecsSinceEpoch();
+    return poczatekEpokiUnix + z.msOdEpoki();
 }
 
 } // namespace
@@ -49,6 +49,10 @@ Zegar::~Zegar() {
 
 QDateTime Zegar::teraz() const {
     return m_zatrzymany ? m_chwila : QDateTime::currentDateTime();
+}
+
+qint64 Zegar::msOdEpoki() const {
+    return m_zatrzymany ? m_chwila.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
 void Zegar::ustaw(const QDateTime& chwila) {
