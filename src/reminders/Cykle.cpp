@@ -1,0 +1,94 @@
+#include "reminders/Cykle.h"
+
+#include "store/Blad.h"
+#include "store/Magazyn.h"
+#include "store/Zegar.h"
+
+#include <QDate>
+#include <functional>
+
+namespace {
+
+// Miesiąc (jako jego data od startu serii) pierwszego wystąpienia; dzień liczy się później od dnia startu.
+using PierwszeWystapienie = std::function<QDate(const QDate& start, int co)>;
+
+int miesiaceCyklu(const QString& kod) {
+    return kod.mid(1).toInt(); // "n01" … "n12"
+}
+
+QDate dataZrodla(const Zapytanie& baza, int wiersz) {
+    const QString rok = baza.wartosc(wiersz, QStringLiteral("rok")).toString();
+    const QString miesiac = baza.wartosc(wiersz, QStringLiteral("miesiac")).toString();
+    const QString dzien = baza.wartosc(wiersz, QStringLiteral("dzien")).toString();
+    const QDate data(rok.toInt(), miesiac.toInt(), dzien.toInt());
+    if (!data.isValid()) {
+        throw Blad(QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4.")
+                       .arg(baza.wartosc(wiersz, QStringLiteral("opis")).toString(), rok, miesiac, dzien));
+    }
+    return data;
+}
+
+// Dzień startu w danym miesiącu; w krótszym miesiącu jego ostatni dzień. Każde wystąpienie
+// liczy się od dnia startu, więc seria od 31. nie zostaje na stałe na 28.
+QDate wMiesiacu(const QDate& miesiac, int dzien) {
+    return QDate(miesiac.year(), miesiac.month(), qMin(dzien, miesiac.daysInMonth()));
+}
+
+void przebuduj(Magazyn& magazyn, const PierwszeWystapienie& pierwsze) {
+    static const QString wstaw = QStringLiteral(
+        "INSERT OR IGNORE INTO lumo (opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, opis2) "
+        "VALUES (:opis, :rok, :mc, :dz, \"gen\", :id, :data, :rodz, :godz, :przyp, :opis2)");
+    magazyn.polaczenie.transakcja([&] {
+        Zapytanie& baza = magazyn.baza;
+        baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE usun=\"gen\""));
+        baza.otworz(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
+                                   "OR usun = \"n06\" OR usun = \"n12\" "));
+        for (int w = 0; w < baza.liczbaWierszy(); ++w) {
+            const QDate start = dataZrodla(baza, w);
+            const int co = miesiaceCyklu(baza.wartosc(w, QStringLiteral("usun")).toString());
+            const QDate pierwszy = pierwsze(start, co);
+            const QVariant uwagi = baza.wartosc(w, QStringLiteral("opis2")).toString().isEmpty()
+                                       ? QVariant()
+                                       : QVariant(QStringLiteral("1"));
+            // Dwanaście miesięcy od pierwszego wystąpienia.
+            for (int i = 0; i < 12 / co; ++i) {
+                const QDate data = wMiesiacu(pierwszy.addMonths(i * co), start.day());
+                magazyn.bazaInsert.wykonaj(wstaw, {{QStringLiteral("opis"), baza.wartosc(w, QStringLiteral("opis"))},
+                                                   {QStringLiteral("rok"), data.year()},
+                                                   {QStringLiteral("mc"), data.toString(QStringLiteral("MM"))},
+                                                   {QStringLiteral("dz"), data.toString(QStringLiteral("dd"))},
+                                                   {QStringLiteral("id"), baza.wartosc(w, QStringLiteral("id"))},
+                                                   {QStringLiteral("data"), data.toString(Qt::ISODate)},
+                                                   {QStringLiteral("rodz"), baza.wartosc(w, QStringLiteral("rodzaj"))},
+                                                   {QStringLiteral("godz"), baza.wartosc(w, QStringLiteral("zapas1"))},
+                                                   {QStringLiteral("przyp"), baza.wartosc(w, QStringLiteral("przyp"))},
+                                                   {QStringLiteral("opis2"), uwagi}});
+            }
+        }
+        baza.zamknij();
+    });
+}
+
+} // namespace
+
+void CykleClick(Magazyn& magazyn, int row) {
+    przebuduj(magazyn, [row](const QDate& start, int co) {
+        if (start.year() >= row) {
+            return start; // seria zaczyna się w tym roku albo później
+        }
+        const int doStycznia = (row - start.year()) * 12 - (start.month() - 1);
+        return start.addMonths((doStycznia + co - 1) / co * co);
+    });
+}
+
+void CykleClickLista(Magazyn& magazyn) {
+    const QDate dzis = magazyn.zegar.dzis();
+    przebuduj(magazyn, [dzis](const QDate& start, int co) {
+        const int miesiecy = (dzis.year() - start.year()) * 12 + (dzis.month() - start.month());
+        QDate pierwszy = start.addMonths(miesiecy < 0 ? 0 : miesiecy / co * co);
+        if (pierwszy < dzis) {
+            pierwszy = pierwszy.addMonths(co);
+        }
+        return pierwszy;
+    });
+}
