@@ -5,6 +5,7 @@
 #include "store/Zegar.h"
 
 #include <QDate>
+#include <SQLiteCpp/Statement.h>
 #include <functional>
 
 namespace {
@@ -34,35 +35,57 @@ QDate wMiesiacu(const QDate& miesiac, int dzien) {
     return QDate(miesiac.year(), miesiac.month(), qMin(dzien, miesiac.daysInMonth()));
 }
 
+// Wartość źródła do parametru: NULL zostaje NULL-em, reszta jako tekst albo liczba.
+void przypisz(SQLite::Statement& instrukcja, const char* nazwa, const QVariant& wartosc) {
+    const int i = instrukcja.getIndex(nazwa);
+    if (wartosc.isNull()) {
+        instrukcja.bind(i);
+    } else if (wartosc.typeId() == QMetaType::LongLong) {
+        instrukcja.bind(i, static_cast<int64_t>(wartosc.toLongLong()));
+    } else {
+        instrukcja.bind(i, wartosc.toString().toStdString());
+    }
+}
+
 void przebuduj(Magazyn& magazyn, const PierwszeWystapienie& pierwsze) {
-    static const QString wstaw = QStringLiteral(
-        "INSERT OR IGNORE INTO lumo (opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, opis2) "
-        "VALUES (:opis, :rok, :mc, :dz, \"gen\", :id, :data, :rodz, :godz, :przyp, :opis2)");
     magazyn.polaczenie.transakcja([&] {
         Zapytanie& baza = magazyn.baza;
         baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE usun=\"gen\""));
         baza.otworz(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
                                    "OR usun = \"n06\" OR usun = \"n12\" "));
+        // Druga instrukcja na tym samym połączeniu (bazaInsert): przygotowana raz na przebudowę,
+        // wiązana na nowo dla każdego wystąpienia (przygotowanie na każdy wiersz kosztowało więcej niż sam zapis).
+        SQLite::Statement wstaw(
+            magazyn.bazaInsert.baza().polaczenie(),
+            "INSERT OR IGNORE INTO lumo (opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, opis2) "
+            "VALUES (:opis, :rok, :mc, :dz, \"gen\", :id, :data, :rodz, :godz, :przyp, :opis2)");
+        const int kolOpis = baza.kolumna(QStringLiteral("opis"));
+        const int kolUwagi = baza.kolumna(QStringLiteral("opis2"));
+        const int kolRodzaj = baza.kolumna(QStringLiteral("rodzaj"));
+        const int kolGodzina = baza.kolumna(QStringLiteral("zapas1"));
+        const int kolId = baza.kolumna(QStringLiteral("id"));
+        const int kolPrzyp = baza.kolumna(QStringLiteral("przyp"));
+        const int kolKod = baza.kolumna(QStringLiteral("usun"));
         for (int w = 0; w < baza.liczbaWierszy(); ++w) {
             const QDate start = dataZrodla(baza, w);
-            const int co = miesiaceCyklu(baza.wartosc(w, QStringLiteral("usun")).toString());
+            const int co = miesiaceCyklu(baza.wartosc(w, kolKod).toString());
             const QDate pierwszy = pierwsze(start, co);
-            const QVariant uwagi = baza.wartosc(w, QStringLiteral("opis2")).toString().isEmpty()
-                                       ? QVariant()
-                                       : QVariant(QStringLiteral("1"));
+            przypisz(wstaw, ":opis", baza.wartosc(w, kolOpis));
+            przypisz(wstaw, ":id", baza.wartosc(w, kolId));
+            przypisz(wstaw, ":rodz", baza.wartosc(w, kolRodzaj));
+            przypisz(wstaw, ":godz", baza.wartosc(w, kolGodzina));
+            przypisz(wstaw, ":przyp", baza.wartosc(w, kolPrzyp));
+            przypisz(wstaw, ":opis2",
+                     baza.wartosc(w, kolUwagi).toString().isEmpty() ? QVariant() : QVariant(QStringLiteral("1")));
             // Dwanaście miesięcy od pierwszego wystąpienia.
             for (int i = 0; i < 12 / co; ++i) {
                 const QDate data = wMiesiacu(pierwszy.addMonths(i * co), start.day());
-                magazyn.bazaInsert.wykonaj(wstaw, {{QStringLiteral("opis"), baza.wartosc(w, QStringLiteral("opis"))},
-                                                   {QStringLiteral("rok"), data.year()},
-                                                   {QStringLiteral("mc"), data.toString(QStringLiteral("MM"))},
-                                                   {QStringLiteral("dz"), data.toString(QStringLiteral("dd"))},
-                                                   {QStringLiteral("id"), baza.wartosc(w, QStringLiteral("id"))},
-                                                   {QStringLiteral("data"), data.toString(Qt::ISODate)},
-                                                   {QStringLiteral("rodz"), baza.wartosc(w, QStringLiteral("rodzaj"))},
-                                                   {QStringLiteral("godz"), baza.wartosc(w, QStringLiteral("zapas1"))},
-                                                   {QStringLiteral("przyp"), baza.wartosc(w, QStringLiteral("przyp"))},
-                                                   {QStringLiteral("opis2"), uwagi}});
+                wstaw.bind(":rok", data.year());
+                wstaw.bind(":mc", data.toString(QStringLiteral("MM")).toStdString());
+                wstaw.bind(":dz", data.toString(QStringLiteral("dd")).toStdString());
+                wstaw.bind(":data", data.toString(Qt::ISODate).toStdString());
+                wstaw.exec();
+                wstaw.reset();
             }
         }
         baza.zamknij();
