@@ -14,7 +14,9 @@
 
 namespace {
 
-void pokazBlad(const QString& tekst) { QMessageBox::critical(nullptr, QStringLiteral("Kalendarz & Notulnik"), tekst); }
+void pokazBlad(const QString& tekst) {
+    QMessageBox::critical(nullptr, QStringLiteral("Kalendarz & Notulnik"), tekst);
+}
 
 } // namespace
 

@@ -14,7 +14,8 @@ void konserwacjaStartowa(Zapytanie& baza) {
         "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1"));
     QString bladIndeksu;
     try {
-        baza.wykonaj(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_unikalny_cykl ON lumo(opis, rok, miesiac, dzien)"));
+        baza.wykonaj(
+            QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_unikalny_cykl ON lumo(opis, rok, miesiac, dzien)"));
     } catch (const SQLite::Exception& e) {
         bladIndeksu = QString::fromUtf8(e.what());
     }

@@ -131,6 +131,10 @@ int Zapytanie::kolumna(const QString& nazwa) const {
     return i;
 }
 
-QVariant Zapytanie::wartosc(int wiersz, const QString& kolumna) const { return m_wiersze[wiersz][this->kolumna(kolumna)]; }
+QVariant Zapytanie::wartosc(int wiersz, const QString& kolumna) const {
+    return m_wiersze[wiersz][this->kolumna(kolumna)];
+}
 
-qint64 Zapytanie::ostatnieId() const { return m_baza.polaczenie().getLastInsertRowid(); }
+qint64 Zapytanie::ostatnieId() const {
+    return m_baza.polaczenie().getLastInsertRowid();
+}
