@@ -1,7 +1,9 @@
 #include "calendar/Niedziele.h"
 
+#include "calendar/tm.h"
+#include "store/Baza.h"
 #include "store/Blad.h"
-#include "store/Magazyn.h"
+#include "store/Zapytanie.h"
 #include "store/Zegar.h"
 
 #include <array>
@@ -35,7 +37,7 @@ QDate grudniowa(int rok, int k) {
     return ostatniaNiedzielaDo(granica.addDays(-1)).addDays(-7 * k);
 }
 
-QDate dataReguly(Regula regula, int rok) {
+QDate dataReguly(Regula regula, int rok, const KomunikatRoku& komunikat) {
     switch (regula) {
     case Regula::Styczen:
         return oblicz_niedziele(rok, QStringLiteral("styczen"));
@@ -52,26 +54,17 @@ QDate dataReguly(Regula regula, int rok) {
     case Regula::Grudzien3:
         return grudniowa(rok, 2);
     case Regula::Palmowa:
-        return niedzielaWielkanocna(rok).addDays(-7);
+        return dataWielkanocy(rok, komunikat).addDays(-7);
     }
     return {};
 }
 
-QString wstawienie(const QDate& data, bool przypomnij) {
+QString wstawienie(const QDate& data, bool doPrzypomnien) {
     return QStringLiteral("INSERT INTO lumo (opis,data,rodzaj,rok,miesiac,dzien%1) VALUES "
                           "(\"Niedziela Handlowa\",\"%2\",\"niedziela handlowa\",\"%3\",\"%4\",\"%5\"%6);")
-        .arg(przypomnij ? QStringLiteral(",przyp") : QString(), data.toString(QStringLiteral("yyyy-MM-dd")),
-             data.toString(QStringLiteral("yyyy")), data.toString(QStringLiteral("MM")),
-             data.toString(QStringLiteral("dd")), przypomnij ? QStringLiteral(",\"tak\"") : QString());
-}
-
-void zapisz(Magazyn& magazyn, const QList<QDate>& daty, bool przypomnij) {
-    magazyn.polaczenie.transakcja([&] {
-        magazyn.baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj = \"niedziela handlowa\""));
-        for (const QDate& data : daty) {
-            magazyn.baza.wykonaj(wstawienie(data, przypomnij));
-        }
-    });
+        .arg(doPrzypomnien ? QStringLiteral(",przyp") : QString(), data.toString(QStringLiteral("yyyy-MM-dd")),
+             QString::number(data.year()), DodajZero(data.month()), DodajZero(data.day()),
+             doPrzypomnien ? QStringLiteral(",\"tak\"") : QString());
 }
 
 } // namespace
@@ -92,10 +85,10 @@ QDate oblicz_niedziele(int rok, const QString& miesiac) {
     throw Blad(QStringLiteral("Nieznany miesiąc niedzieli handlowej: „%1”.").arg(miesiac));
 }
 
-QList<QDate> niedzieleHandlowe(int rok) {
+QList<QDate> niedzieleHandlowe(int rok, const KomunikatRoku& komunikat) {
     QList<QDate> daty;
     for (const Regula regula : kolejnosc) {
-        const QDate data = dataReguly(regula, rok);
+        const QDate data = dataReguly(regula, rok, komunikat);
         if (data.isValid()) {
             daty.append(data);
         }
@@ -103,13 +96,13 @@ QList<QDate> niedzieleHandlowe(int rok) {
     return daty;
 }
 
-QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis) {
+QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis, const KomunikatRoku& komunikat) {
     QList<QDate> daty;
     for (const Regula regula : kolejnosc) {
-        QDate data = dataReguly(regula, dzis.year());
+        QDate data = dataReguly(regula, dzis.year(), komunikat);
         // Dzień handlowy zostaje aż do swojego końca; minął albo reguły w tym roku nie ma: rok następny.
         if (!data.isValid() || data < dzis) {
-            data = dataReguly(regula, dzis.year() + 1);
+            data = dataReguly(regula, dzis.year() + 1, komunikat);
         }
         if (data.isValid()) {
             daty.append(data);
@@ -118,10 +111,23 @@ QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis) {
     return daty;
 }
 
-void WypelnijNiedziele(Magazyn& magazyn, int rok) {
-    zapisz(magazyn, niedzieleHandlowe(rok), false);
+Niedziele::Niedziele(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat)
+    : m_baza(baza), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
+
+void Niedziele::WypelnijNiedziele(int rok) {
+    zapisz(niedzieleHandlowe(rok, m_komunikat), false);
 }
 
-void wypelnij_niedziele_2Click(Magazyn& magazyn) {
-    zapisz(magazyn, najblizszeNiedzieleHandlowe(magazyn.zegar.dzis()), true);
+void Niedziele::wypelnij_niedziele_2Click() {
+    zapisz(najblizszeNiedzieleHandlowe(m_zegar.dzis(), m_komunikat), true);
+}
+
+void Niedziele::zapisz(const QList<QDate>& daty, bool doPrzypomnien) {
+    // Usunięcie i wstawienia razem: nieudany zapis zostawia poprzedni komplet.
+    m_baza.baza().transakcja([&] {
+        m_baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj = \"niedziela handlowa\""));
+        for (const QDate& data : daty) {
+            m_baza.wykonaj(wstawienie(data, doPrzypomnien));
+        }
+    });
 }

@@ -14,6 +14,7 @@ class TestNiedziele : public QObject {
         FolderTestowy folder;
         Zegar zegar;
         Magazyn magazyn{folder.sciezki(), zegar};
+        Niedziele niedziele{magazyn.baza, zegar};
         explicit Stanowisko(const QString& teraz = QStringLiteral("2025-06-15 12:00:00")) {
             magazyn.uruchom();
             zegar.ustaw(chwila(teraz));
@@ -54,10 +55,10 @@ private slots:
         QFETCH(int, rok);
         QFETCH(QStringList, oczekiwane);
         Stanowisko s;
-        WypelnijNiedziele(s.magazyn, rok);
+        s.niedziele.WypelnijNiedziele(rok);
         QCOMPARE(s.daty(), oczekiwane);
         // Druga przebudowa nie dokłada wierszy.
-        WypelnijNiedziele(s.magazyn, rok);
+        s.niedziele.WypelnijNiedziele(rok);
         QCOMPARE(s.daty(), oczekiwane);
     }
 
@@ -86,16 +87,16 @@ private slots:
         QFETCH(QString, teraz);
         QFETCH(QStringList, oczekiwane);
         Stanowisko s(teraz);
-        WypelnijNiedziele(s.magazyn, 2022);
-        wypelnij_niedziele_2Click(s.magazyn);
+        s.niedziele.WypelnijNiedziele(2022);
+        s.niedziele.wypelnij_niedziele_2Click();
         QCOMPARE(s.daty(), oczekiwane);
         QCOMPARE(s.daty(QStringLiteral("przyp")), QStringList(oczekiwane.size(), QStringLiteral("tak")));
     }
 
     void wiersz_ma_kolumny_niedzieli() {
         Stanowisko s;
-        wypelnij_niedziele_2Click(s.magazyn);
-        WypelnijNiedziele(s.magazyn, 2025);
+        s.niedziele.wypelnij_niedziele_2Click();
+        s.niedziele.WypelnijNiedziele(2025);
         s.magazyn.baza.otworz(QStringLiteral("SELECT opis, data, rok, miesiac, dzien, przyp, rodzaj2, usun FROM lumo "
                                              "WHERE rodzaj = 'niedziela handlowa' AND data = '2025-04-13'"));
         QCOMPARE(s.magazyn.baza.liczbaWierszy(), 1);
@@ -113,13 +114,13 @@ private slots:
 
     void blad_zostawia_poprzednie_wiersze() {
         Stanowisko s;
-        WypelnijNiedziele(s.magazyn, 2025);
+        s.niedziele.WypelnijNiedziele(2025);
         const QStringList przed = s.daty();
         // Własne przypomnienie o tym samym opisie w dniu niedzieli 2026 blokuje jej zapis.
         s.magazyn.baza.wykonaj(
             QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) "
                            "VALUES ('Niedziela Handlowa', '2026-12-13', 'Przypomnienie', '2026', '12', '13')"));
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, WypelnijNiedziele(s.magazyn, 2026));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.niedziele.WypelnijNiedziele(2026));
         QCOMPARE(s.daty(), przed);
     }
 
