@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
               zegar);
     m.uruchom();
     wypelnij(m);
-    CykleClickLista(m); // rozgrzewka, a zarazem wiersze dla podłogi
+    Cykle cykle(m.baza, m.bazaInsert, zegar);
+    cykle.CykleClickLista(); // rozgrzewka, a zarazem wiersze dla podłogi
 
     sqlite3* db = nullptr;
     sqlite3_open_v2(m.polaczenie.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     for (int i = 0; i < powtorzen; ++i) {
         t.start();
-        CykleClickLista(m);
+        cykle.CykleClickLista();
         program.push_back(t.nsecsElapsed() / 1e6);
         t.start();
         podloga(db, wiersze);

@@ -1,17 +1,14 @@
 #include "reminders/Cykle.h"
 
+#include "store/Baza.h"
 #include "store/Blad.h"
-#include "store/Magazyn.h"
+#include "store/Zapytanie.h"
 #include "store/Zegar.h"
 
 #include <QDate>
 #include <SQLiteCpp/Statement.h>
-#include <functional>
 
 namespace {
-
-// Miesiąc (jako jego data od startu serii) pierwszego wystąpienia; dzień liczy się później od dnia startu.
-using PierwszeWystapienie = std::function<QDate(const QDate& start, int co)>;
 
 int miesiaceCyklu(const QString& kod) {
     return kod.mid(1).toInt(); // "n01" … "n12"
@@ -47,16 +44,21 @@ void przypisz(SQLite::Statement& instrukcja, const char* nazwa, const QVariant& 
     }
 }
 
-void przebuduj(Magazyn& magazyn, const PierwszeWystapienie& pierwsze) {
-    magazyn.polaczenie.transakcja([&] {
-        Zapytanie& baza = magazyn.baza;
+} // namespace
+
+Cykle::Cykle(Zapytanie& baza, Zapytanie& bazaInsert, const Zegar& zegar)
+    : m_baza(baza), m_bazaInsert(bazaInsert), m_zegar(zegar) {}
+
+void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
+    m_baza.baza().transakcja([&] {
+        Zapytanie& baza = m_baza;
         baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE usun=\"gen\""));
         baza.otworz(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
                                    "OR usun = \"n06\" OR usun = \"n12\" "));
         // Druga instrukcja na tym samym połączeniu (bazaInsert): przygotowana raz na przebudowę,
         // wiązana na nowo dla każdego wystąpienia (przygotowanie na każdy wiersz kosztowało więcej niż sam zapis).
         SQLite::Statement wstaw(
-            magazyn.bazaInsert.baza().polaczenie(),
+            m_bazaInsert.baza().polaczenie(),
             "INSERT OR IGNORE INTO lumo (opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, opis2) "
             "VALUES (:opis, :rok, :mc, :dz, \"gen\", :id, :data, :rodz, :godz, :przyp, :opis2)");
         const int kolOpis = baza.kolumna(QStringLiteral("opis"));
@@ -92,10 +94,8 @@ void przebuduj(Magazyn& magazyn, const PierwszeWystapienie& pierwsze) {
     });
 }
 
-} // namespace
-
-void CykleClick(Magazyn& magazyn, int row) {
-    przebuduj(magazyn, [row](const QDate& start, int co) {
+void Cykle::CykleClick(int row) {
+    przebuduj([row](const QDate& start, int co) {
         if (start.year() >= row) {
             return start; // seria zaczyna się w tym roku albo później
         }
@@ -104,9 +104,9 @@ void CykleClick(Magazyn& magazyn, int row) {
     });
 }
 
-void CykleClickLista(Magazyn& magazyn) {
-    const QDate dzis = magazyn.zegar.dzis();
-    przebuduj(magazyn, [dzis](const QDate& start, int co) {
+void Cykle::CykleClickLista() {
+    const QDate dzis = m_zegar.dzis();
+    przebuduj([dzis](const QDate& start, int co) {
         const int miesiecy = (dzis.year() - start.year()) * 12 + (dzis.month() - start.month());
         QDate pierwszy = start.addMonths(miesiecy < 0 ? 0 : miesiecy / co * co);
         if (pierwszy < dzis) {

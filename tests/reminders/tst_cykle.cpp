@@ -15,6 +15,7 @@ class TestCykle : public QObject {
         FolderTestowy folder;
         Zegar zegar;
         Magazyn magazyn{folder.sciezki(), zegar};
+        Cykle cykle{magazyn.baza, magazyn.bazaInsert, zegar};
         explicit Stanowisko(const QString& teraz) {
             magazyn.uruchom();
             zegar.ustaw(chwila(teraz));
@@ -103,9 +104,9 @@ private slots:
         Stanowisko s(teraz);
         s.dodajZrodlo(QStringLiteral("Czynsz"), start, kod);
         if (rokKalendarza == 0) {
-            CykleClickLista(s.magazyn);
+            s.cykle.CykleClickLista();
         } else {
-            CykleClick(s.magazyn, rokKalendarza);
+            s.cykle.CykleClick(rokKalendarza);
         }
         QCOMPARE(s.powtorzenia(), oczekiwane);
     }
@@ -118,7 +119,7 @@ private slots:
             s.dodajZrodlo(QStringLiteral("Przegląd"), QDate(2024, 3, 5), QStringLiteral("n12"), QString(), QString());
         const QString reszta = QStringLiteral("SELECT * FROM lumo WHERE usun IS NOT 'gen' ORDER BY id");
         const QStringList przed = s.wiersze(reszta);
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         const QString kolumny = QStringLiteral("opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, "
                                                "opis2, rodzaj2, data_dodania");
         QCOMPARE(
@@ -138,40 +139,40 @@ private slots:
         s.dodajZrodlo(QStringLiteral("Woda"), QDate(2024, 11, 30), QStringLiteral("n03"));
         const QString wszystko = QStringLiteral("opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, "
                                                 "przyp, opis2");
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         const QStringList pierwsza = s.powtorzenia(wszystko);
         QCOMPARE(pierwsza.size(), 16);
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         QCOMPARE(s.powtorzenia(wszystko), pierwsza);
-        CykleClick(s.magazyn, 2030);
+        s.cykle.CykleClick(2030);
         QCOMPARE(s.powtorzenia().first(), QStringLiteral("2030-01-31"));
         QCOMPARE(s.powtorzenia().size(), 16);
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         QCOMPARE(s.powtorzenia(wszystko), pierwsza);
     }
 
     void blad_zostawia_poprzednie_powtorzenia() {
         Stanowisko s(QStringLiteral("2025-02-10 12:00:00"));
         s.dodajZrodlo(QStringLiteral("Czynsz"), QDate(2025, 1, 31), QStringLiteral("n01"));
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         const QStringList przed = s.powtorzenia();
         // Awaria zapisu w połowie przebudowy.
         s.magazyn.baza.wykonaj(
             QStringLiteral("CREATE TRIGGER awaria BEFORE INSERT ON lumo WHEN NEW.data = '2030-06-30' "
                            "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END"));
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, CykleClick(s.magazyn, 2030));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.cykle.CykleClick(2030));
         QCOMPARE(s.powtorzenia(), przed);
     }
 
     void zrodlo_z_bledna_data() {
         Stanowisko s(QStringLiteral("2025-02-10 12:00:00"));
         s.dodajZrodlo(QStringLiteral("Czynsz"), QDate(2025, 1, 31), QStringLiteral("n01"));
-        CykleClickLista(s.magazyn);
+        s.cykle.CykleClickLista();
         const QStringList przed = s.powtorzenia();
         s.magazyn.baza.wykonaj(QStringLiteral("INSERT INTO lumo (opis, rok, miesiac, dzien, usun) "
                                               "VALUES ('Rata', '2025', '02', '30', 'n01')"));
         try {
-            CykleClickLista(s.magazyn);
+            s.cykle.CykleClickLista();
             QFAIL("Przebudowa przyjęła datę 30 lutego.");
         } catch (const Blad& blad) {
             QVERIFY2(blad.tekst().contains(QStringLiteral("„Rata”")), qPrintable(blad.tekst()));
