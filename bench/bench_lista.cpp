@@ -35,7 +35,7 @@ long long odczytGolymApi(const QString& plik, const QByteArray& sql) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
-    const QString folderProgramu = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/");
+    const QString folderProgramu = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
     QTemporaryDir katalog;
     const QString plik = katalog.filePath(QStringLiteral("baza.db"));
     generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), plik);
