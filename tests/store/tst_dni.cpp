@@ -1,6 +1,4 @@
-#include "FolderTestowy.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "SrodowiskoBazy.h"
 
 #include <QTest>
 
@@ -9,29 +7,11 @@
 class TestDni : public QObject {
     Q_OBJECT
 
-    struct Srodowisko {
-        FolderTestowy folder;
-        Zegar zegar;
-        Magazyn magazyn{folder.sciezki(), zegar};
-        Srodowisko() {
-            magazyn.uruchom();
-            magazyn.baza.wykonaj(QStringLiteral("DELETE FROM lumo"));
-        }
+    struct Srodowisko : SrodowiskoBazy {
+        Srodowisko() { magazyn.baza.wykonaj(QStringLiteral("DELETE FROM lumo")); }
         qint64 dodaj(const QString& opis, const QString& data, const QString& rodzaj = QStringLiteral("Urodziny"),
                      const QVariant& usun = QString(), const QVariant& zrodlo = QVariant()) {
-            magazyn.baza.wykonaj(
-                QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, przyp, usun, "
-                               "zapas2) VALUES (:opis, :data, :rodzaj, :rok, :miesiac, :dzien, 'tak', "
-                               ":usun, :zapas2)"),
-                {{QStringLiteral("opis"), opis},
-                 {QStringLiteral("data"), data},
-                 {QStringLiteral("rodzaj"), rodzaj},
-                 {QStringLiteral("rok"), data.left(4)},
-                 {QStringLiteral("miesiac"), data.mid(5, 2)},
-                 {QStringLiteral("dzien"), data.mid(8, 2)},
-                 {QStringLiteral("usun"), usun},
-                 {QStringLiteral("zapas2"), zrodlo}});
-            return magazyn.baza.ostatnieId();
+            return SrodowiskoBazy::dodaj(opis, data, rodzaj, usun, zrodlo);
         }
         // opis -> (dni, rocznica)
         QList<QStringList> wiersze(const QString& zapytanie, const QString& dopisek = QString()) {
@@ -156,12 +136,7 @@ private slots:
 
 private:
     static void sprawdzDaty(Srodowisko& s, const QString& zapytanie, const QStringList& oczekiwane) {
-        s.magazyn.baza.otworz(zapytanie);
-        QStringList daty;
-        for (int i = 0; i < s.magazyn.baza.liczbaWierszy(); ++i) {
-            daty.append(s.magazyn.baza.wartosc(i, QStringLiteral("data")).toString());
-        }
-        QCOMPARE(daty, oczekiwane);
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT data FROM (") + zapytanie + u')'), oczekiwane);
     }
 };
 

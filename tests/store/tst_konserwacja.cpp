@@ -1,4 +1,4 @@
-#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "store/Blad.h"
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
@@ -11,35 +11,12 @@
 class TestKonserwacja : public QObject {
     Q_OBJECT
 
-    struct Srodowisko {
-        FolderTestowy folder;
-        Zegar zegar;
-        Magazyn magazyn{folder.sciezki(), zegar};
-        Srodowisko() {
-            magazyn.uruchom();
-            // Baza startowa ma już indeks; tu sprawdzamy bazę użytkownika sprzed jego powstania.
-            magazyn.baza.wykonaj(QStringLiteral("DROP INDEX IF EXISTS idx_unikalny_cykl"));
-        }
-        void dodaj(const QString& opis, const QString& data, const QString& rodzaj = QStringLiteral("Przypomnienie"),
-                   const QString& usun = QString()) {
-            magazyn.baza.wykonaj(QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, usun) "
-                                                "VALUES (:opis, :data, :rodzaj, :rok, :miesiac, :dzien, :usun)"),
-                                 {{QStringLiteral("opis"), opis},
-                                  {QStringLiteral("data"), data},
-                                  {QStringLiteral("rodzaj"), rodzaj},
-                                  {QStringLiteral("rok"), data.left(4)},
-                                  {QStringLiteral("miesiac"), data.mid(5, 2)},
-                                  {QStringLiteral("dzien"), data.mid(8, 2)},
-                                  {QStringLiteral("usun"), usun}});
-        }
+    struct Srodowisko : SrodowiskoBazy {
+        // Baza startowa ma już indeks; tu sprawdzamy bazę użytkownika sprzed jego powstania.
+        Srodowisko() { magazyn.baza.wykonaj(QStringLiteral("DROP INDEX IF EXISTS idx_unikalny_cykl")); }
         QStringList opisy(const QString& warunek) {
-            magazyn.baza.otworz(QStringLiteral("SELECT opis FROM lumo WHERE ") + warunek +
-                                QStringLiteral(" ORDER BY rowid"));
-            QStringList wynik;
-            for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
-                wynik.append(magazyn.baza.wartosc(i, 0).toString());
-            }
-            return wynik;
+            return kolumna(QStringLiteral("SELECT opis FROM lumo WHERE ") + warunek +
+                           QStringLiteral(" ORDER BY rowid"));
         }
     };
 

@@ -1,3 +1,4 @@
+#include "SrodowiskoBazy.h"
 #include "store/PlikListy.h"
 
 #include <QFile>
@@ -7,12 +8,6 @@
 // Pliki list ".dan": odczyt w każdym kodowaniu i z każdym końcem wiersza, zapis w kodowaniu odczytu.
 class TestPlikListy : public QObject {
     Q_OBJECT
-
-    static QByteArray bajtyPliku(const QString& sciezka) {
-        QFile f(sciezka);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
 
 private slots:
     void odczyt_i_zapis_data() {
@@ -64,7 +59,7 @@ private slots:
         const PlikListy lista = PlikListy::wczytaj(sciezka);
         QCOMPARE(lista.wpisy, wpisy);
         lista.zapisz(sciezka);
-        QCOMPARE(bajtyPliku(sciezka), poZapisie);
+        QCOMPARE(czytajPlik(sciezka), poZapisie);
     }
 
     void zapis_w_miejsce_nie_do_zapisania_zostawia_stary_plik() {
@@ -77,7 +72,7 @@ private slots:
         QVERIFY(QDir(katalog.path()).mkdir(QStringLiteral("zly")));
         lista.wpisy = {QStringLiteral("drugi")};
         QVERIFY_THROWS_EXCEPTION(std::exception, lista.zapisz(katalog.filePath(QStringLiteral("zly"))));
-        QCOMPARE(bajtyPliku(sciezka), QByteArray("pierwszy\r\n"));
+        QCOMPARE(czytajPlik(sciezka), QByteArray("pierwszy\r\n"));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("opisy.dan")});
     }
 };

@@ -1,3 +1,4 @@
+#include "SrodowiskoBazy.h"
 #include "store/Blad.h"
 #include "store/Ustawienia.h"
 
@@ -10,16 +11,6 @@
 class TestUstawienia : public QObject {
     Q_OBJECT
 
-    static QByteArray tresc(const QString& sciezka) {
-        QFile f(sciezka);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-    static void zapisz(const QString& sciezka, const QByteArray& bajty) {
-        QFile f(sciezka);
-        f.open(QIODevice::WriteOnly);
-        f.write(bajty);
-    }
     static QStringList nazwyKluczy(const QByteArray& plik) {
         QStringList nazwy;
         for (const QByteArray& wiersz : plik.split('\n')) {
@@ -36,11 +27,11 @@ private slots:
         const QString sciezka = katalog.filePath(QStringLiteral("ustawienia.ini"));
         Ustawienia u(sciezka);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
-        QCOMPARE(nazwyKluczy(tresc(sciezka)).size(), 27);
+        QCOMPARE(nazwyKluczy(czytajPlik(sciezka)).size(), 27);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoPrzypomnien);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoOpisow);
 
-        const QByteArray plik = tresc(sciezka);
+        const QByteArray plik = czytajPlik(sciezka);
         QStringList oczekiwane;
         for (const auto& k : Ustawienia::klucze()) {
             oczekiwane.append(QString::fromLatin1(k.nazwa));
@@ -95,7 +86,7 @@ private slots:
         QFETCH(QString, oczekiwana);
         QTemporaryDir katalog;
         const QString sciezka = katalog.filePath(QStringLiteral("ustawienia.ini"));
-        zapisz(sciezka, "[main]\n" + wiersz + "\n");
+        zapiszPlik(sciezka, "[main]\n" + wiersz + "\n");
         Ustawienia u(sciezka);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
         const QHash<QString, QString> pola = {
@@ -105,8 +96,8 @@ private slots:
             {QStringLiteral("dni"), u.dni}};
         QCOMPARE(pola.value(pole), oczekiwana);
         // Zła wartość zostaje w pliku, dopóki klucz nie zostanie zapisany.
-        QVERIFY(tresc(sciezka).contains(wiersz.mid(wiersz.indexOf('='))));
-        QCOMPARE(tresc(sciezka).count("[main]") + tresc(sciezka).count("[Main]"), 1);
+        QVERIFY(czytajPlik(sciezka).contains(wiersz.mid(wiersz.indexOf('='))));
+        QCOMPARE(czytajPlik(sciezka).count("[main]") + czytajPlik(sciezka).count("[Main]"), 1);
     }
 
     void zapis_trafia_na_dysk_od_razu_i_brakujacy_klucz_wraca() {
@@ -118,19 +109,19 @@ private slots:
             u.ustaw(&Ustawienia::stSprZmiana, false);
             u.ustaw(&Ustawienia::licznik, 2);
             u.ustaw(&Ustawienia::data_razy, QDate(2025, 3, 5));
-            QVERIFY(tresc(sciezka).contains("SprZmiana=Nie\n"));
-            QVERIFY(tresc(sciezka).contains("data_razy=05.03.2025\n"));
+            QVERIFY(czytajPlik(sciezka).contains("SprZmiana=Nie\n"));
+            QVERIFY(czytajPlik(sciezka).contains("data_razy=05.03.2025\n"));
         }
-        QByteArray plik = tresc(sciezka);
+        QByteArray plik = czytajPlik(sciezka);
         plik.replace("licznik=2\n", "");
-        zapisz(sciezka, plik);
+        zapiszPlik(sciezka, plik);
 
         Ustawienia u(sciezka);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
         QVERIFY(!u.stSprZmiana);
         QCOMPARE(u.licznik, 0);
         QCOMPARE(u.data_razy, QDate(2025, 3, 5));
-        QVERIFY(tresc(sciezka).contains("licznik=0\n"));
+        QVERIFY(czytajPlik(sciezka).contains("licznik=0\n"));
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("ustawienia.ini")});
     }
 

@@ -1,4 +1,5 @@
 #include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "store/Blad.h"
 #include "store/Magazyn.h"
 #include "store/Zaopatrzenie.h"
@@ -13,11 +14,6 @@ class TestZaopatrzenie : public QObject {
     Q_OBJECT
 
     static QStringList plikiDanych(const Sciezki& s) { return QDir(s.PathAppData).entryList(QDir::Files, QDir::Name); }
-    static void zapisz(const QString& sciezka, const QByteArray& bajty) {
-        QFile f(sciezka);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bajty);
-    }
     static int liczbaZdarzen(const QString& plikBazy, const Zegar& zegar) {
         Baza baza(zegar);
         baza.ustawPlik(plikBazy);
@@ -54,7 +50,7 @@ private slots:
             m.baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj='wazny'"));
         }
         const int zdarzeniaUzytkownika = liczbaZdarzen(s.dane(QStringLiteral("baza.db")), zegar);
-        zapisz(s.dane(QStringLiteral("list_godz.dan")), "12:00\r\n");
+        zapiszPlik(s.dane(QStringLiteral("list_godz.dan")), "12:00\r\n");
         QFile::remove(s.dane(QStringLiteral("ustawienia.ini")));
         // Nowsza baza startowa w folderze programu nie zastępuje bazy użytkownika.
         {
@@ -121,7 +117,7 @@ private slots:
             inna.ustawPlik(s.dane(QStringLiteral("baza.db")));
             Zapytanie(inna).wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO inna"));
         } else {
-            zapisz(s.dane(QStringLiteral("baza.db")), zawartosc);
+            zapiszPlik(s.dane(QStringLiteral("baza.db")), zawartosc);
         }
 
         Magazyn m(s, zegar);
@@ -141,7 +137,7 @@ private slots:
         // Plik w miejscu folderu nadrzędnego: mkdir zawodzi także administratorowi.
         const Sciezki s =
             Sciezki::zFolderow(folder.sciezki()._PATH, folder.sciezka(QStringLiteral("plik/Kalendarz_Notulnik")));
-        zapisz(folder.sciezka(QStringLiteral("plik")), "x");
+        zapiszPlik(folder.sciezka(QStringLiteral("plik")), "x");
         Zegar zegar;
         Magazyn m(s, zegar);
         try {

@@ -1,4 +1,4 @@
-#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "store/Blad.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
@@ -10,11 +10,7 @@
 class TestZapytanie : public QObject {
     Q_OBJECT
 
-    struct Srodowisko {
-        FolderTestowy folder;
-        Zegar zegar;
-        Magazyn magazyn{folder.sciezki(), zegar};
-        Srodowisko() { magazyn.uruchom(); }
+    struct Srodowisko : SrodowiskoBazy {
         int ile(const QString& warunek) {
             Zapytanie z(magazyn.polaczenie);
             z.otworz(QStringLiteral("SELECT count(*) FROM lumo WHERE ") + warunek);
