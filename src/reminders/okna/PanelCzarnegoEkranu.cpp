@@ -1,0 +1,48 @@
+#include "reminders/okna/PanelCzarnegoEkranu.h"
+
+#include "reminders/CzarnyEkran.h"
+#include "reminders/okna/Kurant.h"
+#include "reminders/okna/Tczarny.h"
+#include "store/Ustawienia.h"
+#include "store/Zegar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar,
+                                         QWidget* rodzic)
+    : QWidget(rodzic), m_ustawienia(ustawienia), m_czarny(czarny), m_kurant(kurant), m_zegar(zegar) {
+    LabelEkran = new QLabel(this);
+    TrackEkran = new QSlider(Qt::Horizontal, this);
+    TrackEkran->setRange(CzarnyEkran::POZYCJA_MIN, CzarnyEkran::POZYCJA_MAX);
+    TrackEkran->setPageStep(1);
+    TrackEkran->setTickPosition(QSlider::TicksBelow);
+    BitBtnCzarny = new QPushButton(QStringLiteral("Sprawdź czarny ekran"), this);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(LabelEkran);
+    uklad->addWidget(TrackEkran);
+    uklad->addWidget(BitBtnCzarny, 0, Qt::AlignLeft);
+
+    // Start: pozycja z ustawień, a opis, czas i klucz przez tę samą obsługę co ruch suwaka.
+    TrackEkran->setValue(CzarnyEkran::pozycjaZUstawienia(m_ustawienia.CzasEkran));
+    TrackEkranChange(TrackEkran->value());
+
+    connect(TrackEkran, &QSlider::valueChanged, this, &PanelCzarnegoEkranu::TrackEkranChange);
+    connect(BitBtnCzarny, &QPushButton::clicked, this, &PanelCzarnegoEkranu::BitBtnCzarnyClick);
+}
+
+void PanelCzarnegoEkranu::TrackEkranChange(int pozycja) {
+    m_czarny.ustawCzasEkran(CzarnyEkran::czasEkranMs(pozycja));
+    LabelEkran->setText(CzarnyEkran::etykietaCzasu(pozycja));
+    CzarnyEkran::zapiszPozycje(m_ustawienia, pozycja);
+}
+
+void PanelCzarnegoEkranu::BitBtnCzarnyClick() {
+    const int godzina = m_zegar.teraz().time().hour();
+    m_kurant.zagraj(godzina);
+    m_czarny.pokazProbe(godzina);
+}

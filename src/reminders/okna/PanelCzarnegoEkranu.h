@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class Kurant;
+class QLabel;
+class QPushButton;
+class QSlider;
+class Tczarny;
+class Ustawienia;
+class Zegar;
+
+// Kontrolki czarnego ekranu na stronie "Ustawienia": suwak czasu wyświetlania z opisem
+// i przycisk "Sprawdź czarny ekran".
+class PanelCzarnegoEkranu : public QWidget {
+    Q_OBJECT
+public:
+    // Suwak od razu dostaje pozycję z ustawienia "CzasEkran".
+    PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar,
+                        QWidget* rodzic = nullptr);
+
+    void TrackEkranChange(int pozycja);
+    // Próba: kurant bieżącej godziny (bez względu na przełącznik) i czarny ekran z "H:00".
+    void BitBtnCzarnyClick();
+
+    QSlider* TrackEkran;
+    QLabel* LabelEkran;
+    QPushButton* BitBtnCzarny;
+
+private:
+    Ustawienia& m_ustawienia;
+    Tczarny& m_czarny;
+    Kurant& m_kurant;
+    const Zegar& m_zegar;
+};

@@ -1,0 +1,121 @@
+#include "reminders/okna/Tczarny.h"
+
+#include "reminders/CzarnyEkran.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+QLabel* etykieta(const QString& tekst, int pikseli, bool pogrubiona, QWidget* rodzic) {
+    auto* l = new QLabel(tekst, rodzic);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(pikseli);
+    f.setBold(pogrubiona);
+    l->setFont(f);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("color: white; background: black;"));
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+Tczarny::Tczarny(QWidget* rodzic)
+    : QWidget(rodzic, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_czasEkran(CzarnyEkran::czasEkranMs(CzarnyEkran::POZYCJA_DOMYSLNA)) {
+    setObjectName(QStringLiteral("czarny"));
+    setWindowTitle(QStringLiteral("Czarny ekran"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label1 = etykieta(QString(), 64, false, this);
+    Label2 = etykieta(QStringLiteral("Klawisz ESC - wyjście"), 16, false, this);
+    Label2->move(10, 6);
+    Label3 = etykieta(QStringLiteral("X"), 19, true, this);
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label3->installEventFilter(this);
+
+    Timer2.setInterval(m_czasEkran);
+    connect(&Timer2, &QTimer::timeout, this, &Tczarny::Timer2Timer);
+    connect(&TimerCzarnySpr, &QTimer::timeout, this, &Tczarny::TimerCzarnySprTimer);
+}
+
+void Tczarny::ustawCzasEkran(int ms) {
+    m_czasEkran = ms;
+    Timer2.setInterval(ms);
+}
+
+void Tczarny::pokazGodzine(int godzina, int minuta) {
+    pokaz(CzarnyEkran::tekstGodziny(godzina, minuta));
+}
+
+void Tczarny::pokazProbe(int godzina) {
+    TimerCzarnySpr.setInterval(m_czasEkran);
+    TimerCzarnySpr.start();
+    pokaz(CzarnyEkran::tekstGodziny(godzina, 0));
+}
+
+void Tczarny::pokaz(const QString& tekst) {
+    Label1->setText(tekst);
+    Label1->adjustSize();
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    setGeometry(QRect(QPoint(0, 0), ekran->size()));
+    rozmiesc();
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void Tczarny::rozmiesc() {
+    Label1->move(width() / 2 - Label1->width() / 2, height() / 2 - Label1->height() / 2);
+    Label3->move(width() - Label3->width() - 10, 5);
+}
+
+void Tczarny::Timer2Timer() {
+    hide();
+    Timer2.stop();
+}
+
+void Tczarny::TimerCzarnySprTimer() {
+    hide();
+    TimerCzarnySpr.stop();
+}
+
+void Tczarny::Label3Click() {
+    hide();
+}
+
+void Tczarny::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Tczarny::closeEvent(QCloseEvent* e) {
+    // Zamknięcie przez menedżera okien też tylko chowa: okno służy do końca programu.
+    e->ignore();
+    hide();
+}
+
+void Tczarny::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    rozmiesc();
+}
+
+bool Tczarny::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == Label3 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        Label3Click();
+        return true;
+    }
+    return QWidget::eventFilter(obiekt, e);
+}
