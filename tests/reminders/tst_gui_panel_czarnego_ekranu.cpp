@@ -1,0 +1,94 @@
+#include "SrodowiskoBazy.h"
+#include "reminders/okna/Kurant.h"
+#include "reminders/okna/PanelCzarnegoEkranu.h"
+#include "reminders/okna/Tczarny.h"
+#include "store/PlikIni.h"
+#include "store/Ustawienia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+// Suwak czasu czarnego ekranu i przycisk próby na prawdziwym pliku ustawień.
+class TestPanelCzarnegoEkranu : public QObject {
+    Q_OBJECT
+
+    struct Panel {
+        SrodowiskoBazy s;
+        Tczarny czarny;
+        Kurant kurant{s.folder.sciezki()};
+        std::unique_ptr<PanelCzarnegoEkranu> panel;
+
+        explicit Panel(const QString& czasEkran = QStringLiteral("2")) {
+            s.magazyn.ustawienia->ustaw(&Ustawienia::CzasEkran, czasEkran);
+            panel = std::make_unique<PanelCzarnegoEkranu>(*s.magazyn.ustawienia, czarny, kurant, s.zegar);
+        }
+        QString czasEkranWPliku() const {
+            return PlikIni(s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")))
+                .czytajTekst(Ustawienia::SEKCJA, QStringLiteral("CzasEkran"), QString());
+        }
+    };
+
+private slots:
+    void start_ustawia_suwak_z_pliku_data() {
+        QTest::addColumn<QString>("wPliku");
+        QTest::addColumn<int>("pozycja");
+        QTest::addColumn<QString>("sekundy");
+        QTest::newRow("domyślnie") << QStringLiteral("2") << 2 << QStringLiteral("1");
+        QTest::newRow("najkrócej") << QStringLiteral("1") << 1 << QStringLiteral("0,5");
+        QTest::newRow("najdłużej") << QStringLiteral("10") << 10 << QStringLiteral("5");
+        QTest::newRow("ponad zakres") << QStringLiteral("15") << 10 << QStringLiteral("5");
+        QTest::newRow("nie liczba") << QStringLiteral("długo") << 2 << QStringLiteral("1");
+    }
+    void start_ustawia_suwak_z_pliku() {
+        QFETCH(QString, wPliku);
+        QFETCH(int, pozycja);
+        QFETCH(QString, sekundy);
+        Panel p(wPliku);
+        QCOMPARE(p.panel->TrackEkran->value(), pozycja);
+        QCOMPARE(p.panel->LabelEkran->text(),
+                 QStringLiteral("Czas wyświetlania czarnego ekranu: ") + sekundy + QStringLiteral(" sek"));
+        QCOMPARE(p.czarny.CzasEkran(), pozycja * 500);
+        QCOMPARE(p.czarny.Timer2.interval(), pozycja * 500);
+        // Wartość spoza suwaka nie zostaje w pliku: czyta się ją tak, jak stoi suwak.
+        QCOMPARE(p.czasEkranWPliku(), QString::number(pozycja));
+    }
+
+    void ruch_suwaka_zmienia_czas_opis_i_plik() {
+        Panel p;
+        p.panel->TrackEkran->setFocus();
+        QTest::keyClick(p.panel->TrackEkran, Qt::Key_Right);
+        QCOMPARE(p.panel->TrackEkran->value(), 3);
+        QCOMPARE(p.panel->LabelEkran->text(), QStringLiteral("Czas wyświetlania czarnego ekranu: 1,5 sek"));
+        QCOMPARE(p.czarny.Timer2.interval(), 1500);
+        QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("3"));
+        QCOMPARE(p.czasEkranWPliku(), QStringLiteral("3"));
+    }
+
+    void proba_pokazuje_pelna_godzine_i_gra_kurant_mimo_wylaczonego() {
+        Panel p(QStringLiteral("1"));
+        QDir().mkpath(p.s.folder.sciezki().program(QStringLiteral("dzwieki")));
+        QVERIFY(QFile::copy(QDir(FolderTestowy::folderProgramuZBudowy()).filePath(QStringLiteral("dzwieki/9.mp3")),
+                            p.s.folder.sciezki().program(QStringLiteral("dzwieki/9.mp3"))));
+        p.s.magazyn.ustawienia->ustaw(&Ustawienia::dzwiek_co_godzine, false);
+        p.s.magazyn.ustawienia->ustaw(&Ustawienia::ekran_co_godzine, false);
+        p.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 09:37:12")));
+
+        QTest::mouseClick(p.panel->BitBtnCzarny, Qt::LeftButton);
+        QCOMPARE(p.panel->BitBtnCzarny->text(), QStringLiteral("Sprawdź czarny ekran"));
+        QVERIFY(p.czarny.isVisible());
+        QCOMPARE(p.czarny.Label1->text(), QStringLiteral("Godzina: 9:00"));
+        QVERIFY(p.czarny.TimerCzarnySpr.isActive());
+        QCOMPARE(p.czarny.TimerCzarnySpr.interval(), 500);
+        QVERIFY(p.kurant.odtwarzacz() != nullptr);
+        QVERIFY(p.kurant.odtwarzacz()->source().toLocalFile().endsWith(QStringLiteral("/dzwieki/9.mp3")));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.czarny.isVisible(), 3000);
+    }
+};
+
+QTEST_MAIN(TestPanelCzarnegoEkranu)
+#include "tst_gui_panel_czarnego_ekranu.moc"
