@@ -1,6 +1,5 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/CzarnyEkran.h"
-#include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 
 #include <QFile>
@@ -10,9 +9,11 @@
 class TestCzarnyEkran : public QObject {
     Q_OBJECT
 
-    static QString czasEkranWPliku(const SrodowiskoBazy& s) {
-        return PlikIni(s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")))
-            .czytajTekst(Ustawienia::SEKCJA, QStringLiteral("CzasEkran"), QString());
+    // Plik czytany od nowa, tak jak przy następnym starcie programu.
+    static QString czasEkranPoStarcie(const SrodowiskoBazy& s) {
+        Ustawienia odczytane(s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")));
+        odczytane.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+        return odczytane.CzasEkran;
     }
 
 private slots:
@@ -74,9 +75,9 @@ private slots:
         Ustawienia& u = *s.magazyn.ustawienia;
         CzarnyEkran::zapiszPozycje(u, 7);
         QCOMPARE(u.CzasEkran, QStringLiteral("7"));
-        QCOMPARE(czasEkranWPliku(s), QStringLiteral("7"));
+        QCOMPARE(czasEkranPoStarcie(s), QStringLiteral("7"));
         CzarnyEkran::zapiszPozycje(u, 12); // poza suwakiem: zapisany koniec zakresu
-        QCOMPARE(czasEkranWPliku(s), QStringLiteral("10"));
+        QCOMPARE(czasEkranPoStarcie(s), QStringLiteral("10"));
     }
 
     void kurant_kazdej_godziny_w_folderze_programu() {
