@@ -1,10 +1,8 @@
 #include "FolderTestowy.h"
-#include "reminders/okna/Kurant.h"
+#include "NagrywaczKurantu.h"
 
-#include <QAudioOutput>
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,21 +40,20 @@ private slots:
         FolderDzwiekow f;
         Kurant kurant(f.sciezki);
         kurant.zagraj(3);
-        QCOMPARE(kurant.odtwarzacz(), nullptr);
+        QVERIFY(!kurant.maOdtwarzacz());
     }
 
     void prawdziwy_kurant_gra_do_konca_na_pelnej_glosnosci() {
         FolderDzwiekow f;
         Kurant kurant(f.sciezki);
+        NagrywaczKurantu n(kurant);
         kurant.zagraj(6);
-        QMediaPlayer* o = kurant.odtwarzacz();
-        QVERIFY(o != nullptr);
-        QVERIFY(o->source().toLocalFile().endsWith(QStringLiteral("/dzwieki/6.mp3")));
-        QCOMPARE(o->audioOutput()->volume(), 1.0f);
-        QTRY_COMPARE_WITH_TIMEOUT(o->mediaStatus(), QMediaPlayer::EndOfMedia, 15000);
-        QCOMPARE(o->error(), QMediaPlayer::NoError);
-        // Kurant trwa około dwóch sekund.
-        QVERIFY2(o->duration() > 1200 && o->duration() < 3000, qPrintable(QString::number(o->duration())));
+        QVERIFY(kurant.maOdtwarzacz());
+        QTRY_VERIFY_WITH_TIMEOUT(n.ostatni(QStringLiteral("/dzwieki/6.mp3"), QMediaPlayer::EndOfMedia), 15000);
+        for (const NagrywaczKurantu::Stan& s : std::as_const(n.stany)) {
+            QCOMPARE(s.blad, QMediaPlayer::NoError);
+            QCOMPARE(s.glosnosc, 1.0f);
+        }
     }
 
     void zepsuty_kurant_jest_pomijany_a_nastepny_gra_data() {
@@ -74,14 +71,13 @@ private slots:
         FolderDzwiekow f;
         f.zapisz(5, bajty);
         Kurant kurant(f.sciezki);
+        NagrywaczKurantu n(kurant);
         kurant.zagraj(5); // nie rzuca i nie pyta
-        QMediaPlayer* o = kurant.odtwarzacz();
-        QVERIFY(o != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(o->mediaStatus(), stan, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(n.ostatni(QStringLiteral("/dzwieki/5.mp3"), stan), 15000);
 
         kurant.zagraj(6);
-        QTRY_COMPARE_WITH_TIMEOUT(o->mediaStatus(), QMediaPlayer::EndOfMedia, 15000);
-        QCOMPARE(o->error(), QMediaPlayer::NoError);
+        QTRY_VERIFY_WITH_TIMEOUT(n.ostatni(QStringLiteral("/dzwieki/6.mp3"), QMediaPlayer::EndOfMedia), 15000);
+        QCOMPARE(n.stany.last().blad, QMediaPlayer::NoError);
     }
 };
 

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -84,8 +83,7 @@ private slots:
         QCOMPARE(p.czarny.Label1->text(), QStringLiteral("Godzina: 9:00"));
         QVERIFY(p.czarny.TimerCzarnySpr.isActive());
         QCOMPARE(p.czarny.TimerCzarnySpr.interval(), 500);
-        QVERIFY(p.kurant.odtwarzacz() != nullptr);
-        QVERIFY(p.kurant.odtwarzacz()->source().toLocalFile().endsWith(QStringLiteral("/dzwieki/9.mp3")));
+        QCOMPARE(p.kurant.ostatniPlik(), p.s.folder.sciezki().program(QStringLiteral("dzwieki/9.mp3")));
         QTRY_VERIFY_WITH_TIMEOUT(!p.czarny.isVisible(), 3000);
     }
 };

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QTest>
 
 // Pełna godzina w takcie: kurant tej godziny, czarny ekran z godziną, licznik zamykania.
@@ -76,12 +75,8 @@ private slots:
         s.zegar.ustaw(chwila(tykniecie));
         QVERIFY(takt.Timer1Timer());
 
-        if (kurant.isEmpty()) {
-            QCOMPARE(dzwieki.odtwarzacz(), nullptr);
-        } else {
-            QVERIFY(dzwieki.odtwarzacz() != nullptr);
-            QVERIFY(dzwieki.odtwarzacz()->source().toLocalFile().endsWith(u'/' + kurant));
-        }
+        QCOMPARE(dzwieki.maOdtwarzacz(), !kurant.isEmpty());
+        QCOMPARE(dzwieki.ostatniPlik(), kurant.isEmpty() ? QString() : sciezki.program(kurant));
         QCOMPARE(czarny.isVisible(), !napis.isEmpty());
         if (!napis.isEmpty()) {
             QCOMPARE(czarny.Label1->text(), napis);
