@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Powody sprawdzenia przypomnień: dopisywane do podpisu okna przypomnień.
+namespace PowodySprawdzenia {
+
+inline const QString START = QStringLiteral(" - start systemu Windows");
+inline const QString ZMIANA_DNIA = QStringLiteral(" - zmiana dnia (daty)");
+inline const QString GODZINY_UZYTKOWNIKA = QStringLiteral(" - godziny użytkownika");
+inline const QString WZNOWIENIE = QStringLiteral(" - wznowienie systemu Windows");
+inline const QString PRZYCISK = QStringLiteral(" - kliknięto przycisk \"Sprawdź przypomnienia\"");
+
+} // namespace PowodySprawdzenia
