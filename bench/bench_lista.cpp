@@ -14,9 +14,7 @@
 
 namespace {
 
-long long odczytGolymApi(const QString& plik, const QByteArray& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+long long odczytGolymApi(sqlite3* db, const QByteArray& sql) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr);
     long long suma = 0;
@@ -27,7 +25,6 @@ long long odczytGolymApi(const QString& plik, const QByteArray& sql) {
         }
     }
     sqlite3_finalize(st);
-    sqlite3_close(db);
     return suma;
 }
 
@@ -45,11 +42,11 @@ int main(int argc, char* argv[]) {
     Zegar zegar;
     int wiersze = 0;
     qsizetype odczytane = 0;
+    // Jak w programie: jedno połączenie i jeden obiekt zapytania na cały przebieg.
+    Baza baza(zegar);
+    baza.ustawPlik(plik);
+    Zapytanie zapytanie(baza);
     const double program = medianaMs([&] {
-        // Jak w programie: połączenie otwierane przy pierwszej instrukcji.
-        Baza baza(zegar);
-        baza.ustawPlik(plik);
-        Zapytanie zapytanie(baza);
         zapytanie.otworz(sql);
         wiersze = zapytanie.liczbaWierszy();
         // Każda komórka każdego wiersza odczytana jako typ Qt, jak przy wypełnianiu listy.
@@ -62,7 +59,11 @@ int main(int argc, char* argv[]) {
         odczytane = suma;
     });
     const QByteArray sqlUtf8 = sql.toUtf8();
-    const double podloga = medianaMs([&] { odczytGolymApi(plik, sqlUtf8); });
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    baza.zamknij(); // podłoga mierzona bez drugiego otwartego połączenia
+    const double podloga = medianaMs([&] { odczytGolymApi(db, sqlUtf8); });
+    sqlite3_close(db);
 
     Q_UNUSED(odczytane);
     std::printf(
