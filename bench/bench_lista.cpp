@@ -1,6 +1,7 @@
 // Zapytanie "dni do wystąpienia" na dużej bazie: przez połączenie programu z odczytem
 // do typów Qt, obok tego samego zapytania przez gołe API SQLite w tym samym procesie.
 #include "GeneratorBazy.h"
+#include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "store/Baza.h"
 #include "store/TekstPliku.h"
@@ -11,24 +12,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
-
-namespace {
-
-long long odczytGolymApi(sqlite3* db, const QByteArray& sql) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr);
-    long long suma = 0;
-    const int kolumny = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < kolumny; ++i) {
-            suma += sqlite3_column_bytes(st, i) + (sqlite3_column_text(st, i) != nullptr);
-        }
-    }
-    sqlite3_finalize(st);
-    return suma;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
@@ -58,11 +41,11 @@ int main(int argc, char* argv[]) {
         }
         odczytane = suma;
     });
-    const QByteArray sqlUtf8 = sql.toUtf8();
+    const std::string sqlUtf8 = sql.toStdString();
     sqlite3* db = nullptr;
     sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     baza.zamknij(); // podłoga mierzona bez drugiego otwartego połączenia
-    const double podloga = medianaMs([&] { odczytGolymApi(db, sqlUtf8); });
+    const double podloga = medianaMs([&] { GoleSqlite::odczytajWszystko(db, sqlUtf8); });
     sqlite3_close(db);
 
     Q_UNUSED(odczytane);

@@ -26,7 +26,7 @@ public:
 
     WynikSprawdzenia SprawdzClick();
 
-    // Powód bieżącego sprawdzenia (PowodySprawdzenia), ustawiany przez wyzwalacz.
+    // Powód bieżącego sprawdzenia (Powody), ustawiany przez wyzwalacz.
     QString zdarzenie_kom;
     // Sprawdzenie ręczne: pomija limit i ciszę, nie liczy się do licznika.
     bool kliknieto = false;

@@ -1,5 +1,5 @@
 #include "SrodowiskoBazy.h"
-#include "reminders/PowodySprawdzenia.h"
+#include "reminders/Powody.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
 #include "reminders/okna/Tkomunikat.h"
@@ -205,7 +205,7 @@ private slots:
         Stanowisko s(QStringLiteral("2025-06-15 09:00:00"));
         s.dodaj(QStringLiteral("Jan"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));
         Sprawdzanie sprawdzanie(s.magazyn);
-        sprawdzanie.zdarzenie_kom = PowodySprawdzenia::GODZINY_UZYTKOWNIKA;
+        sprawdzanie.zdarzenie_kom = Powody::GODZINY_UZYTKOWNIKA;
         s.okno->SprawdzClick(sprawdzanie);
         QVERIFY(s.okno->isVisible());
         QVERIFY(s.okno->windowTitle().endsWith(QStringLiteral(" - godziny użytkownika - 1/3")));
@@ -249,7 +249,7 @@ private slots:
         s.dodaj(QStringLiteral("Czynsz"), QStringLiteral("2025-01-20"), QStringLiteral("Przypomnienie"),
                 QStringLiteral("n01"));
         Sprawdzanie sprawdzanie(s.magazyn);
-        sprawdzanie.zdarzenie_kom = PowodySprawdzenia::START;
+        sprawdzanie.zdarzenie_kom = Powody::START;
         s.okno->SprawdzClick(sprawdzanie);
         QVERIFY(s.okno->isVisible());
         QVERIFY(s.okno->grab().save(QDir(folder).filePath(QStringLiteral("komunikat.png"))));

@@ -1,5 +1,5 @@
 #include "SrodowiskoBazy.h"
-#include "reminders/PowodySprawdzenia.h"
+#include "reminders/Powody.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
@@ -37,14 +37,14 @@ class TestSprawdzanie : public QObject {
             u.ustaw(&Ustawienia::stWazny, false);
             u.ustaw(&Ustawienia::stNiedziele, false);
         }
-        WynikSprawdzenia automatyczne(const QString& powod = PowodySprawdzenia::GODZINY_UZYTKOWNIKA) {
+        WynikSprawdzenia automatyczne(const QString& powod = Powody::GODZINY_UZYTKOWNIKA) {
             sprawdzanie.kliknieto = false;
             sprawdzanie.zdarzenie_kom = powod;
             return sprawdzanie.SprawdzClick();
         }
         WynikSprawdzenia reczne() {
             sprawdzanie.kliknieto = true;
-            sprawdzanie.zdarzenie_kom = PowodySprawdzenia::PRZYCISK;
+            sprawdzanie.zdarzenie_kom = Powody::KLIKNIETO;
             WynikSprawdzenia w = sprawdzanie.SprawdzClick();
             sprawdzanie.kliknieto = false;
             return w;
@@ -338,14 +338,14 @@ private slots:
         QTest::addColumn<int>("razy");
         QTest::addColumn<QString>("powod");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("zmiana dnia") << "2025-03-05 00:00:05" << 3 << PowodySprawdzenia::ZMIANA_DNIA
+        QTest::newRow("zmiana dnia") << "2025-03-05 00:00:05" << 3 << Powody::ZMIANA_DNIA
                                      << "Kalendarz. & Notulnik - Przypomnienie 05.03.2025 - 0:00 - zmiana dnia "
                                         "(daty) - 1/3";
-        QTest::newRow("przycisk") << "2025-03-05 09:30:00" << 3 << PowodySprawdzenia::PRZYCISK
+        QTest::newRow("przycisk") << "2025-03-05 09:30:00" << 3 << Powody::KLIKNIETO
                                   << "Kalendarz. & Notulnik - Przypomnienie 05.03.2025 - 9:30 - kliknięto przycisk "
                                      "\"Sprawdź przypomnienia\" - 1/3";
         QTest::newRow("bez ograniczeń, minuta dwucyfrowo")
-            << "2025-03-05 14:07:00" << 999 << PowodySprawdzenia::WZNOWIENIE
+            << "2025-03-05 14:07:00" << 999 << Powody::WZNOWIENIE
             << "Kalendarz. & Notulnik - Przypomnienie 05.03.2025 - 14:07 - wznowienie systemu Windows - "
                "1/bez ograniczeń";
     }
@@ -382,7 +382,7 @@ private slots:
         // Ręczne sprawdzenie nowego dnia nie zeruje licznika.
         QCOMPARE(konczySie(s.reczne()), QStringLiteral("4/3"));
         QCOMPARE(s.zPliku(QStringLiteral("data_razy")), QStringLiteral("15.06.2025"));
-        const WynikSprawdzenia nastepnyDzien = s.automatyczne(PowodySprawdzenia::ZMIANA_DNIA);
+        const WynikSprawdzenia nastepnyDzien = s.automatyczne(Powody::ZMIANA_DNIA);
         QVERIFY(nastepnyDzien.pokaz);
         QCOMPARE(konczySie(nastepnyDzien), QStringLiteral("1/3"));
         QCOMPARE(s.zPliku(QStringLiteral("licznik")), QStringLiteral("1"));
