@@ -3,11 +3,13 @@
 #include "reminders/Sprawdzanie.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
 #include "reminders/okna/Tkomunikat.h"
+#include "store/Blad.h"
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -188,6 +190,27 @@ private slots:
         QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Nie"));
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisData")), QStringLiteral("01.01.1900"));
+    }
+
+    void nieudany_zapis_ciszy_przez_straznika() {
+        Stanowisko s;
+        QStringList bledy;
+        s.okno->ustawStraznika([&bledy](const std::function<void()>& akcja) {
+            try {
+                akcja();
+            } catch (const Blad& b) {
+                bledy.append(b.tekst());
+            }
+        });
+        // Plik ustawień, którego nie da się zapisać: w jego miejscu stoi folder.
+        const QString ini = s.u.INI.sciezka();
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(QDir().mkdir(ini));
+        QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
+        QCOMPARE(bledy.size(), 1);
+        QVERIFY(bledy[0].contains(ini));
+        QVERIFY(!s.okno->NiePokazujDzisiaj()->isChecked());
+        QVERIFY(!s.u.stNiePokazujDzisiaj);
     }
 
     void zamkniecie_tylko_chowa() {

@@ -57,8 +57,11 @@ Tkomunikat::Tkomunikat(Ustawienia& ustawienia, const Zegar& zegar, const QPixmap
     zbudujSiatke(lupa);
     m_cisza->setFont(tahoma(16, true));
     m_cisza->adjustSize();
-    connect(m_cisza, &QCheckBox::toggled, this,
-            [this](bool zaznaczone) { NiePokazujDzisiajClick(m_ustawienia, zaznaczone, m_zegar.dzis()); });
+    connect(m_cisza, &QCheckBox::toggled, this, [this](bool zaznaczone) {
+        m_straznik([&] { NiePokazujDzisiajClick(m_ustawienia, zaznaczone, m_zegar.dzis()); });
+        // Po nieudanym zapisie pole wraca do stanu z ustawień.
+        odswiezCisze();
+    });
     FormCreate();
     ustawRozmiar();
 }

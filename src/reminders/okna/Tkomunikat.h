@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QTableWidget;
@@ -22,6 +23,10 @@ public:
     // pole ciszy pokazuje to, co zostało zapisane).
     void SprawdzClick(Sprawdzanie& sprawdzanie);
     void pokazWynik(const WynikSprawdzenia& wynik);
+
+    // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
+    using Straznik = std::function<void(const std::function<void()>&)>;
+    void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
 
     QTableWidget* StringGridKomunikat() const { return m_siatka; }
     QCheckBox* NiePokazujDzisiaj() const { return m_cisza; }
@@ -46,4 +51,5 @@ private:
     const Zegar& m_zegar;
     QTableWidget* m_siatka;
     QCheckBox* m_cisza;
+    Straznik m_straznik = [](const std::function<void()>& akcja) { akcja(); };
 };
