@@ -6,10 +6,11 @@ namespace {
 
 const QString FORMAT_DATY = QStringLiteral("dd.MM.yyyy");
 
-// Dzień i miesiąc zdarzenia w danym roku; 29 lutego w roku zwykłym to 28 lutego.
+// Dzień i miesiąc zdarzenia w danym roku. 29 lutego w roku zwykłym to 1 marca, ten sam
+// dzień, do którego baza liczy "dni": inaczej "Jutro" stałoby obok daty za rok.
 QDate wRoku(int rok, int miesiac, int dzien) {
     if (miesiac == 2 && dzien == 29 && !QDate::isLeapYear(rok)) {
-        dzien = 28;
+        return QDate(rok, 3, 1);
     }
     return QDate(rok, miesiac, dzien);
 }

@@ -125,18 +125,25 @@ private slots:
             << "2000-02-29"
             << "Urodziny"
             << "" << QStringList{"Wczoraj|Urodziny (24)|Czwartek|29.02.2024"};
-        QTest::newRow("29 lutego, rok zwykły, 28 lutego: data z następnego roku")
+        // W roku zwykłym baza liczy 29 lutego jako 1 marca; linia pokazuje ten sam dzień.
+        QTest::newRow("29 lutego, rok zwykły, 28 lutego")
             << "2025-02-28 12:00:00"
             << "14"
             << "2000-02-29"
             << "Urodziny"
-            << "" << QStringList{"Jutro|Urodziny (26)|Sobota|28.02.2026"};
-        QTest::newRow("29 lutego, rok zwykły, 1 marca: dziś z datą 28 lutego")
+            << "" << QStringList{"Jutro|Urodziny (25)|Sobota|01.03.2025"};
+        QTest::newRow("29 lutego, rok zwykły, 1 marca")
             << "2025-03-01 12:00:00"
             << "14"
             << "2000-02-29"
             << "Urodziny"
-            << "" << QStringList{"Dzisiaj|Urodziny (25)|Piątek|28.02.2025"};
+            << "" << QStringList{"Dzisiaj|Urodziny (25)|Sobota|01.03.2025"};
+        QTest::newRow("29 lutego, rok zwykły, 2 marca")
+            << "2025-03-02 12:00:00"
+            << "14"
+            << "2000-02-29"
+            << "Urodziny"
+            << "" << QStringList{"Wczoraj|Urodziny (25)|Sobota|01.03.2025"};
         QTest::newRow("imieniny z rokiem 1604") << poludnie << "14"
                                                 << "1604-06-16"
                                                 << "Imieniny"
