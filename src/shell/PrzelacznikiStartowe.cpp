@@ -19,9 +19,11 @@ void zastosujPrzelaczniki(Ustawienia& ustawienia, Autostart& autostart, Wiadomos
         strzez(wiadomosci, [&] {
             if (*pole == &Ustawienia::RunWindows) {
                 CheckBoxRunWindowsClick(autostart, ustawienia, wartosc);
-            } else {
+            } else if (!wartosc) {
                 ustawienia.ustaw(*pole, wartosc);
             }
+            // "Tak" zapisane ponownie jako "Tak" nie zmienia pliku, a każdy zapis to cały plik
+            // z synchronizacją dysku: ten zapis pomijamy.
         });
     }
 }

@@ -40,7 +40,18 @@ QString adresStrony() {
 
 } // namespace
 
-StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
+StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {}
+
+void StronaInfo::showEvent(QShowEvent* e) {
+    zbuduj();
+    Strona::showEvent(e);
+}
+
+void StronaInfo::zbuduj() {
+    if (m_tekst) {
+        return;
+    }
+    Kontekst& kontekst = m_kontekst;
     auto* uklad = new QVBoxLayout(this);
     auto* ramka = new QGroupBox(QStringLiteral("O programie"), this);
     uklad->addWidget(ramka);
@@ -90,6 +101,9 @@ StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_
     przyciski->addWidget(sprawdzAktualizacje);
     siatka->addLayout(przyciski, 2, 0, 1, 3);
     siatka->setColumnStretch(2, 1);
+    // Strona już się pokazuje: treść dodana teraz musi pokazać się od razu, nie w następnym obiegu pętli.
+    ramka->setVisible(true);
+    uklad->activate();
     connect(odinstalujBit, &QPushButton::clicked, this, &StronaInfo::odinstalujBitClick);
     connect(sprawdzAktualizacje, &QPushButton::clicked, this, &StronaInfo::sprawdzAktualizacjeClick);
 }

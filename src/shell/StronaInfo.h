@@ -14,19 +14,24 @@ public:
 
     explicit StronaInfo(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
+    // Treść powstaje przy pierwszym pokazaniu strony: start programu jej nie potrzebuje.
+    void zbuduj();
     QString tekst() const;
 
-    EtykietaLinku* LabelStrona;
-    EtykietaLinku* LabelMail1;
-    EtykietaLinku* LabelMail2;
-    QPushButton* odinstalujBit;
-    QPushButton* sprawdzAktualizacje;
+    EtykietaLinku* LabelStrona = nullptr;
+    EtykietaLinku* LabelMail1 = nullptr;
+    EtykietaLinku* LabelMail2 = nullptr;
+    QPushButton* odinstalujBit = nullptr;
+    QPushButton* sprawdzAktualizacje = nullptr;
 
 signals:
     void odinstalujBitClick();
     void sprawdzAktualizacjeClick();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     Kontekst& m_kontekst;
-    class QTextEdit* m_tekst;
+    class QTextEdit* m_tekst = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -15,6 +16,8 @@ public:
 
     void pokaz(bool widoczna);
     bool widoczna() const { return m_widoczna; }
+    // Czy plik ikony dało się wczytać (brak pliku albo uszkodzony: fałsz).
+    bool ikonaWczytana() const;
     QMenu* menu() const { return m_menu; }
 
     QAction* Zakocz1;
@@ -26,7 +29,10 @@ signals:
     void trayClick();
 
 private:
-    QSystemTrayIcon* m_ikona;
+    void utworzIkone();
+
+    QString m_sciezka;
+    QSystemTrayIcon* m_ikona = nullptr;
     QMenu* m_menu;
     bool m_widoczna = false;
 };

@@ -139,6 +139,11 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     Magazyn& m = m_kontekst.magazyn;
     Ustawienia& u = *m.ustawienia;
     zastosujPrzelaczniki(u, m_kontekst.autostart, m_kontekst.wiadomosci);
+    if (!tray->ikonaWczytana()) {
+        // Program działa dalej; ikona zasobnika będzie pusta.
+        m_kontekst.wiadomosci.pokazBlad(
+            QStringLiteral("Nie można wczytać ikony „%1”.").arg(m.sciezki.program(QStringLiteral("icons/logo.ico"))));
+    }
     MogeSkonczyc = false;
 
     const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));

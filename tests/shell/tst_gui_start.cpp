@@ -88,6 +88,17 @@ private slots:
         QVERIFY(!okno.MogeSkonczyc);
         QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
         QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu Windows") : QString());
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+
+    void brakIkonyZgloszonyAleStartTrwa() {
+        QFile::remove(m_t->folder.sciezki().program(QStringLiteral("icons/logo.ico")));
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QString());
+        okno.pokazPoStarcie();
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QVERIFY(m_t->wiadomosci.pokazane().first().tresc.contains(QStringLiteral("icons/logo.ico")));
+        QVERIFY(okno.isVisible());
     }
 
     void sprawdzenieStartowePoDziesieciuSekundach() {

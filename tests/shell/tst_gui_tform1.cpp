@@ -202,6 +202,7 @@ private slots:
     }
 
     void odnosnikiStronyInfo() {
+        m_okno->BitBtnInfoClick(m_okno->BitBtnInfo);
         StronaInfo* info = m_okno->TabInfo;
         QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
         najedz(info->LabelMail1);
@@ -209,7 +210,6 @@ private slots:
         QVERIFY(!info->LabelMail1->font().underline());
         opusc(info->LabelMail1);
         QVERIFY(info->LabelMail1->font().underline());
-        m_okno->BitBtnInfoClick(m_okno->BitBtnInfo);
         QTest::mouseClick(info->LabelMail1, Qt::LeftButton);
         QCOMPARE(m_t->pulpit.adresy.size(), 1);
         QCOMPARE(m_t->pulpit.adresy.first().scheme(), QStringLiteral("mailto"));

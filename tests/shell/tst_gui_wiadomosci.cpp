@@ -1,5 +1,6 @@
 #include "WiadomosciSkryptowe.h"
 #include "shell/Straznik.h"
+#include "shell/Wyglad.h"
 #include "store/Blad.h"
 
 #include <QMessageBox>
@@ -83,6 +84,20 @@ private slots:
             {Wiadomosci::Rodzaj::OK, QStringLiteral("Kalendarz & Notulnik"), QStringLiteral("<b>x</b>"), true});
         QCOMPARE(okno->textFormat(), Qt::PlainText);
         QCOMPARE(okno->text(), QStringLiteral("<b>x</b>"));
+    }
+
+    // Zrzut do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
+    void zrzut() {
+        const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY");
+        if (folder.isEmpty()) {
+            QSKIP("bez NOTULNIK_ZRZUTY");
+        }
+        Wyglad::zastosuj(*qApp);
+        auto okno = Wiadomosci::zbuduj({Wiadomosci::Rodzaj::TakNie, QStringLiteral("Kasowanie"),
+                                        QStringLiteral("Czy usunąć wpis <b>Urodziny <Ani> & Ewy</b> ?")});
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        okno->grab().save(folder + QStringLiteral("/wiadomosc.png"));
     }
 
     // Wyjątek akcji nie wychodzi poza strażnika, tylko trafia do okienka błędu z jego tekstem.

@@ -26,14 +26,14 @@ private slots:
         okno.FormCreate(QString());
         okno.pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        auto* ikona = okno.tray->findChild<QSystemTrayIcon*>();
-        QVERIFY(ikona);
-        QVERIFY(!ikona->isVisible());
-        QVERIFY(!ikona->icon().isNull());
+        QVERIFY(!okno.tray->widoczna());
 
         okno.close();
         QVERIFY(!okno.isVisible());
+        auto* ikona = okno.tray->findChild<QSystemTrayIcon*>();
+        QVERIFY(ikona);
         QVERIFY(ikona->isVisible());
+        QVERIFY(!ikona->icon().isNull());
         // Ikona naprawdę osadzona w zasobniku: ma miejsce na ekranie.
         QTRY_VERIFY_WITH_TIMEOUT(!ikona->geometry().isEmpty(), 10000);
         const QString zrzuty = qEnvironmentVariable("NOTULNIK_ZRZUTY");
