@@ -53,10 +53,15 @@ QString Autostart::tresc(const QString& sciezkaProgramu) {
 }
 
 void Autostart::wlacz() const {
+    const QByteArray nowa = tresc(m_program).toUtf8();
+    QFile obecny(m_wpis);
+    // Ten sam wpis co na dysku: nie ma czego zapisywać (tak jest przy prawie każdym starcie).
+    if (obecny.open(QIODevice::ReadOnly) && obecny.readAll() == nowa) {
+        return;
+    }
     const QString folder = QFileInfo(m_wpis).absolutePath();
     QSaveFile plik(m_wpis);
-    if (!QDir().mkpath(folder) || !plik.open(QIODevice::WriteOnly) || plik.write(tresc(m_program).toUtf8()) < 0 ||
-        !plik.commit()) {
+    if (!QDir().mkpath(folder) || !plik.open(QIODevice::WriteOnly) || plik.write(nowa) < 0 || !plik.commit()) {
         throw Blad(QStringLiteral("Nie można zapisać wpisu autostartu „%1”.").arg(m_wpis));
     }
 }

@@ -17,13 +17,13 @@ void zastosujPrzelaczniki(Ustawienia& ustawienia, Autostart& autostart, Wiadomos
         }
         // Błąd jednego klucza (np. wpisu autostartu) nie zatrzymuje pozostałych.
         strzez(wiadomosci, [&] {
+            // "Tak" zapisane ponownie jako "Tak" nie zmienia pliku, a każdy zapis to cały plik
+            // z synchronizacją dysku: ten zapis pomijamy. Wpis autostartu odnawiamy.
             if (*pole == &Ustawienia::RunWindows) {
-                CheckBoxRunWindowsClick(autostart, ustawienia, wartosc);
+                autostart.wlacz();
             } else if (!wartosc) {
                 ustawienia.ustaw(*pole, wartosc);
             }
-            // "Tak" zapisane ponownie jako "Tak" nie zmienia pliku, a każdy zapis to cały plik
-            // z synchronizacją dysku: ten zapis pomijamy.
         });
     }
 }

@@ -57,6 +57,17 @@ private slots:
         QVERIFY2(walidator.exitCode() == 0 && uwagi.trimmed().isEmpty(), uwagi.constData());
     }
 
+    // Program przeniesiony do innego folderu: następny start zapisuje wpis z nową ścieżką.
+    void przeniesionyProgramOdnawiaWpis() {
+        const QString plik = m_katalog.filePath(QStringLiteral("przeniesiony/kalendarz-notulnik.desktop"));
+        Autostart(plik, QStringLiteral("/stary/notulnik_app")).wlacz();
+        Autostart(plik, QStringLiteral("/nowy/notulnik_app")).wlacz();
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(linia(QString::fromUtf8(f.readAll()), QStringLiteral("Exec=")),
+                 QStringLiteral("Exec=\"/nowy/notulnik_app\" /ukryj"));
+    }
+
     void zaznaczenieIOdznaczenie() {
         QTemporaryDir dane;
         Ustawienia ustawienia(dane.filePath(QStringLiteral("ustawienia.ini")));
