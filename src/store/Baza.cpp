@@ -20,13 +20,15 @@ SQLite::Database& Baza::polaczenie() {
             throw Blad(QStringLiteral("Nie wskazano pliku bazy danych."));
         }
         // Bez flagi tworzenia: plik bazy powstaje wyłącznie jako kopia bazy startowej.
-        m_polaczenie = std::make_unique<SQLite::Database>(m_plik.toStdString(), SQLite::OPEN_READWRITE, 5000,
-                                                          m_zegar.nazwaVfs());
+        m_polaczenie =
+            std::make_unique<SQLite::Database>(m_plik.toStdString(), SQLite::OPEN_READWRITE, 5000, m_zegar.nazwaVfs());
     }
     return *m_polaczenie;
 }
 
-void Baza::zamknij() { m_polaczenie.reset(); }
+void Baza::zamknij() {
+    m_polaczenie.reset();
+}
 
 void Baza::transakcja(const std::function<void()>& praca) {
     SQLite::Transaction transakcja(polaczenie());

@@ -54,7 +54,9 @@ QDate PlikIni::czytajDate(const QString& sekcja, const QString& klucz, const QDa
     return data.isValid() ? data : domyslna;
 }
 
-QString PlikIni::tekstDaty(const QDate& data) { return data.toString(FORMAT_DATY); }
+QString PlikIni::tekstDaty(const QDate& data) {
+    return data.toString(FORMAT_DATY);
+}
 
 void PlikIni::zapiszTekst(const QString& sekcja, const QString& klucz, const QString& wartosc) {
     const QByteArray s = sekcja.toUtf8();
@@ -87,8 +89,8 @@ void PlikIni::zapiszNaDysk() {
     std::string tekst;
     m_ini.Save(tekst);
     QSaveFile plik(m_sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(tekst.data(), static_cast<qint64>(tekst.size())) !=
-                                                 static_cast<qint64>(tekst.size()) ||
+    if (!plik.open(QIODevice::WriteOnly) ||
+        plik.write(tekst.data(), static_cast<qint64>(tekst.size())) != static_cast<qint64>(tekst.size()) ||
         !plik.commit()) {
         throw Blad(QStringLiteral("Unable to write to %1").arg(m_sciezka));
     }

@@ -1,6 +1,8 @@
 #include "store/PlikListy.h"
 
-PlikListy PlikListy::wczytaj(const QString& sciezka) { return zTekstu(wczytajTekst(sciezka)); }
+PlikListy PlikListy::wczytaj(const QString& sciezka) {
+    return zTekstu(wczytajTekst(sciezka));
+}
 
 PlikListy PlikListy::zTekstu(const TekstPliku& tekst) {
     PlikListy lista;
@@ -34,4 +36,6 @@ QByteArray PlikListy::bajty() const {
     return kodujTekst(tekst, kodowanie);
 }
 
-void PlikListy::zapisz(const QString& sciezka) const { zapiszAtomowo(sciezka, bajty()); }
+void PlikListy::zapisz(const QString& sciezka) const {
+    zapiszAtomowo(sciezka, bajty());
+}

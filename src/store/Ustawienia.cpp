@@ -53,7 +53,9 @@ const std::array<U::Klucz, 30> KLUCZE = {{
 
 Ustawienia::Ustawienia(const QString& sciezkaPliku) : INI(sciezkaPliku) {}
 
-std::span<const Ustawienia::Klucz> Ustawienia::klucze() { return KLUCZE; }
+std::span<const Ustawienia::Klucz> Ustawienia::klucze() {
+    return KLUCZE;
+}
 
 const Ustawienia::Klucz& Ustawienia::kluczPola(const Pole& pole) {
     for (const Klucz& k : KLUCZE) {
@@ -102,11 +104,17 @@ template <class T> void Ustawienia::zapiszPole(T Ustawienia::*pole, const T& war
     this->*pole = wartosc;
 }
 
-void Ustawienia::ustaw(bool Ustawienia::*pole, bool wartosc) { zapiszPole(pole, wartosc, wartosc ? TAK : NIE); }
+void Ustawienia::ustaw(bool Ustawienia::*pole, bool wartosc) {
+    zapiszPole(pole, wartosc, wartosc ? TAK : NIE);
+}
 
-void Ustawienia::ustaw(int Ustawienia::*pole, int wartosc) { zapiszPole(pole, wartosc, QString::number(wartosc)); }
+void Ustawienia::ustaw(int Ustawienia::*pole, int wartosc) {
+    zapiszPole(pole, wartosc, QString::number(wartosc));
+}
 
-void Ustawienia::ustaw(QString Ustawienia::*pole, const QString& wartosc) { zapiszPole(pole, wartosc, wartosc); }
+void Ustawienia::ustaw(QString Ustawienia::*pole, const QString& wartosc) {
+    zapiszPole(pole, wartosc, wartosc);
+}
 
 void Ustawienia::ustaw(QDate Ustawienia::*pole, const QDate& wartosc) {
     zapiszPole(pole, wartosc, PlikIni::tekstDaty(wartosc));

@@ -61,12 +61,13 @@ std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& 
     if (!QFileInfo::exists(sciezka) || jestBazaProgramu(sciezka)) {
         return std::nullopt;
     }
-    const QString odsunieta =
-        sciezki.dane(QStringLiteral("baza-uszkodzona-%1.db").arg(zegar.teraz().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
+    const QString odsunieta = sciezki.dane(
+        QStringLiteral("baza-uszkodzona-%1.db").arg(zegar.teraz().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
     if (!QFile::rename(sciezka, odsunieta)) {
-        throw Blad(QStringLiteral("Plik „%1” nie jest czytelną bazą danych programu i nie można go przenieść w bezpieczne "
-                                  "miejsce. Sprawdź prawa dostępu do folderu danych.")
-                       .arg(sciezka));
+        throw Blad(
+            QStringLiteral("Plik „%1” nie jest czytelną bazą danych programu i nie można go przenieść w bezpieczne "
+                           "miejsce. Sprawdź prawa dostępu do folderu danych.")
+                .arg(sciezka));
     }
     return QStringLiteral("Plik „%1” nie jest czytelną bazą danych programu. Przeniesiono go do „%2”, a program "
                           "zaczyna z nową bazą.")

@@ -31,7 +31,7 @@ std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& 
 bool jestBazaProgramu(const QString& sciezka);
 
 struct Wynik {
-    PlikListy wybraneGodziny; // list_godz.dan
+    PlikListy wybraneGodziny;   // list_godz.dan
     PlikListy oferowaneGodziny; // combo_godz.dan
     QStringList komunikaty;     // do pokazania użytkownikowi
 };

@@ -60,21 +60,34 @@ public:
     int liczbaKolumn() const { return sqlite3_column_count(m_st); }
     QString nazwaKolumny(int i) const { return QString::fromUtf8(sqlite3_column_name(m_st, i)); }
 
-    QVariant wartosc(int i) const {
+    // Dopisuje komórkę i-tej kolumny bieżącego wiersza do zwięzłego zapisu wyniku.
+    template <class K> void dopisz(int i, std::vector<K>& komorki, QByteArray& bufor) const {
+        K k{};
         switch (sqlite3_column_type(m_st, i)) {
         case SQLITE_INTEGER:
-            return QVariant(static_cast<qint64>(sqlite3_column_int64(m_st, i)));
+            k.typ = K::Typ::Calkowita;
+            k.calkowita = sqlite3_column_int64(m_st, i);
+            break;
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_st, i));
+            k.typ = K::Typ::Rzeczywista;
+            k.rzeczywista = sqlite3_column_double(m_st, i);
+            break;
         case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, i)),
-                                              sqlite3_column_bytes(m_st, i)));
-        case SQLITE_BLOB:
-            return QVariant(
-                QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i)));
-        default:
-            return QVariant();
+        case SQLITE_BLOB: {
+            const bool tekst = sqlite3_column_type(m_st, i) == SQLITE_TEXT;
+            const auto* dane =
+                tekst ? static_cast<const void*>(sqlite3_column_text(m_st, i)) : sqlite3_column_blob(m_st, i);
+            k.typ = tekst ? K::Typ::Tekst : K::Typ::Bajty;
+            k.dlugosc = static_cast<quint32>(sqlite3_column_bytes(m_st, i));
+            k.poczatek = bufor.size();
+            bufor.append(static_cast<const char*>(dane), k.dlugosc);
+            break;
         }
+        default:
+            k.calkowita = 0;
+            break;
+        }
+        komorki.push_back(k);
     }
 
 private:
@@ -92,7 +105,9 @@ private:
 
 void Zapytanie::zamknij() {
     m_kolumny.clear();
-    m_wiersze.clear();
+    m_komorki.clear();
+    m_bufor.clear();
+    m_liczbaWierszy = 0;
 }
 
 void Zapytanie::otworz(const QString& sql, const Parametry& parametry) {
@@ -104,12 +119,10 @@ void Zapytanie::otworz(const QString& sql, const Parametry& parametry) {
         m_kolumny.append(instrukcja.nazwaKolumny(i));
     }
     while (instrukcja.krok()) {
-        QVariantList wiersz;
-        wiersz.reserve(n);
         for (int i = 0; i < n; ++i) {
-            wiersz.append(instrukcja.wartosc(i));
+            instrukcja.dopisz(i, m_komorki, m_bufor);
         }
-        m_wiersze.append(std::move(wiersz));
+        ++m_liczbaWierszy;
     }
 }
 
@@ -131,6 +144,35 @@ int Zapytanie::kolumna(const QString& nazwa) const {
     return i;
 }
 
-QVariant Zapytanie::wartosc(int wiersz, const QString& kolumna) const { return m_wiersze[wiersz][this->kolumna(kolumna)]; }
+QVariant Zapytanie::wartosc(int wiersz, int kolumna) const {
+    const Komorka& k = m_komorki[static_cast<size_t>(wiersz) * static_cast<size_t>(m_kolumny.size()) + kolumna];
+    switch (k.typ) {
+    case Komorka::Typ::Calkowita:
+        return QVariant(k.calkowita);
+    case Komorka::Typ::Rzeczywista:
+        return QVariant(k.rzeczywista);
+    case Komorka::Typ::Tekst:
+        return QVariant(QString::fromUtf8(m_bufor.constData() + k.poczatek, k.dlugosc));
+    case Komorka::Typ::Bajty:
+        return QVariant(m_bufor.mid(k.poczatek, k.dlugosc));
+    case Komorka::Typ::Null:
+        break;
+    }
+    return QVariant();
+}
 
-qint64 Zapytanie::ostatnieId() const { return m_baza.polaczenie().getLastInsertRowid(); }
+QVariantList Zapytanie::wiersz(int i) const {
+    QVariantList wynik;
+    for (int k = 0; k < m_kolumny.size(); ++k) {
+        wynik.append(wartosc(i, k));
+    }
+    return wynik;
+}
+
+QVariant Zapytanie::wartosc(int wiersz, const QString& kolumna) const {
+    return wartosc(wiersz, this->kolumna(kolumna));
+}
+
+qint64 Zapytanie::ostatnieId() const {
+    return m_baza.polaczenie().getLastInsertRowid();
+}

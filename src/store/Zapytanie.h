@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,13 +25,13 @@ public:
     int wykonaj(const QString& sql, const Parametry& parametry = {});
     void zamknij();
 
-    int liczbaWierszy() const { return static_cast<int>(m_wiersze.size()); }
-    bool pusty() const { return m_wiersze.isEmpty(); }
+    int liczbaWierszy() const { return m_liczbaWierszy; }
+    bool pusty() const { return m_liczbaWierszy == 0; }
     const QStringList& kolumny() const { return m_kolumny; }
     int kolumna(const QString& nazwa) const;
-    const QVariantList& wiersz(int i) const { return m_wiersze[i]; }
+    QVariantList wiersz(int i) const;
     QVariant wartosc(int wiersz, const QString& kolumna) const;
-    QVariant wartosc(int wiersz, int kolumna) const { return m_wiersze[wiersz][kolumna]; }
+    QVariant wartosc(int wiersz, int kolumna) const;
     qint64 ostatnieId() const;
 
     Baza& baza() const { return m_baza; }
@@ -38,5 +39,18 @@ public:
 private:
     Baza& m_baza;
     QStringList m_kolumny;
-    QList<QVariantList> m_wiersze;
+    // Wiersze trzymane zwięźle (komórki po kolei, teksty w jednym buforze), a na typy Qt
+    // zamieniane przy odczycie: tysiące wierszy bez tysięcy drobnych przydziałów pamięci.
+    struct Komorka {
+        enum class Typ : quint8 { Null, Calkowita, Rzeczywista, Tekst, Bajty } typ = Typ::Null;
+        quint32 dlugosc = 0;
+        union {
+            qint64 calkowita;
+            double rzeczywista;
+            qint64 poczatek; // w m_bufor
+        };
+    };
+    std::vector<Komorka> m_komorki;
+    QByteArray m_bufor;
+    int m_liczbaWierszy = 0;
 };

@@ -15,7 +15,7 @@ namespace {
 
 sqlite3_int64 msJulianskie(const Zegar& z) {
     constexpr sqlite3_int64 poczatekEpokiUnix = 210866760000000LL;
-    return poczatekEpokiUnix + z.teraz().toMSecsSinceEpoch();
+    return poczatekEpokiUnix + z.msOdEpoki();
 }
 
 } // namespace
@@ -43,15 +43,27 @@ Zegar::Zegar() : m_vfs(std::make_unique<Vfs>()) {
     }
 }
 
-Zegar::~Zegar() { sqlite3_vfs_unregister(&m_vfs->vfs); }
+Zegar::~Zegar() {
+    sqlite3_vfs_unregister(&m_vfs->vfs);
+}
 
-QDateTime Zegar::teraz() const { return m_zatrzymany ? m_chwila : QDateTime::currentDateTime(); }
+QDateTime Zegar::teraz() const {
+    return m_zatrzymany ? m_chwila : QDateTime::currentDateTime();
+}
+
+qint64 Zegar::msOdEpoki() const {
+    return m_zatrzymany ? m_chwila.toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
+}
 
 void Zegar::ustaw(const QDateTime& chwila) {
     m_chwila = chwila.toLocalTime();
     m_zatrzymany = true;
 }
 
-void Zegar::puscWolno() { m_zatrzymany = false; }
+void Zegar::puscWolno() {
+    m_zatrzymany = false;
+}
 
-const char* Zegar::nazwaVfs() const { return m_nazwa.c_str(); }
+const char* Zegar::nazwaVfs() const {
+    return m_nazwa.c_str();
+}

@@ -16,6 +16,8 @@ public:
     Zegar& operator=(const Zegar&) = delete;
 
     QDateTime teraz() const;
+    // Milisekundy od 1970-01-01 UTC; tanie, bo SQLite pyta o czas przy każdym 'now'.
+    qint64 msOdEpoki() const;
     QDate dzis() const { return teraz().date(); }
 
     // Zatrzymuje zegar na podanej chwili (testy); puscWolno() wraca do zegara systemu.

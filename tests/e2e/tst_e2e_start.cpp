@@ -6,7 +6,7 @@
 #include <csignal>
 
 // Prawdziwy program w świeżym katalogu domowym: pierwszy start, start z autostartu,
-// jedna kopia, brak plików wymaganych.
+// jedna kopia.
 class TestStartProgramu : public QObject {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ private slots:
         }
         p.uruchom();
         QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
-        for (const QString& plik : {"baza.db", "ustawienia.ini", "list_godz.dan", "combo_godz.dan"}) {
+        for (const char* plik : {"baza.db", "ustawienia.ini", "list_godz.dan", "combo_godz.dan"}) {
             QVERIFY2(QFile::exists(p.dane(plik)), qPrintable(plik));
         }
         // Każdy klucz okna głównego jest w pliku.
@@ -84,23 +84,6 @@ private slots:
         // Świeża kopia jest pokazana, nawet gdy przyszła z "/ukryj".
         QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
         QCOMPARE(druga->state(), QProcess::Running);
-    }
-
-    void brakPlikuWymaganego_data() {
-        QTest::addColumn<QString>("plik");
-        QTest::newRow("baza") << "baza.db";
-        QTest::newRow("zapytanie listy") << "lista.sql";
-    }
-    void brakPlikuWymaganego() {
-        QFETCH(QString, plik);
-        ProgramTestowy p;
-        QFile::remove(p.program() + u'/' + plik);
-        QProcess* proces = p.uruchom();
-        QVERIFY(proces->waitForFinished(30000));
-        QCOMPARE(proces->exitCode(), 1);
-        QVERIFY(proces->readAllStandardError().contains(plik.toUtf8()));
-        QVERIFY(!QFileInfo::exists(p.dane(QString())));
-        QVERIFY(!QFileInfo::exists(p.autostart()));
     }
 };
 

@@ -15,12 +15,24 @@ private slots:
         QTest::addColumn<QString>("czasUtc");
         // Zwykły dzień, tuż po północy (data lokalna już jutrzejsza, UTC jeszcze wczorajsza)
         // i obie zmiany czasu w Polsce.
-        QTest::newRow("lato") << "2025-06-15 12:00:00" << "2025-06-15" << "2025-06-15 10:00:00";
-        QTest::newRow("po północy latem") << "2025-06-15 00:30:00" << "2025-06-15" << "2025-06-14 22:30:00";
-        QTest::newRow("zima") << "2025-01-10 08:15:00" << "2025-01-10" << "2025-01-10 07:15:00";
-        QTest::newRow("przed zmianą na letni") << "2025-03-30 01:59:59" << "2025-03-30" << "2025-03-30 00:59:59";
-        QTest::newRow("po zmianie na letni") << "2025-03-30 03:00:00" << "2025-03-30" << "2025-03-30 01:00:00";
-        QTest::newRow("po zmianie na zimowy") << "2025-10-26 03:30:00" << "2025-10-26" << "2025-10-26 02:30:00";
+        QTest::newRow("lato") << "2025-06-15 12:00:00"
+                              << "2025-06-15"
+                              << "2025-06-15 10:00:00";
+        QTest::newRow("po północy latem") << "2025-06-15 00:30:00"
+                                          << "2025-06-15"
+                                          << "2025-06-14 22:30:00";
+        QTest::newRow("zima") << "2025-01-10 08:15:00"
+                              << "2025-01-10"
+                              << "2025-01-10 07:15:00";
+        QTest::newRow("przed zmianą na letni") << "2025-03-30 01:59:59"
+                                               << "2025-03-30"
+                                               << "2025-03-30 00:59:59";
+        QTest::newRow("po zmianie na letni") << "2025-03-30 03:00:00"
+                                             << "2025-03-30"
+                                             << "2025-03-30 01:00:00";
+        QTest::newRow("po zmianie na zimowy") << "2025-10-26 03:30:00"
+                                              << "2025-10-26"
+                                              << "2025-10-26 02:30:00";
     }
 
     void teraz_w_bazie_idzie_za_zegarem() {

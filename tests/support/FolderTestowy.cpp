@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 QStringList FolderTestowy::domyslnePliki() {
-    return {QStringLiteral("baza.db"),       QStringLiteral("lista.sql"),      QStringLiteral("lista2.sql"),
+    return {QStringLiteral("baza.db"),        QStringLiteral("lista.sql"),     QStringLiteral("lista2.sql"),
             QStringLiteral("ustawienia.ini"), QStringLiteral("list_godz.dan"), QStringLiteral("combo_godz.dan"),
             QStringLiteral("opisy.dan")};
 }

@@ -1,6 +1,8 @@
 // Start programu do pierwszego pokazanego okna (offscreen) i jego pamięć po 2 s,
 // obok minimalnego programu Qt z oknem i zakładkami, mierzonego w tym samym przebiegu.
 // Dwa przypadki: świeży folder danych i folder z dużą bazą (10 000 wpisów).
+#include "GeneratorBazy.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -106,7 +108,7 @@ std::pair<double, long> zmierzPodloge(bool zPamiecia) {
     p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
-    p.start(folderBinarny + QStringLiteral("/../bench/minimalne_okno"),
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimalne_okno"),
             zPamiecia ? QStringList{QStringLiteral("2000")} : QStringList{});
     p.waitForFinished();
     const double ms = t.nsecsElapsed() / 1e6;
@@ -115,24 +117,14 @@ std::pair<double, long> zmierzPodloge(bool zPamiecia) {
 
 void duzaBaza(Srodowisko& s) {
     QDir().mkpath(s.dane());
-    QFile::copy(folderBinarny + QStringLiteral("/baza.db"), s.dane() + QStringLiteral("/baza.db"));
-    QProcess sql;
-    sql.start(QStringLiteral("sqlite3"),
-              {s.dane() + QStringLiteral("/baza.db"),
-               QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<10000) "
-                              "INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun) "
-                              "SELECT 'Wpis ' || i, date('2000-01-01', '+' || (i % 9000) || ' days'), "
-                              "CASE i % 4 WHEN 0 THEN 'Urodziny' WHEN 1 THEN 'Imieniny' WHEN 2 THEN 'Rocznice' "
-                              "ELSE 'Przypomnienie' END, 'stale', strftime('%Y', date('2000-01-01', '+' || (i % 9000) "
-                              "|| ' days')), '01', '01', 'tak', 'nie' FROM n;")});
-    sql.waitForFinished();
+    generujDuzaBaze(folderBinarny + QStringLiteral("/baza.db"), s.dane() + QStringLiteral("/baza.db"));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    folderBinarny = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath() + "/../bin";
+    folderBinarny = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
 
     std::vector<double> podloga, swiezy, duzy;
     for (int i = 0; i < POWTORZENIA; ++i) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calendar/Wielkanoc.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class Zapytanie;
+class Zegar;
+
+// Święto ruchome z datą w konkretnym roku.
+struct SwietoRuchome {
+    QString opis;
+    QString rodzaj; // "swieto" albo "wazny"
+    QDate data;
+};
+
+// Dwanaście świąt ruchomych roku w stałej kolejności zapisu (kalendarz paskuje dzień
+// w kolejności wierszy tabeli).
+std::vector<SwietoRuchome> swietaRuchome(int rok, const KomunikatRoku& komunikat = {});
+
+// Generatory wierszy "ruchome" w tabeli lumo. Każdy najpierw usuwa wszystkie
+// takie wiersze, więc w tabeli jest zawsze jeden komplet dwunastu.
+class Ruchome {
+public:
+    Ruchome(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat = {});
+
+    // Święta roku pokazanego w kalendarzu, bez znacznika przypomnienia.
+    void kopiuj_ruchomeClick(int rok);
+    // Najbliższe wystąpienie każdego święta licząc od dziś, z przyp = "tak".
+    void kopiuj_ruchome_2Click();
+
+private:
+    void zapisz(const std::vector<SwietoRuchome>& swieta, bool doPrzypomnien);
+
+    Zapytanie& m_baza;
+    const Zegar& m_zegar;
+    KomunikatRoku m_komunikat;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Powody sprawdzenia przypomnień, pokazywane w tytule okna przypomnień.
+namespace Powody {
+inline const QString START = QStringLiteral(" - start systemu Windows");
+inline const QString ZMIANA_DNIA = QStringLiteral(" - zmiana dnia (daty)");
+inline const QString GODZINY_UZYTKOWNIKA = QStringLiteral(" - godziny użytkownika");
+inline const QString WZNOWIENIE = QStringLiteral(" - wznowienie systemu Windows");
+inline const QString KLIKNIETO = QStringLiteral(" - kliknięto przycisk \"Sprawdź przypomnienia\"");
+} // namespace Powody

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FolderTestowy.h"
+#include "store/Magazyn.h"
+#include "store/Zegar.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// Uruchomiony magazyn na prawdziwej kopii bazy startowej, z zegarem w rękach testu.
+struct SrodowiskoBazy {
+    FolderTestowy folder;
+    Zegar zegar;
+    Magazyn magazyn{folder.sciezki(), zegar};
+
+    SrodowiskoBazy() { magazyn.uruchom(); }
+
+    // Wstawia zdarzenie użytkownika; rok, miesiąc i dzień brane z daty. Zwraca id.
+    qint64 dodaj(const QString& opis, const QString& data, const QString& rodzaj = QStringLiteral("Przypomnienie"),
+                 const QVariant& usun = QString(), const QVariant& zrodlo = QVariant());
+
+    // Pierwsza kolumna wyniku zapytania jako teksty, w kolejności wierszy.
+    QStringList kolumna(const QString& sql);
+};
+
+QByteArray czytajPlik(const QString& sciezka);
+void zapiszPlik(const QString& sciezka, const QByteArray& bajty);
