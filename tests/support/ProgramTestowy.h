@@ -19,8 +19,8 @@ class ProgramTestowy {
 public:
     ProgramTestowy() {
         kopiujFolder(FolderTestowy::folderProgramuZBudowy(), program());
-        for (const QString& f :
-             {QStringLiteral("home/.local/share"), QStringLiteral("home/.config"), QStringLiteral("runtime")}) {
+        // Świeże konto: sam katalog domowy, bez ~/.local/share i ~/.config.
+        for (const QString& f : {QStringLiteral("home"), QStringLiteral("runtime")}) {
             QDir().mkpath(m_katalog.filePath(f));
         }
         QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
