@@ -119,5 +119,8 @@ int main(int argc, char* argv[]) {
 
     form1.FormCreate(pierwszyParametr);
     form1.pokazPoStarcie();
-    return aplikacja.exec();
+    const int wynik = aplikacja.exec();
+    // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.
+    aplikacja.ustawObslugeBledu({});
+    return wynik;
 }
