@@ -1,5 +1,6 @@
 #include "shell/Tform1.h"
 
+#include "reminders/Powody.h"
 #include "shell/Kontekst.h"
 #include "shell/PrzelacznikiStartowe.h"
 #include "shell/PrzyciskStrony.h"
@@ -155,7 +156,7 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
 
     zdarzenie_kom.clear();
     if (ukryj && u.stSprStart) {
-        zdarzenie_kom = QStringLiteral(" - start systemu Windows");
+        zdarzenie_kom = Powody::START;
         Timer4.start();
     }
 
@@ -328,7 +329,7 @@ void Tform1::OnPowerEvent(int kod) {
     }
     usun_przyp_klik(m_kontekst.magazyn.baza);
     if (m_kontekst.magazyn.ustawienia->stSprWznowienie) {
-        zdarzenie_kom = QStringLiteral(" - wznowienie systemu Windows");
+        zdarzenie_kom = Powody::WZNOWIENIE;
         emit sprawdzenie(zdarzenie_kom);
     }
 }

@@ -1,3 +1,5 @@
+#include "reminders/okna/PanelPrzypomnien.h"
+#include "reminders/okna/Przypomnienia.h"
 #include "shell/Aplikacja.h"
 #include "shell/Autostart.h"
 #include "shell/JednaKopia.h"
@@ -14,6 +16,7 @@
 #include "store/Magazyn.h"
 #include "store/Zaopatrzenie.h"
 #include "store/Zegar.h"
+#include "ui/StronaUstawienia.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -97,12 +100,18 @@ int main(int argc, char* argv[]) {
     PoleceniaProgramu polecenia(kontekst);
 
     Tform1 form1(kontekst);
+    // Okno przypomnień powstaje zaraz po oknie głównym, razem z wyzwalaczami sprawdzenia.
+    Przypomnienia przypomnienia(
+        magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))),
+        [&](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); },
+        [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); });
+    form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
     int sprawdzenia = 0;
     QString ostatnie;
-    // Tu podłączy się sprawdzenie przypomnień (SprawdzClick) z powodem w zdarzenie_kom.
     QObject::connect(&form1, &Tform1::sprawdzenie, [&](const QString& powod) {
         ++sprawdzenia;
         ostatnie = powod;
+        strzez(wiadomosci, [&] { przypomnienia.sprawdz(powod); });
     });
     QObject::connect(
         &zasilanie, &Zasilanie::WM_POWER_EVENT, &form1,

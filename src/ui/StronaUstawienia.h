@@ -10,6 +10,10 @@ class StronaUstawienia : public Strona {
 public:
     explicit StronaUstawienia(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
+    // Grupa ustawień okna tworzonego po oknie głównym (np. przypomnień), dokładana na stronę.
+    void dodajGrupe(QWidget* grupa);
+
 private:
     Kontekst& m_kontekst;
+    class QVBoxLayout* m_uklad;
 };
