@@ -1,6 +1,7 @@
 // Zapytanie "dni do wystąpienia" na dużej bazie: przez połączenie programu z odczytem
 // do typów Qt, obok tego samego zapytania przez gołe API SQLite w tym samym procesie.
 #include "GeneratorBazy.h"
+#include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "store/Baza.h"
 #include "store/TekstPliku.h"
@@ -11,27 +12,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
-
-namespace {
-
-long long odczytGolymApi(const QString& plik, const QByteArray& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr);
-    long long suma = 0;
-    const int kolumny = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < kolumny; ++i) {
-            suma += sqlite3_column_bytes(st, i) + (sqlite3_column_text(st, i) != nullptr);
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return suma;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
@@ -45,11 +25,11 @@ int main(int argc, char* argv[]) {
     Zegar zegar;
     int wiersze = 0;
     qsizetype odczytane = 0;
+    // Jak w programie: jedno połączenie i jeden obiekt zapytania na cały przebieg.
+    Baza baza(zegar);
+    baza.ustawPlik(plik);
+    Zapytanie zapytanie(baza);
     const double program = medianaMs([&] {
-        // Jak w programie: połączenie otwierane przy pierwszej instrukcji.
-        Baza baza(zegar);
-        baza.ustawPlik(plik);
-        Zapytanie zapytanie(baza);
         zapytanie.otworz(sql);
         wiersze = zapytanie.liczbaWierszy();
         // Każda komórka każdego wiersza odczytana jako typ Qt, jak przy wypełnianiu listy.
@@ -61,8 +41,12 @@ int main(int argc, char* argv[]) {
         }
         odczytane = suma;
     });
-    const QByteArray sqlUtf8 = sql.toUtf8();
-    const double podloga = medianaMs([&] { odczytGolymApi(plik, sqlUtf8); });
+    const std::string sqlUtf8 = sql.toStdString();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    baza.zamknij(); // podłoga mierzona bez drugiego otwartego połączenia
+    const double podloga = medianaMs([&] { GoleSqlite::odczytajWszystko(db, sqlUtf8); });
+    sqlite3_close(db);
 
     Q_UNUSED(odczytane);
     std::printf(

@@ -2,6 +2,7 @@
 // bazie, obok podłogi: te same wiersze usunięte i wstawione jedną przygotowaną instrukcją
 // w jednej transakcji przez gołe API SQLite.
 #include "GeneratorBazy.h"
+#include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
@@ -13,58 +14,14 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* KOLUMNY =
-    "opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun, data_dodania, zapas1, zapas2";
 constexpr const char* POCHODNE = "usun='gen' OR rodzaj2='ruchome' OR rodzaj='niedziela handlowa'";
 constexpr int ROK = 2027;
-
-using Wiersz = std::vector<std::optional<std::string>>;
-
-std::vector<Wiersz> pochodne(sqlite3* db) {
-    std::vector<Wiersz> wynik;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, (std::string("SELECT ") + KOLUMNY + " FROM lumo WHERE " + POCHODNE).c_str(), -1, &st,
-                       nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        Wiersz w;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            w.push_back(t ? std::optional<std::string>(t) : std::nullopt);
-        }
-        wynik.push_back(std::move(w));
-    }
-    sqlite3_finalize(st);
-    return wynik;
-}
-
-void podloga(sqlite3* db, const std::vector<Wiersz>& wiersze) {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, (std::string("DELETE FROM lumo WHERE ") + POCHODNE).c_str(), nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(
-        db, (std::string("INSERT OR IGNORE INTO lumo (") + KOLUMNY + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)").c_str(),
-        -1, &st, nullptr);
-    for (const Wiersz& w : wiersze) {
-        for (size_t i = 0; i < w.size(); ++i) {
-            if (w[i]) {
-                sqlite3_bind_text(st, static_cast<int>(i + 1), w[i]->c_str(), -1, SQLITE_STATIC);
-            } else {
-                sqlite3_bind_null(st, static_cast<int>(i + 1));
-            }
-        }
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-}
 
 } // namespace
 
@@ -91,8 +48,9 @@ int main(int argc, char* argv[]) {
 
     sqlite3* db = nullptr;
     sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const std::vector<Wiersz> wiersze = pochodne(db);
-    const double floor = medianaMs([&] { podloga(db, wiersze); });
+    const std::vector<GoleSqlite::Wiersz> wiersze = GoleSqlite::wiersze(db, POCHODNE);
+    const double floor =
+        medianaMs([&] { GoleSqlite::przebuduj(db, std::string("DELETE FROM lumo WHERE ") + POCHODNE, wiersze); });
     sqlite3_close(db);
     std::printf("Zmiana roku na %d (%zu wierszy pochodnych): program %.2f ms, podłoga (gołe SQLite) %.2f ms, "
                 "stosunek %.2f (cel <= 2)\n",

@@ -1,35 +1,79 @@
+#include "reminders/okna/PanelPrzypomnien.h"
+#include "reminders/okna/Przypomnienia.h"
+#include "shell/Aplikacja.h"
+#include "shell/Autostart.h"
+#include "shell/JednaKopia.h"
+#include "shell/Kontekst.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/Pulpit.h"
+#include "shell/Straznik.h"
+#include "shell/StronaInfo.h"
+#include "shell/Tacka.h"
 #include "shell/Tform1.h"
-#include "store/Blad.h"
-#include "store/Konserwacja.h"
+#include "shell/Wiadomosci.h"
+#include "shell/Wyglad.h"
+#include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
 #include "store/Zaopatrzenie.h"
 #include "store/Zegar.h"
+#include "ui/StronaUstawienia.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 #include <iostream>
 
 namespace {
 
-void pokazBlad(const QString& tekst) {
-    QMessageBox::critical(nullptr, QStringLiteral("Kalendarz & Notulnik"), tekst);
+void zaladujTlumaczenieQt(QTranslator& tlumaczenie) {
+    // Bez tego przyciski okienek i okna plików Qt mówią po angielsku.
+    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&tlumaczenie);
+    }
+}
+
+// Stan dla zapytania przez gniazdo jednej kopii: co widać i ile sprawdzeń zlecono.
+QByteArray opisStanu(const Tform1& okno, int sprawdzenia, const QString& ostatnie) {
+    const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
+    return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\n")
+        .arg(QLatin1String(widok), okno.tray->widoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
+        .arg(sprawdzenia)
+        .arg(ostatnie)
+        .toUtf8();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication aplikacja(argc, argv);
+    Aplikacja aplikacja(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Kalendarz & Notulnik"));
+    // Okno chowa się do zasobnika; program kończy tylko zasada zamykania okna głównego.
+    QApplication::setQuitOnLastWindowClosed(false);
     QTranslator tlumaczenieQt;
-    if (tlumaczenieQt.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&tlumaczenieQt);
+    zaladujTlumaczenieQt(tlumaczenieQt);
+    Wyglad::zastosuj(aplikacja);
+    Wiadomosci wiadomosci;
+    aplikacja.ustawObslugeBledu([&](std::exception_ptr e) { wiadomosci.pokazBlad(tekstWyjatku(e)); });
+
+    // Zdarzenia zasilania czekają w kolejce, aż okno główne będzie gotowe.
+    Zasilanie zasilanie;
+    const Sciezki sciezki = Sciezki::zSystemu();
+    QString pierwszyParametr = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    JednaKopia jednaKopia;
+    switch (jednaKopia.zajmij()) {
+    case JednaKopia::Wynik::Jedyna:
+        break;
+    case JednaKopia::Wynik::Zastapila:
+        // Świeża kopia po zastąpieniu starej: pokazana i bez sprawdzenia startowego.
+        pierwszyParametr.clear();
+        break;
+    case JednaKopia::Wynik::Niepowodzenie:
+        std::cerr << "Nie można zakończyć działającej kopii programu Kalendarz & Notulnik." << std::endl;
+        return 1;
     }
 
-    const Sciezki sciezki = Sciezki::zSystemu();
     // Bez bazy startowej albo zapytania listy nie ma czego uruchamiać: koniec, zanim cokolwiek powstanie.
     if (auto brak = Zaopatrzenie::brakPlikuWymaganego(sciezki)) {
         std::cerr << brak->toStdString() << std::endl;
@@ -40,23 +84,52 @@ int main(int argc, char* argv[]) {
     Magazyn magazyn(sciezki, zegar);
     try {
         for (const QString& komunikat : magazyn.uruchom()) {
-            pokazBlad(komunikat);
+            wiadomosci.pokazBlad(komunikat);
         }
-    } catch (const std::exception& e) {
+    } catch (...) {
         // Bez folderu danych i ustawień program nie ma gdzie pracować.
-        std::cerr << e.what() << std::endl;
-        pokazBlad(QString::fromUtf8(e.what()));
+        const QString tekst = tekstWyjatku(std::current_exception());
+        std::cerr << tekst.toStdString() << std::endl;
+        wiadomosci.pokazBlad(tekst);
         return 1;
     }
-    for (auto krok : {&usun_przyp_klik, &konserwacjaStartowa}) {
-        try {
-            krok(magazyn.baza);
-        } catch (const std::exception& e) {
-            pokazBlad(QString::fromUtf8(e.what()));
-        }
-    }
 
-    Tform1 form1;
-    form1.show();
-    return aplikacja.exec();
+    Pulpit pulpit;
+    Autostart autostart(Autostart::domyslnyWpis(), QCoreApplication::applicationFilePath());
+    Kontekst kontekst{magazyn, zegar, wiadomosci, pulpit, autostart};
+    PoleceniaProgramu polecenia(kontekst);
+
+    Tform1 form1(kontekst);
+    // Okno przypomnień powstaje zaraz po oknie głównym, razem z wyzwalaczami sprawdzenia.
+    Przypomnienia przypomnienia(
+        magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))),
+        [&](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); },
+        [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); });
+    form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
+    int sprawdzenia = 0;
+    QString ostatnie;
+    QObject::connect(&form1, &Tform1::sprawdzenie, [&](const QString& powod) {
+        ++sprawdzenia;
+        ostatnie = powod;
+        strzez(wiadomosci, [&] { przypomnienia.sprawdz(powod); });
+    });
+    QObject::connect(
+        &zasilanie, &Zasilanie::WM_POWER_EVENT, &form1,
+        [&](int kod) { strzez(wiadomosci, [&] { form1.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
+    QObject::connect(&form1, &Tform1::zakonczenie, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&form1, &Tform1::zmianaSkali, &polecenia,
+                     strzezony(wiadomosci, [&] { polecenia.reset_aplikacjiClick(); }));
+    QObject::connect(form1.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
+                     strzezony(wiadomosci, [&] { polecenia.odinstalujBitClick(); }));
+    QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, &aplikacja, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    QObject::connect(&jednaKopia, &JednaKopia::koniecZadany, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    jednaKopia.ustawStan([&] { return opisStanu(form1, sprawdzenia, ostatnie); });
+
+    form1.FormCreate(pierwszyParametr);
+    form1.pokazPoStarcie();
+    const int wynik = aplikacja.exec();
+    // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.
+    aplikacja.ustawObslugeBledu({});
+    return wynik;
 }

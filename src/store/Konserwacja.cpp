@@ -6,12 +6,18 @@
 #include <SQLiteCpp/Exception.h>
 
 void konserwacjaStartowa(Zapytanie& baza) {
+    // Gdy indeks unikalności już jest, duplikatów być nie może: numerowanie (przegląd
+    // całej tabeli przy każdym starcie) jest wtedy zbędne.
+    baza.otworz(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name='idx_unikalny_cykl'"));
+    const bool jestIndeks = !baza.pusty();
     // Numery liczone z wartości sprzed instrukcji, więc trzy i więcej równych
     // wierszy dostaje różne dopiski " (2)", " (3)"...
-    baza.wykonaj(QStringLiteral(
-        "UPDATE lumo SET opis = opis || ' (' || r.k || ')' "
-        "FROM (SELECT rowid AS rid, row_number() OVER (PARTITION BY opis, rok, miesiac, dzien ORDER BY rowid) AS k "
-        "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1"));
+    if (!jestIndeks) {
+        baza.wykonaj(QStringLiteral(
+            "UPDATE lumo SET opis = opis || ' (' || r.k || ')' "
+            "FROM (SELECT rowid AS rid, row_number() OVER (PARTITION BY opis, rok, miesiac, dzien ORDER BY rowid) AS k "
+            "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1"));
+    }
     QString bladIndeksu;
     try {
         baza.wykonaj(

@@ -26,7 +26,8 @@ void utworzFolderDanych(const Sciezki& sciezki) {
     if (folder.exists()) {
         return;
     }
-    if (!QDir().mkdir(sciezki.PathAppData)) {
+    // Na świeżym koncie nie ma jeszcze ~/.local/share: tworzymy też folder nadrzędny.
+    if (!QDir().mkpath(sciezki.PathAppData)) {
         throw Blad(QStringLiteral("Nie można utworzyć folderu danych „%1”.").arg(sciezki.PathAppData));
     }
 }

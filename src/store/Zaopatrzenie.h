@@ -15,7 +15,7 @@ namespace Zaopatrzenie {
 // Komunikat, gdy w folderze programu brakuje "baza.db" albo "lista.sql".
 std::optional<QString> brakPlikuWymaganego(const Sciezki& sciezki);
 
-// Tworzy folder danych (jeden poziom); rzuca Blad, gdy się nie da.
+// Tworzy folder danych (z nadrzędnymi, jeśli ich brak); rzuca Blad, gdy się nie da.
 void utworzFolderDanych(const Sciezki& sciezki);
 
 // Kopiuje plik, tylko gdy folder danych go nie ma. Wynik kopii nie jest badany.

@@ -106,7 +106,7 @@ private:
 void Zapytanie::zamknij() {
     m_kolumny.clear();
     m_komorki.clear();
-    m_bufor.clear();
+    m_bufor.resize(0); // pojemność zostaje: następny select nie zaczyna od świeżych stron pamięci
     m_liczbaWierszy = 0;
 }
 

@@ -28,6 +28,11 @@ private slots:
         srodowisko.insert(QStringLiteral("HOME"), folder.sciezka(QStringLiteral("dom")));
         srodowisko.insert(QStringLiteral("XDG_DATA_HOME"), folder.sciezka(QStringLiteral("dane")));
         srodowisko.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.sciezka(QStringLiteral("konfiguracja")));
+        // Własny katalog blokady jednej kopii: inaczej start kończyłby inne działające kopie.
+        QDir().mkpath(folder.sciezka(QStringLiteral("runtime")));
+        QFile::setPermissions(folder.sciezka(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        srodowisko.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.sciezka(QStringLiteral("runtime")));
         srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         proces.setProcessEnvironment(srodowisko);
         proces.start(program, {});

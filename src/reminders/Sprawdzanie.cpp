@@ -1,0 +1,114 @@
+#include "reminders/Sprawdzanie.h"
+
+#include "calendar/tm.h"
+#include "reminders/UstawieniaPrzypomnien.h"
+#include "reminders/WarunekPrzypomnien.h"
+#include "store/Magazyn.h"
+#include "store/Zegar.h"
+
+namespace {
+
+// Warunek listy pożyczony na czas sprawdzenia i oddany na każdej drodze wyjścia.
+class PozyczonyWarunek {
+public:
+    explicit PozyczonyWarunek(QString& warunek) : m_warunek(warunek), m_zapas(warunek) {}
+    ~PozyczonyWarunek() { m_warunek = m_zapas; }
+    PozyczonyWarunek(const PozyczonyWarunek&) = delete;
+    PozyczonyWarunek& operator=(const PozyczonyWarunek&) = delete;
+
+private:
+    QString& m_warunek;
+    QString m_zapas;
+};
+
+WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
+    WierszPrzypomnienia r;
+    r.id = z.wartosc(w, QStringLiteral("id")).toLongLong();
+    r.opis = z.wartosc(w, QStringLiteral("opis")).toString();
+    r.opis2 = z.wartosc(w, QStringLiteral("opis2")).toString();
+    r.data = z.wartosc(w, QStringLiteral("data")).toString();
+    r.rodzaj = z.wartosc(w, QStringLiteral("rodzaj")).toString();
+    r.miesiac = z.wartosc(w, QStringLiteral("miesiac")).toString();
+    r.dzien = z.wartosc(w, QStringLiteral("dzien")).toString();
+    r.usun = z.wartosc(w, QStringLiteral("usun")).toString();
+    r.zapas1 = z.wartosc(w, QStringLiteral("zapas1")).toString();
+    // Baza podaje dni jako liczbę zmiennoprzecinkową bez części ułamkowej.
+    r.dni = qRound(z.wartosc(w, QStringLiteral("dni")).toDouble());
+    r.rocznica = z.wartosc(w, QStringLiteral("rocznica")).toInt();
+    return r;
+}
+
+} // namespace
+
+Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
+    : m_magazyn(magazyn), m_ruchome(magazyn.baza, magazyn.zegar, komunikat),
+      m_niedziele(magazyn.baza, magazyn.zegar, komunikat), m_cykle(magazyn.baza, magazyn.bazaInsert, magazyn.zegar) {}
+
+bool Sprawdzanie::liczIPozwol() {
+    Ustawienia& u = *m_magazyn.ustawienia;
+    const QDate dzis = m_magazyn.zegar.dzis();
+    // Ręczne sprawdzenie ani nie liczy, ani nie zeruje licznika, ale zapisuje go jak każde.
+    int licznik = u.licznik;
+    QDate dataRazy = u.data_razy;
+    if (!kliknieto) {
+        if (dataRazy != dzis) {
+            licznik = 1;
+            dataRazy = dzis;
+        } else {
+            ++licznik;
+        }
+    }
+    u.ustaw(&Ustawienia::licznik, licznik);
+    u.ustaw(&Ustawienia::data_razy, dataRazy);
+
+    if (u.licznik > u.razy && !kliknieto) {
+        return false;
+    }
+    if (u.dataNiePokazujDzisiaj == dzis) {
+        // Ręczne sprawdzenie w dniu ciszy pokazuje i zostawia ciszę.
+        return kliknieto;
+    }
+    if (u.stNiePokazujDzisiaj) {
+        // Dzień ciszy minął: pole odznaczone, cisza skasowana.
+        NiePokazujDzisiajClick(u, false, dzis);
+    }
+    return true;
+}
+
+QString Sprawdzanie::tytul() const {
+    const Ustawienia& u = *m_magazyn.ustawienia;
+    const QDateTime teraz = m_magazyn.zegar.teraz();
+    const QString limit = u.razy == BEZ_OGRANICZEN ? QStringLiteral("bez ograniczeń") : QString::number(u.razy);
+    return QStringLiteral("Kalendarz. & Notulnik - Przypomnienie %1 - %2:%3%4 - %5/%6")
+        .arg(teraz.date().toString(QStringLiteral("dd.MM.yyyy")), QString::number(teraz.time().hour()),
+             DodajZero(teraz.time().minute()), zdarzenie_kom, QString::number(u.licznik), limit);
+}
+
+QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
+    Zapytanie& baza = m_magazyn.baza;
+    baza.otworz(m_magazyn.zapytanie1 + m_magazyn.warunek + QStringLiteral(" order by dni "));
+    const QDateTime teraz = m_magazyn.zegar.teraz();
+    QList<LiniaPrzypomnienia> wynik;
+    wynik.reserve(baza.liczbaWierszy());
+    for (int w = 0; w < baza.liczbaWierszy(); ++w) {
+        wynik.append(liniaPrzypomnienia(czytajWiersz(baza, w), teraz));
+    }
+    return wynik;
+}
+
+WynikSprawdzenia Sprawdzanie::SprawdzClick() {
+    PozyczonyWarunek pozyczony(m_magazyn.warunek);
+    WynikSprawdzenia wynik;
+    if (!liczIPozwol()) {
+        return wynik;
+    }
+    wynik.tytul = tytul();
+    m_magazyn.warunek = warunekPrzypomnien(*m_magazyn.ustawienia);
+    // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
+    m_ruchome.kopiuj_ruchome_2Click();
+    m_niedziele.wypelnij_niedziele_2Click();
+    m_cykle.CykleClickLista();
+    wynik.linie = linie();
+    wynik.pokaz = !wynik.linie.isEmpty();
+    return wynik;
+}

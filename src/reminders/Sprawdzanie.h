@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calendar/Niedziele.h"
+#include "calendar/Ruchome.h"
+#include "calendar/Wielkanoc.h"
+#include "reminders/Cykle.h"
+#include "reminders/LiniaPrzypomnienia.h"
+
+#include <QList>
+#include <QString>
+
+struct Magazyn;
+
+// Co okno przypomnień ma pokazać po jednym sprawdzeniu.
+struct WynikSprawdzenia {
+    bool pokaz = false; // false: okno zostaje schowane, siatka bez zmian
+    QString tytul;
+    QList<LiniaPrzypomnienia> linie;
+};
+
+// Sprawdzenie przypomnień: licznik dnia, limit, cisza do końca dnia, odświeżenie wierszy
+// pochodnych i zapytanie o zdarzenia w oknie wyprzedzenia. Samo okno tylko pokazuje wynik.
+class Sprawdzanie {
+public:
+    explicit Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat = {});
+
+    WynikSprawdzenia SprawdzClick();
+
+    // Powód bieżącego sprawdzenia (Powody), ustawiany przez wyzwalacz.
+    QString zdarzenie_kom;
+    // Sprawdzenie ręczne: pomija limit i ciszę, nie liczy się do licznika.
+    bool kliknieto = false;
+
+private:
+    // Zwraca false, gdy limit dnia albo cisza nie pozwalają nic pokazać.
+    bool liczIPozwol();
+    QString tytul() const;
+    QList<LiniaPrzypomnienia> linie();
+
+    Magazyn& m_magazyn;
+    Ruchome m_ruchome;
+    Niedziele m_niedziele;
+    Cykle m_cykle;
+};

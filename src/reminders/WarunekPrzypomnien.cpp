@@ -1,0 +1,72 @@
+#include "reminders/WarunekPrzypomnien.h"
+
+#include "calendar/tm.h"
+#include "store/Ustawienia.h"
+
+#include <array>
+
+namespace {
+
+struct Rodzaj {
+    const char* slowo;
+    bool Ustawienia::*wlacznik;
+};
+
+// Kolejność otwierania nawiasu; niedziela handlowa może go tylko otworzyć.
+const std::array<Rodzaj, 7> OTWIERAJACE = {{
+    {"niedziela handlowa", &Ustawienia::stNiedziele},
+    {"swieto", &Ustawienia::stSwieto},
+    {"wazny", &Ustawienia::stWazny},
+    {"Urodziny", &Ustawienia::stUrodziny},
+    {"Imieniny", &Ustawienia::stImieniny},
+    {"Przypomnienie", &Ustawienia::stPrzypomnienie},
+    {"Rocznice", &Ustawienia::stRocznica},
+}};
+
+// Kolejność dopisywania kolejnych rodzajów przez "or".
+const std::array<Rodzaj, 6> DOPISYWANE = {{
+    {"Imieniny", &Ustawienia::stImieniny},
+    {"Rocznice", &Ustawienia::stRocznica},
+    {"Urodziny", &Ustawienia::stUrodziny},
+    {"wazny", &Ustawienia::stWazny},
+    {"swieto", &Ustawienia::stSwieto},
+    {"Przypomnienie", &Ustawienia::stPrzypomnienie},
+}};
+
+QString czescRodzajow(const Ustawienia& u) {
+    const Rodzaj* otwierajacy = nullptr;
+    for (const Rodzaj& r : OTWIERAJACE) {
+        if (u.*r.wlacznik) {
+            otwierajacy = &r;
+            break;
+        }
+    }
+    if (otwierajacy == nullptr) {
+        // Żaden rodzaj nie jest włączony: warunek, którego nie spełni żaden wiersz.
+        return QStringLiteral(" and (rodzaj=\"NIC\" ");
+    }
+    QString wynik = QStringLiteral(" and (rodzaj=\"%1\" ").arg(QString::fromUtf8(otwierajacy->slowo));
+    for (const Rodzaj& r : DOPISYWANE) {
+        if (u.*r.wlacznik && r.wlacznik != otwierajacy->wlacznik) {
+            wynik += QStringLiteral(" or rodzaj=\"%1\" ").arg(QString::fromUtf8(r.slowo));
+        }
+    }
+    return wynik;
+}
+
+} // namespace
+
+int dniWyprzedzenia(const QString& dni) {
+    constexpr int DOMYSLNIE = 14;
+    constexpr int NAJWIECEJ = 365;
+    if (!IsDigitsOnly(dni) || dni.size() > 3) {
+        return DOMYSLNIE;
+    }
+    const int liczba = dni.toInt();
+    return liczba <= NAJWIECEJ ? liczba : DOMYSLNIE;
+}
+
+QString warunekPrzypomnien(const Ustawienia& u) {
+    return QStringLiteral(" WHERE (dni<=%1) ").arg(dniWyprzedzenia(u.dni)) + czescRodzajow(u) +
+           QStringLiteral(" ) and przyp=\"tak\" ");
+}

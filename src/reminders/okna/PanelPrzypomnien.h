@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class Przypomnienia;
+class Ustawienia;
+
+// Ustawienia przypomnień na stronie "Ustawienia": wyprzedzenie, limit dzienny, sprawdzenie
+// na żądanie i godziny dodatkowych sprawdzeń. Każda zmiana zapisuje się od razu.
+class PanelPrzypomnien : public QWidget {
+    Q_OBJECT
+public:
+    PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ustawienia, QWidget* rodzic = nullptr);
+
+    QComboBox* wczesniejCombo;
+    QComboBox* razy_combo;
+    QPushButton* Sprawdz2;
+    QListWidget* ListBoxGodziny;
+    QComboBox* ComboBoxGodzina;
+    QPushButton* DodajGodzine;
+    QPushButton* UsunGodzine;
+
+    void DodajGodzineClick();
+    void UsunGodzineClick();
+
+private:
+    void odswiezGodziny();
+    Przypomnienia& m_przypomnienia;
+    Ustawienia& m_ustawienia;
+};

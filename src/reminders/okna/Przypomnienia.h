@@ -1,0 +1,49 @@
+#pragma once
+
+#include "reminders/EdytorGodzin.h"
+#include "reminders/Sprawdzanie.h"
+#include "reminders/TaktGodzinowy.h"
+#include "reminders/okna/Tkomunikat.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+struct Magazyn;
+
+// Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
+// godziny użytkownika, wznowienie i przycisk. Trzyma okno przypomnień i takt co 10 s.
+class Przypomnienia : public QObject {
+    Q_OBJECT
+public:
+    using Straznik = Tkomunikat::Straznik;
+
+    // kurant/czarnyEkran/uruchomTimer2: kroki czarnego ekranu i dźwięku co godzinę.
+    struct Godzinowe {
+        std::function<void(int)> kurant;
+        std::function<void()> czarnyEkran;
+        std::function<void()> uruchomTimer2;
+    };
+
+    Przypomnienia(Magazyn& magazyn, const QPixmap& lupa, Straznik straznik, KomunikatRoku komunikatRoku,
+                  Godzinowe godzinowe = {});
+
+    // Sprawdzenie automatyczne z powodem (Powody).
+    void sprawdz(const QString& zdarzenie_kom);
+    // Przycisk "Sprawdź przypomnienia": bez limitu dnia i bez ciszy.
+    void Sprawdz2Click();
+    // Timer1Timer: tyknięcie co 10 s.
+    void Timer1Timer();
+
+    const Straznik& straznik() const { return m_straznik; }
+
+    Tkomunikat komunikat;
+    EdytorGodzin godziny;
+    QTimer Timer3; // takt godzinowy, 10 s, od startu do końca
+
+private:
+    Magazyn& m_magazyn;
+    Straznik m_straznik;
+    Sprawdzanie m_sprawdzanie;
+    TaktGodzinowy m_takt;
+};

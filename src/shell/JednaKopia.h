@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <chrono>
+#include <functional>
+
+// Jedna kopia programu na użytkownika: blokada i gniazdo w $XDG_RUNTIME_DIR.
+// Nowa kopia każe działającej się zakończyć, czeka na jej blokadę i zostaje jako świeża.
+class JednaKopia : public QObject {
+    Q_OBJECT
+public:
+    enum class Wynik { Jedyna, Zastapila, Niepowodzenie };
+
+    explicit JednaKopia(const QString& folder = domyslnyFolder(), QObject* rodzic = nullptr);
+    static QString domyslnyFolder();
+
+    // Zajmuje miejsce jedynej kopii. Kopia, która nie odpowie w czasie, kończona jest
+    // po numerze procesu zapisanym w jej blokadzie (nigdy po nazwie).
+    Wynik zajmij(std::chrono::milliseconds czekanie = std::chrono::seconds(5));
+
+    QString gniazdo() const { return m_gniazdo; }
+    // Odpowiedź na zapytanie "stan" (kilka wierszy tekstu).
+    void ustawStan(std::function<QByteArray()> stan) { m_stan = std::move(stan); }
+
+signals:
+    // Inna, nowsza kopia kazała tej się zakończyć.
+    void koniecZadany();
+
+private:
+    bool slucha();
+    void obsluz(class QLocalSocket* gniazdo);
+
+    QLockFile m_blokada;
+    QString m_gniazdo;
+    QLocalServer m_serwer;
+    std::function<QByteArray()> m_stan;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+class Autostart;
+class Pulpit;
+class Wiadomosci;
+class Zegar;
+struct Magazyn;
+
+// Wspólne obiekty programu, zbudowane raz w main() i podawane oknom przez referencję.
+struct Kontekst {
+    Magazyn& magazyn; // foldery, ustawienia, baza
+    const Zegar& zegar;
+    Wiadomosci& wiadomosci;
+    Pulpit& pulpit;
+    Autostart& autostart;
+};

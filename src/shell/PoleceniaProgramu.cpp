@@ -1,0 +1,34 @@
+#include "shell/PoleceniaProgramu.h"
+
+#include "shell/Kontekst.h"
+#include "shell/Pulpit.h"
+#include "shell/Wiadomosci.h"
+#include "store/Kasowanie.h"
+#include "store/Magazyn.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+PoleceniaProgramu::PoleceniaProgramu(Kontekst& kontekst, QObject* rodzic) : QObject(rodzic), m_kontekst(kontekst) {}
+
+void PoleceniaProgramu::reset_aplikacjiClick() {
+    const QStringList argumenty{QStringLiteral("/pid:%1").arg(QCoreApplication::applicationPid())};
+    if (m_kontekst.pulpit.uruchom(QCoreApplication::applicationFilePath(), argumenty)) {
+        emit zakonczProgram();
+    }
+}
+
+void PoleceniaProgramu::usunWszystkoClick() {
+    if (m_kontekst.wiadomosci.Wiadomosc(
+            QStringLiteral("Kasowanie"),
+            QStringLiteral("Czy napewno chcesz skasować całą bazę danych ?? Wszystkie rekordy zostaną usunięte ??"))) {
+        usunWpisyUzytkownika(m_kontekst.magazyn.baza);
+    }
+}
+
+void PoleceniaProgramu::odinstalujBitClick() {
+    const QString deinstalator = m_kontekst.magazyn.sciezki.program(QStringLiteral("unins000"));
+    if (QFileInfo(deinstalator).isExecutable()) {
+        m_kontekst.pulpit.uruchom(deinstalator, {});
+    }
+}

@@ -1,0 +1,15 @@
+#include "shell/Straznik.h"
+
+#include "store/Blad.h"
+
+QString tekstWyjatku(std::exception_ptr wyjatek) {
+    try {
+        std::rethrow_exception(wyjatek);
+    } catch (const Blad& b) {
+        return b.tekst();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Nieznany błąd programu.");
+    }
+}

@@ -1,0 +1,45 @@
+#include "shell/Tacka.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+Tacka::Tacka(const QString& sciezkaIkony, QObject* rodzic)
+    : QObject(rodzic), m_sciezka(sciezkaIkony), m_menu(new QMenu) {
+    Zakocz1 = m_menu->addAction(QStringLiteral("Zakończ"));
+    Otwrz1 = m_menu->addAction(QStringLiteral("Otwórz"));
+    Ustawienia1 = m_menu->addAction(QStringLiteral("Ustawienia"));
+    Oprogramie1 = m_menu->addAction(QStringLiteral("O programie"));
+}
+
+// Menu nie ma rodzica (QMenu nie może być dzieckiem QObject), więc usuwamy je sami.
+Tacka::~Tacka() {
+    delete m_menu;
+}
+
+bool Tacka::ikonaWczytana() const {
+    return QImageReader(m_sciezka).canRead();
+}
+
+void Tacka::pokaz(bool widoczna) {
+    m_widoczna = widoczna;
+    if (widoczna && !m_ikona) {
+        utworzIkone();
+    }
+    if (m_ikona) {
+        m_ikona->setVisible(widoczna);
+    }
+}
+
+// Ikona powstaje dopiero przy pierwszym schowaniu okna: zwykły start jej nie potrzebuje.
+void Tacka::utworzIkone() {
+    m_ikona = new QSystemTrayIcon(QIcon(m_sciezka), this);
+    m_ikona->setToolTip(QStringLiteral("Kalendarz & Notulnik"));
+    m_ikona->setContextMenu(m_menu);
+    connect(m_ikona, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason powod) {
+        if (powod == QSystemTrayIcon::Trigger || powod == QSystemTrayIcon::DoubleClick) {
+            emit trayClick();
+        }
+    });
+}

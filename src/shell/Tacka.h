@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+// Ikona w zasobniku systemowym z menu. Sama niczego nie robi: zgłasza sygnały.
+class Tacka : public QObject {
+    Q_OBJECT
+public:
+    Tacka(const QString& sciezkaIkony, QObject* rodzic = nullptr);
+    ~Tacka() override;
+
+    void pokaz(bool widoczna);
+    bool widoczna() const { return m_widoczna; }
+    // Czy plik ikony dało się wczytać (brak pliku albo uszkodzony: fałsz).
+    bool ikonaWczytana() const;
+    QMenu* menu() const { return m_menu; }
+
+    QAction* Zakocz1;
+    QAction* Otwrz1;
+    QAction* Ustawienia1;
+    QAction* Oprogramie1;
+
+signals:
+    void trayClick();
+
+private:
+    void utworzIkone();
+
+    QString m_sciezka;
+    QSystemTrayIcon* m_ikona = nullptr;
+    QMenu* m_menu;
+    bool m_widoczna = false;
+};

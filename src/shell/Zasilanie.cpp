@@ -1,0 +1,20 @@
+#include "shell/Zasilanie.h"
+
+#include <QDBusConnection>
+
+Zasilanie::Zasilanie(QObject* rodzic) : QObject(rodzic) {
+    QDBusConnection szyna = QDBusConnection::systemBus();
+    if (!szyna.isConnected()) {
+        return;
+    }
+    // QtDBus przyjmuje odbiorcę sygnału szyny wyłącznie jako nazwę slotu.
+    m_podlaczone = szyna.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+                                 QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
+                                 this, SLOT(PrepareForSleep(bool)));
+}
+
+void Zasilanie::PrepareForSleep(bool zasypia) {
+    if (!zasypia) {
+        emit WM_POWER_EVENT(WZNOWIENIE);
+    }
+}

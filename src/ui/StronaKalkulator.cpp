@@ -1,0 +1,7 @@
+#include "ui/StronaKalkulator.h"
+
+#include "shell/Kontekst.h"
+
+StronaKalkulator::StronaKalkulator(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
+    dodajPodpisZastepczy(this, QStringLiteral("Kalkulator"));
+}

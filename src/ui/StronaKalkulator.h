@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/Strona.h"
+
+struct Kontekst;
+
+// Strona "Kalkulator".
+class StronaKalkulator : public Strona {
+    Q_OBJECT
+public:
+    explicit StronaKalkulator(Kontekst& kontekst, QWidget* rodzic = nullptr);
+
+private:
+    Kontekst& m_kontekst;
+};

@@ -1,0 +1,7 @@
+#include "ui/StronaKopia.h"
+
+#include "shell/Kontekst.h"
+
+StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
+    dodajPodpisZastepczy(this, QStringLiteral("Kopia zapasowa"));
+}

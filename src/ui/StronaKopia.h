@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/Strona.h"
+
+struct Kontekst;
+
+// Strona "Kopia zapasowa".
+class StronaKopia : public Strona {
+    Q_OBJECT
+public:
+    explicit StronaKopia(Kontekst& kontekst, QWidget* rodzic = nullptr);
+
+private:
+    Kontekst& m_kontekst;
+};

@@ -1,0 +1,7 @@
+#include "ui/StronaLista.h"
+
+#include "shell/Kontekst.h"
+
+StronaLista::StronaLista(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
+    dodajPodpisZastepczy(this, QStringLiteral("Lista"));
+}

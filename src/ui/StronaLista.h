@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/Strona.h"
+
+struct Kontekst;
+
+// Strona "Lista".
+class StronaLista : public Strona {
+    Q_OBJECT
+public:
+    explicit StronaLista(Kontekst& kontekst, QWidget* rodzic = nullptr);
+
+private:
+    Kontekst& m_kontekst;
+};

@@ -1,0 +1,97 @@
+#include "SrodowiskoBazy.h"
+#include "reminders/Powody.h"
+#include "reminders/okna/PanelPrzypomnien.h"
+#include "reminders/okna/Przypomnienia.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// Wyzwalacze i panel ustawień przypomnień na prawdziwej bazie i prawdziwych kontrolkach.
+class TestPrzypomnienia : public QObject {
+    Q_OBJECT
+
+    struct Uklad {
+        SrodowiskoBazy s;
+        QStringList bledy;
+        Przypomnienia przypomnienia{s.magazyn,
+                                    QPixmap(),
+                                    [this](const std::function<void()>& akcja) {
+                                        try {
+                                            akcja();
+                                        } catch (const std::exception& e) {
+                                            bledy.append(QString::fromUtf8(e.what()));
+                                        }
+                                    },
+                                    {}};
+        PanelPrzypomnien panel{przypomnienia, *s.magazyn.ustawienia};
+        Uklad() {
+            s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
+            s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
+        }
+    };
+
+private slots:
+    void reczne_sprawdzenie_pomija_limit_dnia() {
+        Uklad u;
+        u.s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 1);
+        for (const QString& powod : {Powody::ZMIANA_DNIA, Powody::GODZINY_UZYTKOWNIKA}) {
+            u.przypomnienia.sprawdz(powod);
+        }
+        QVERIFY(!u.przypomnienia.komunikat.isVisible()); // drugie automatyczne ponad limit
+        // Ręczne nie liczy się do limitu, ale pokazuje, ile było automatycznych.
+        QTest::mouseClick(u.panel.Sprawdz2, Qt::LeftButton);
+        QVERIFY(u.przypomnienia.komunikat.isVisible());
+        QVERIFY(u.przypomnienia.komunikat.windowTitle().contains(Powody::KLIKNIETO));
+        QVERIFY2(u.przypomnienia.komunikat.windowTitle().endsWith(QStringLiteral(" - 2/1")),
+                 qPrintable(u.przypomnienia.komunikat.windowTitle()));
+        const QTableWidget* siatka = u.przypomnienia.komunikat.StringGridKomunikat();
+        QCOMPARE(siatka->item(1, 1)->text(), QStringLiteral("Ala"));
+        QVERIFY(u.bledy.isEmpty());
+    }
+
+    void przyciski_godzin_przenosza_godzine_i_zapisuja_pliki() {
+        Uklad u;
+        PanelPrzypomnien& p = u.panel;
+        QVERIFY(!p.UsunGodzine->isEnabled());
+        p.ComboBoxGodzina->setCurrentText(QStringLiteral("07:00"));
+        QTest::mouseClick(p.DodajGodzine, Qt::LeftButton);
+        QCOMPARE(p.ListBoxGodziny->count(), 1);
+        QCOMPARE(p.ComboBoxGodzina->count(), 22);
+        QCOMPARE(czytajPlik(u.s.folder.sciezki().dane(QStringLiteral("list_godz.dan"))), QByteArray("07:00\r\n"));
+
+        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton); // nic nie zaznaczono
+        QCOMPARE(p.ListBoxGodziny->count(), 1);
+        p.ListBoxGodziny->setCurrentRow(0);
+        QVERIFY(p.UsunGodzine->isEnabled());
+        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton);
+        QCOMPARE(p.ListBoxGodziny->count(), 0);
+        QCOMPARE(p.ComboBoxGodzina->itemText(6), QStringLiteral("07:00"));
+        QVERIFY(czytajPlik(u.s.folder.sciezki().dane(QStringLiteral("combo_godz.dan"))).contains("06:00\r\n07:00\r\n"));
+    }
+
+    void listy_ustawien_pokazuja_i_zapisuja_wartosc() {
+        Uklad u;
+        QCOMPARE(u.panel.wczesniejCombo->currentText(), QStringLiteral("14 dni wcześniej"));
+        u.panel.razy_combo->activated(10);
+        QCOMPARE(u.s.magazyn.ustawienia->razy, 999);
+        QCOMPARE(u.s.magazyn.ustawienia->INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("razy"), {}),
+                 QStringLiteral("999"));
+    }
+
+    void takt_o_pelnej_godzinie_sprawdza_godziny_uzytkownika() {
+        Uklad u;
+        u.panel.ComboBoxGodzina->setCurrentText(QStringLiteral("13:00"));
+        QTest::mouseClick(u.panel.DodajGodzine, Qt::LeftButton);
+        QVERIFY(u.przypomnienia.Timer3.isActive());
+        u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
+        u.przypomnienia.Timer1Timer();
+        QVERIFY(u.przypomnienia.komunikat.isVisible());
+        QVERIFY(u.przypomnienia.komunikat.windowTitle().contains(Powody::GODZINY_UZYTKOWNIKA));
+    }
+};
+
+QTEST_MAIN(TestPrzypomnienia)
+#include "tst_gui_przypomnienia.moc"

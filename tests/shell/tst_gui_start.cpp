@@ -1,0 +1,277 @@
+#include "OknoTestowe.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/PrzelacznikiStartowe.h"
+#include "shell/Tacka.h"
+#include "shell/Tform1.h"
+#include "store/Zapytanie.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+// Start okna głównego (przełącznik "ukryj", sprawdzenie startowe, ustawienia zapisywane
+// jak przez pola wyboru), wznowienie po uśpieniu i polecenia całego programu.
+class TestStart : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<OknoTestowe> m_t;
+
+    QString wartoscWPliku(const QString& klucz) const {
+        PlikIni ini(m_t->folder.sciezki().dane(QStringLiteral("ustawienia.ini")));
+        return ini.czytajTekst(QStringLiteral("Main"), klucz, QStringLiteral("<brak>"));
+    }
+    // Zmienia klucz w pliku i czyta ustawienia od nowa, jak przy następnym starcie.
+    void zapiszWPliku(const QString& klucz, const QString& wartosc) {
+        m_t->magazyn.ustawienia->INI.zapiszTekst(QStringLiteral("Main"), klucz, wartosc);
+        m_t->magazyn.ustawienia->zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+    }
+    int ile(const QString& warunek) {
+        Zapytanie z(m_t->magazyn.polaczenie);
+        z.otworz(QStringLiteral("SELECT count(*) AS n FROM lumo WHERE ") + warunek);
+        return z.wartosc(0, QStringLiteral("n")).toInt();
+    }
+    void dodajMinionePrzypomnienie() {
+        m_t->magazyn.baza.wykonaj(QStringLiteral(
+            "INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun) VALUES "
+            "('Odebrać paczkę', date('now','localtime','-1 day'), 'Przypomnienie', 'jednorazowe', '2000', '01', "
+            "'01', 'tak', 'tak')"));
+    }
+
+private slots:
+    void init() { m_t = std::make_unique<OknoTestowe>(); }
+    void cleanup() { m_t.reset(); }
+
+    void przelacznikUkryj_data() {
+        QTest::addColumn<QString>("parametr");
+        QTest::addColumn<QString>("StartUkryj");
+        QTest::addColumn<QString>("SprStart");
+        QTest::addColumn<bool>("ukryty");
+        QTest::addColumn<bool>("sprawdzenie");
+        QTest::newRow("autostart") << "/ukryj"
+                                   << "Tak"
+                                   << "Tak" << true << true;
+        QTest::newRow("autostart bez ukrywania") << "/ukryj"
+                                                 << "Nie"
+                                                 << "Tak" << false << true;
+        QTest::newRow("autostart bez sprawdzenia") << "/ukryj"
+                                                   << "Tak"
+                                                   << "Nie" << true << false;
+        QTest::newRow("słowo w środku parametru") << "--xukryjx"
+                                                  << "Tak"
+                                                  << "Tak" << true << true;
+        QTest::newRow("wielkość liter ma znaczenie") << "/UKRYJ"
+                                                     << "Tak"
+                                                     << "Tak" << false << false;
+        QTest::newRow("z menu") << ""
+                                << "Tak"
+                                << "Tak" << false << false;
+        QTest::newRow("ponowne uruchomienie") << "/pid:4242"
+                                              << "Tak"
+                                              << "Tak" << false << false;
+        QTest::newRow("\"tak\" małymi literami to wyłączone") << "/ukryj"
+                                                              << "Tak"
+                                                              << "tak" << true << false;
+    }
+    void przelacznikUkryj() {
+        QFETCH(QString, parametr);
+        QFETCH(QString, StartUkryj);
+        QFETCH(QString, SprStart);
+        QFETCH(bool, ukryty);
+        QFETCH(bool, sprawdzenie);
+        zapiszWPliku(QStringLiteral("StartUkryj"), StartUkryj);
+        zapiszWPliku(QStringLiteral("SprStart"), SprStart);
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(parametr);
+        okno.pokazPoStarcie();
+        QCOMPARE(okno.isVisible(), !ukryty);
+        QCOMPARE(okno.tray->widoczna(), ukryty);
+        QVERIFY(!okno.MogeSkonczyc);
+        QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
+        QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu Windows") : QString());
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+
+    void brakIkonyZgloszonyAleStartTrwa() {
+        QFile::remove(m_t->folder.sciezki().program(QStringLiteral("icons/logo.ico")));
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QString());
+        okno.pokazPoStarcie();
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QVERIFY(m_t->wiadomosci.pokazane().first().tresc.contains(QStringLiteral("icons/logo.ico")));
+        QVERIFY(okno.isVisible());
+    }
+
+    void sprawdzenieStartowePoDziesieciuSekundach() {
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QStringLiteral("/ukryj"));
+        QVERIFY(okno.Timer4.isSingleShot());
+        QCOMPARE(okno.Timer4.interval(), 10000);
+        QSignalSpy sprawdzenia(&okno, &Tform1::sprawdzenie);
+        okno.Timer4.setInterval(1);
+        QVERIFY(sprawdzenia.wait(1000));
+        QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu Windows"));
+        QTest::qWait(50);
+        QCOMPARE(sprawdzenia.count(), 1);
+    }
+
+    // Bez zasobnika ukryty start nie chowa okna na amen: zostaje zminimalizowane.
+    void ukrytyStartBezZasobnika() {
+        m_t->pulpit.zasobnik = false;
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QStringLiteral("/ukryj"));
+        okno.pokazPoStarcie();
+        QVERIFY(okno.isMinimized());
+        QVERIFY(!okno.tray->widoczna());
+    }
+
+    void przelacznikiZapisaneJakPolaWyboru_data() {
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<QString>("wartosc");
+        QTest::addColumn<QString>("poStarcie");
+        QTest::newRow("Tak zapisane ponownie") << "SprZmiana"
+                                               << "Tak"
+                                               << "Tak";
+        QTest::newRow("Nie zostaje") << "SprZmiana"
+                                     << "Nie"
+                                     << "Nie";
+        QTest::newRow("małe tak zostaje jak było") << "urodziny_kalendarz"
+                                                   << "tak"
+                                                   << "tak";
+        QTest::newRow("StartUkryj Tak bez zmian") << "StartUkryj"
+                                                  << "Tak"
+                                                  << "Tak";
+        QTest::newRow("StartUkryj inne niż Tak to Nie") << "StartUkryj"
+                                                        << "xyz"
+                                                        << "Nie";
+        QTest::newRow("StartUkryj puste to Nie") << "StartUkryj"
+                                                 << ""
+                                                 << "Nie";
+    }
+    void przelacznikiZapisaneJakPolaWyboru() {
+        QFETCH(QString, klucz);
+        QFETCH(QString, wartosc);
+        QFETCH(QString, poStarcie);
+        zapiszWPliku(klucz, wartosc);
+        zastosujPrzelaczniki(*m_t->magazyn.ustawienia, m_t->autostart, m_t->wiadomosci);
+        QCOMPARE(wartoscWPliku(klucz), poStarcie);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+
+    void RunWindowsOdnawiaAutostart() {
+        QVERIFY(!m_t->autostart.jest());
+        zastosujPrzelaczniki(*m_t->magazyn.ustawienia, m_t->autostart, m_t->wiadomosci);
+        QVERIFY(m_t->autostart.jest());
+        // "Nie" nie rusza pola wyboru, więc istniejący wpis zostaje.
+        zapiszWPliku(QStringLiteral("RunWindows"), QStringLiteral("Nie"));
+        zastosujPrzelaczniki(*m_t->magazyn.ustawienia, m_t->autostart, m_t->wiadomosci);
+        QVERIFY(m_t->autostart.jest());
+    }
+
+    // Wpisu nie da się zapisać: komunikat, ustawienie zostaje, reszta przełączników dalej zapisana.
+    void autostartNieDoZapisania() {
+        QFile blokada(m_t->konfiguracja.filePath(QStringLiteral("autostart")));
+        QVERIFY(blokada.open(QIODevice::WriteOnly)); // plik zamiast folderu
+        blokada.close();
+        zapiszWPliku(QStringLiteral("StartUkryj"), QStringLiteral("xyz"));
+        zastosujPrzelaczniki(*m_t->magazyn.ustawienia, m_t->autostart, m_t->wiadomosci);
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QVERIFY(m_t->wiadomosci.pokazane().first().tresc.contains(QStringLiteral("kalendarz-notulnik.desktop")));
+        QCOMPARE(wartoscWPliku(QStringLiteral("RunWindows")), QStringLiteral("Tak"));
+        QCOMPARE(wartoscWPliku(QStringLiteral("StartUkryj")), QStringLiteral("Nie"));
+    }
+
+    void wznowienie_data() {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("SprWznowienie");
+        QTest::addColumn<int>("sprawdzen");
+        QTest::addColumn<int>("zostalo");
+        QTest::newRow("wznowienie") << 7 << "Tak" << 1 << 0;
+        QTest::newRow("wznowienie bez sprawdzania") << 7 << "Nie" << 0 << 0;
+        QTest::newRow("inny kod") << 18 << "Tak" << 0 << 1;
+    }
+    void wznowienie() {
+        QFETCH(int, kod);
+        QFETCH(QString, SprWznowienie);
+        QFETCH(int, sprawdzen);
+        QFETCH(int, zostalo);
+        zapiszWPliku(QStringLiteral("SprWznowienie"), SprWznowienie);
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QString());
+        dodajMinionePrzypomnienie();
+        QSignalSpy sprawdzenia(&okno, &Tform1::sprawdzenie);
+        okno.OnPowerEvent(kod);
+        QCOMPARE(sprawdzenia.count(), sprawdzen);
+        if (sprawdzen) {
+            QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - wznowienie systemu Windows"));
+        }
+        QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), zostalo);
+    }
+
+    void startUsuwaMinionePrzypomnienia() {
+        dodajMinionePrzypomnienie();
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QString());
+        QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
+    }
+
+    void kasowanie_data() {
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::newRow("Tak") << true;
+        QTest::newRow("Nie") << false;
+    }
+    void kasowanie() {
+        QFETCH(bool, odpowiedz);
+        m_t->magazyn.baza.wykonaj(QStringLiteral(
+            "INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('Ania', '1990-03-04', 'Urodziny', "
+            "'1990', '03', '04'), ('Ślub', '2010-06-05', 'Rocznice', '2010', '06', '05')"));
+        const int wszystkie = ile(QStringLiteral("1"));
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        m_t->wiadomosci.zaplanuj(odpowiedz);
+        polecenia.usunWszystkoClick();
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QCOMPARE(m_t->wiadomosci.pokazane().first().tytul, QStringLiteral("Kasowanie"));
+        if (odpowiedz) {
+            QCOMPARE(ile(QStringLiteral("rodzaj NOT IN ('swieto','wazny','niedziela handlowa')")), 0);
+            QVERIFY(ile(QStringLiteral("rodzaj='swieto'")) > 0);
+        } else {
+            QCOMPARE(ile(QStringLiteral("1")), wszystkie);
+        }
+    }
+
+    void ponowneUruchomienie_data() {
+        QTest::addColumn<bool>("startUdany");
+        QTest::newRow("nowa kopia wystartowała") << true;
+        QTest::newRow("start się nie udał") << false;
+    }
+    void ponowneUruchomienie() {
+        QFETCH(bool, startUdany);
+        m_t->pulpit.startUdany = startUdany;
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        QSignalSpy koniec(&polecenia, &PoleceniaProgramu::zakonczProgram);
+        polecenia.reset_aplikacjiClick();
+        QCOMPARE(m_t->pulpit.procesy.size(), 1);
+        QCOMPARE(m_t->pulpit.procesy.first().program, QCoreApplication::applicationFilePath());
+        QCOMPARE(m_t->pulpit.procesy.first().argumenty,
+                 QStringList{QStringLiteral("/pid:%1").arg(QCoreApplication::applicationPid())});
+        QCOMPARE(koniec.count(), startUdany ? 1 : 0);
+    }
+
+    void deinstalator() {
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        polecenia.odinstalujBitClick();
+        QVERIFY(m_t->pulpit.procesy.isEmpty()); // brak deinstalatora: cisza
+        const QString sciezka = m_t->folder.sciezki().program(QStringLiteral("unins000"));
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write("#!/bin/sh\n");
+        plik.close();
+        plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        polecenia.odinstalujBitClick();
+        QCOMPARE(m_t->pulpit.procesy.size(), 1);
+        QCOMPARE(m_t->pulpit.procesy.first().program, sciezka);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStart)
+#include "tst_gui_start.moc"

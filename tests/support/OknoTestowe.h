@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FolderTestowy.h"
+#include "PulpitNagrywajacy.h"
+#include "WiadomosciSkryptowe.h"
+#include "shell/Autostart.h"
+#include "shell/Kontekst.h"
+#include "store/Magazyn.h"
+#include "store/Zegar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// Komplet do testów okien: prawdziwy folder programu i danych, uruchomiony magazyn,
+// zaplanowane odpowiedzi okienek, nagrywany pulpit i wpis autostartu w katalogu tymczasowym.
+struct OknoTestowe {
+    FolderTestowy folder;
+    Zegar zegar;
+    Magazyn magazyn{folder.sciezki(), zegar};
+    WiadomosciSkryptowe wiadomosci;
+    PulpitNagrywajacy pulpit;
+    QTemporaryDir konfiguracja;
+    Autostart autostart{konfiguracja.filePath(QStringLiteral("autostart/kalendarz-notulnik.desktop")),
+                        QStringLiteral("/opt/notulnik/notulnik_app")};
+    Kontekst kontekst{magazyn, zegar, wiadomosci, pulpit, autostart};
+
+    OknoTestowe() {
+        // Ikony leżą w podfolderze, którego FolderTestowy nie zakłada.
+        QDir().mkpath(folder.sciezki().program(QStringLiteral("icons")));
+        for (const QString& ikona : {QStringLiteral("icons/logo.ico"), QStringLiteral("icons/logo.png")}) {
+            QFile::copy(QDir(FolderTestowy::folderProgramuZBudowy()).filePath(ikona), folder.sciezki().program(ikona));
+        }
+        magazyn.uruchom();
+    }
+};
