@@ -1,5 +1,9 @@
+#include "reminders/okna/Kurant.h"
+#include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
+#include "reminders/okna/SygnalGodzinowy.h"
+#include "reminders/okna/Tczarny.h"
 #include "shell/Aplikacja.h"
 #include "shell/Autostart.h"
 #include "shell/JednaKopia.h"
@@ -100,12 +104,17 @@ int main(int argc, char* argv[]) {
     PoleceniaProgramu polecenia(kontekst);
 
     Tform1 form1(kontekst);
+    // Czarny ekran i kurant co godzinę; odtwarzacz kurantu powstaje dopiero przy pierwszym dźwięku.
+    Tczarny czarny;
+    Kurant kurant(sciezki);
+    const auto straznik = [&](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); };
     // Okno przypomnień powstaje zaraz po oknie głównym, razem z wyzwalaczami sprawdzenia.
     Przypomnienia przypomnienia(
-        magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))),
-        [&](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); },
-        [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); });
+        magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))), straznik,
+        [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
+        sygnalGodzinowy(czarny, kurant, zegar));
     form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
+    form1.ustawienia->dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, czarny, kurant, zegar, straznik));
     int sprawdzenia = 0;
     QString ostatnie;
     QObject::connect(&form1, &Tform1::sprawdzenie, [&](const QString& powod) {

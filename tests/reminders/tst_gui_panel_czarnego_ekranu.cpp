@@ -2,6 +2,7 @@
 #include "reminders/okna/Kurant.h"
 #include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "reminders/okna/Tczarny.h"
+#include "store/Blad.h"
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 
@@ -20,11 +21,19 @@ class TestPanelCzarnegoEkranu : public QObject {
         SrodowiskoBazy s;
         Tczarny czarny;
         Kurant kurant{s.folder.sciezki()};
+        QStringList bledy; // to, co strażnik pokazałby w okienku błędu
         std::unique_ptr<PanelCzarnegoEkranu> panel;
 
         explicit Panel(const QString& czasEkran = QStringLiteral("2")) {
             s.magazyn.ustawienia->ustaw(&Ustawienia::CzasEkran, czasEkran);
-            panel = std::make_unique<PanelCzarnegoEkranu>(*s.magazyn.ustawienia, czarny, kurant, s.zegar);
+            panel = std::make_unique<PanelCzarnegoEkranu>(*s.magazyn.ustawienia, czarny, kurant, s.zegar,
+                                                          [this](const std::function<void()>& akcja) {
+                                                              try {
+                                                                  akcja();
+                                                              } catch (const Blad& b) {
+                                                                  bledy.append(b.tekst());
+                                                              }
+                                                          });
         }
         QString czasEkranWPliku() const {
             return PlikIni(s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")))
@@ -66,6 +75,18 @@ private slots:
         QCOMPARE(p.czarny.Timer2.interval(), 1500);
         QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("3"));
         QCOMPARE(p.czasEkranWPliku(), QStringLiteral("3"));
+    }
+
+    void nieudany_zapis_trafia_do_straznika() {
+        Panel p;
+        // Na miejscu pliku ustawień katalog: zapisu nie będzie także dla roota.
+        const QString plik = p.s.folder.sciezki().dane(QStringLiteral("ustawienia.ini"));
+        QVERIFY(QFile::remove(plik));
+        QVERIFY(QDir().mkdir(plik));
+        p.panel->TrackEkran->setValue(5);
+        QCOMPARE(p.bledy.size(), 1);
+        QVERIFY(p.bledy.first().contains(plik));
+        QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("2"));
     }
 
     void proba_pokazuje_pelna_godzine_i_gra_kurant_mimo_wylaczonego() {

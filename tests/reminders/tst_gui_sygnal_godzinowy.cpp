@@ -66,9 +66,13 @@ private slots:
         czarny.ustawCzasEkran(500);
         Kurant dzwieki(sciezki);
         QStringList sprawdzenia;
-        TaktGodzinowy::Dzialania dzialania;
-        dzialania.sprawdz = [&](const QString& powod) { sprawdzenia.append(powod); };
-        dolaczSygnalGodzinowy(dzialania, czarny, dzwieki, s.zegar);
+        // Kroki godzinowe takie, jakie program podaje wyzwalaczom przypomnień.
+        Przypomnienia::Godzinowe godzinowe = sygnalGodzinowy(czarny, dzwieki, s.zegar);
+        TaktGodzinowy::Dzialania dzialania{{},
+                                           godzinowe.kurant,
+                                           godzinowe.czarnyEkran,
+                                           [&](const QString& powod) { sprawdzenia.append(powod); },
+                                           godzinowe.uruchomTimer2};
         const QStringList godziny{QStringLiteral("00:00"), QStringLiteral("14:00")};
         TaktGodzinowy takt(s.zegar, *s.magazyn.ustawienia, godziny, dzialania);
 

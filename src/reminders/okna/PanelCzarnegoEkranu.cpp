@@ -12,8 +12,9 @@
 #include <QVBoxLayout>
 
 PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar,
-                                         QWidget* rodzic)
-    : QWidget(rodzic), m_ustawienia(ustawienia), m_czarny(czarny), m_kurant(kurant), m_zegar(zegar) {
+                                         Straznik straznik, QWidget* rodzic)
+    : QWidget(rodzic), m_ustawienia(ustawienia), m_czarny(czarny), m_kurant(kurant), m_zegar(zegar),
+      m_straznik(std::move(straznik)) {
     LabelEkran = new QLabel(this);
     TrackEkran = new QSlider(Qt::Horizontal, this);
     TrackEkran->setRange(CzarnyEkran::POZYCJA_MIN, CzarnyEkran::POZYCJA_MAX);
@@ -29,10 +30,11 @@ PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny
 
     // Start: pozycja z ustawień, a opis, czas i klucz przez tę samą obsługę co ruch suwaka.
     TrackEkran->setValue(CzarnyEkran::pozycjaZUstawienia(m_ustawienia.CzasEkran));
-    TrackEkranChange(TrackEkran->value());
+    m_straznik([this] { TrackEkranChange(TrackEkran->value()); });
 
-    connect(TrackEkran, &QSlider::valueChanged, this, &PanelCzarnegoEkranu::TrackEkranChange);
-    connect(BitBtnCzarny, &QPushButton::clicked, this, &PanelCzarnegoEkranu::BitBtnCzarnyClick);
+    connect(TrackEkran, &QSlider::valueChanged, this,
+            [this](int pozycja) { m_straznik([this, pozycja] { TrackEkranChange(pozycja); }); });
+    connect(BitBtnCzarny, &QPushButton::clicked, this, [this] { m_straznik([this] { BitBtnCzarnyClick(); }); });
 }
 
 void PanelCzarnegoEkranu::TrackEkranChange(int pozycja) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class Kurant;
 class QLabel;
@@ -15,8 +16,11 @@ class Zegar;
 class PanelCzarnegoEkranu : public QWidget {
     Q_OBJECT
 public:
+    // Każda obsługa biegnie przez strażnika: błąd zapisu ustawień trafia do okienka błędu.
+    using Straznik = std::function<void(const std::function<void()>&)>;
+
     // Suwak od razu dostaje pozycję z ustawienia "CzasEkran".
-    PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar,
+    PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
                         QWidget* rodzic = nullptr);
 
     void TrackEkranChange(int pozycja);
@@ -32,4 +36,5 @@ private:
     Tczarny& m_czarny;
     Kurant& m_kurant;
     const Zegar& m_zegar;
+    Straznik m_straznik;
 };

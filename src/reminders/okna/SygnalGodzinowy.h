@@ -1,11 +1,10 @@
 #pragma once
 
-#include "reminders/TaktGodzinowy.h"
+#include "reminders/okna/Przypomnienia.h"
 
 class Kurant;
 class Tczarny;
 class Zegar;
 
-// Kurant, czarny ekran i jego licznik zamykania jako działania taktu godzinowego;
-// czyszczenie i sprawdzenia dokłada okno główne.
-void dolaczSygnalGodzinowy(TaktGodzinowy::Dzialania& dzialania, Tczarny& czarny, Kurant& kurant, const Zegar& zegar);
+// Kurant, czarny ekran i jego licznik zamykania jako kroki taktu godzinowego.
+Przypomnienia::Godzinowe sygnalGodzinowy(Tczarny& czarny, Kurant& kurant, const Zegar& zegar);
