@@ -15,6 +15,8 @@ class TestPrzypomnienia : public QObject {
 
     struct Uklad {
         SrodowiskoBazy s;
+        // Zegar ustawiony przed oknami: godzina startu liczy się jako obsłużona.
+        bool zegar = (s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00"))), true);
         QStringList bledy;
         Przypomnienia przypomnienia{s.magazyn,
                                     QPixmap(),
@@ -27,10 +29,7 @@ class TestPrzypomnienia : public QObject {
                                     },
                                     {}};
         PanelPrzypomnien panel{przypomnienia, *s.magazyn.ustawienia};
-        Uklad() {
-            s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
-            s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
-        }
+        Uklad() { s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny")); }
     };
 
 private slots:
