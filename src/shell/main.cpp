@@ -115,6 +115,9 @@ int main(int argc, char* argv[]) {
         sygnalGodzinowy(czarny, kurant, zegar));
     form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
     form1.ustawienia->dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, czarny, kurant, zegar, straznik));
+    QObject::connect(form1.ustawienia, &StronaUstawienia::ZakonczClick, &form1, [&] { form1.Zakocz1Click(); });
+    QObject::connect(form1.ustawienia, &StronaUstawienia::UsunWszystkoClick, &polecenia,
+                     strzezony(wiadomosci, [&] { polecenia.usunWszystkoClick(); }));
     int sprawdzenia = 0;
     QString ostatnie;
     QObject::connect(&form1, &Tform1::sprawdzenie, [&](const QString& powod) {
