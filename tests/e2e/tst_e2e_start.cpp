@@ -59,6 +59,13 @@ private slots:
         QVERIFY(autostart.czekajNaStan(QStringLiteral("sprawdzenia"), QStringLiteral("1"), 10000));
         QCOMPARE(autostart.stan(QStringLiteral("ostatnie")), QStringLiteral(" - start systemu Windows"));
         QCOMPARE(menu.stan(QStringLiteral("sprawdzenia")), QStringLiteral("0"));
+        // Sprawdzenie naprawdę przeszło: licznik dnia i jego data zapisane w ustawieniach.
+        const PlikIni poAutostarcie(autostart.dane(QStringLiteral("ustawienia.ini")));
+        QCOMPARE(poAutostarcie.czytajLiczbe(QStringLiteral("Main"), QStringLiteral("licznik"), -1), 1);
+        QCOMPARE(poAutostarcie.czytajDate(QStringLiteral("Main"), QStringLiteral("data_razy"), {}),
+                 QDate::currentDate());
+        const PlikIni poMenu(menu.dane(QStringLiteral("ustawienia.ini")));
+        QCOMPARE(poMenu.czytajLiczbe(QStringLiteral("Main"), QStringLiteral("licznik"), -1), 0);
     }
 
     void drugiStartZostawiaJednaKopie_data() {
