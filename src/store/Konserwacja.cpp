@@ -25,7 +25,9 @@ void konserwacjaStartowa(Zapytanie& baza) {
     } catch (const SQLite::Exception& e) {
         bladIndeksu = QString::fromUtf8(e.what());
     }
-    baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" "));
+    // Tylko wiersze, które naprawdę się zmienią: bez tego każdy start zapisywałby bazę na dysk.
+    baza.wykonaj(QStringLiteral(
+        "UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" AND rodzaj IS NOT \"swieto\""));
     if (!bladIndeksu.isEmpty()) {
         throw Blad(QStringLiteral("Nie można utworzyć indeksu, który pilnuje, by ten sam wpis nie powtórzył się w "
                                   "jednym dniu (%1). Program działa dalej; przy następnym starcie spróbuje ponownie.")
