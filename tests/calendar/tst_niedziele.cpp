@@ -1,7 +1,5 @@
-#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "calendar/Niedziele.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
@@ -10,24 +8,15 @@
 class TestNiedziele : public QObject {
     Q_OBJECT
 
-    struct Stanowisko {
-        FolderTestowy folder;
-        Zegar zegar;
-        Magazyn magazyn{folder.sciezki(), zegar};
+    struct Stanowisko : SrodowiskoBazy {
         Niedziele niedziele{magazyn.baza, zegar};
         explicit Stanowisko(const QString& teraz = QStringLiteral("2025-06-15 12:00:00")) {
-            magazyn.uruchom();
             zegar.ustaw(chwila(teraz));
         }
         // Wiersze niedziel w kolejności zapisu.
-        QStringList daty(const QString& kolumna = QStringLiteral("data")) {
-            magazyn.baza.otworz(
-                QStringLiteral("SELECT %1 FROM lumo WHERE rodzaj = 'niedziela handlowa' ORDER BY id").arg(kolumna));
-            QStringList wynik;
-            for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
-                wynik.append(magazyn.baza.wartosc(i, 0).toString());
-            }
-            return wynik;
+        QStringList daty(const QString& pole = QStringLiteral("data")) {
+            return kolumna(
+                QStringLiteral("SELECT %1 FROM lumo WHERE rodzaj = 'niedziela handlowa' ORDER BY id").arg(pole));
         }
     };
 

@@ -1,8 +1,6 @@
-#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "calendar/Ruchome.h"
 #include "store/Blad.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
@@ -14,31 +12,16 @@ Q_DECLARE_METATYPE(Wiersze)
 namespace {
 
 // Magazyn na prawdziwej kopii bazy startowej i zatrzymany zegar.
-struct Stanowisko {
-    FolderTestowy folder;
-    Zegar zegar;
-    Magazyn magazyn{folder.sciezki(), zegar};
+struct Stanowisko : SrodowiskoBazy {
     QStringList komunikaty;
     Ruchome ruchome{magazyn.baza, zegar, [this](const QString& k) { komunikaty.append(k); }};
 
-    explicit Stanowisko(const QString& teraz) {
-        zegar.ustaw(chwila(teraz));
-        magazyn.uruchom();
-    }
+    explicit Stanowisko(const QString& teraz) { zegar.ustaw(chwila(teraz)); }
 
     // Wiersze świąt ruchomych w kolejności zapisu.
     Wiersze swieta(const QString& kolumny = QStringLiteral("opis,data")) {
-        magazyn.baza.otworz(QStringLiteral("SELECT ") + kolumny +
-                            QStringLiteral(" FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY rowid"));
-        Wiersze wynik;
-        for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
-            QStringList wiersz;
-            for (const QVariant& w : magazyn.baza.wiersz(i)) {
-                wiersz.append(w.isNull() ? QStringLiteral("NULL") : w.toString());
-            }
-            wynik.append(wiersz);
-        }
-        return wynik;
+        return wiersze(QStringLiteral("SELECT ") + kolumny +
+                       QStringLiteral(" FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY rowid"));
     }
 };
 

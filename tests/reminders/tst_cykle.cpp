@@ -1,8 +1,6 @@
-#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
 #include "reminders/Cykle.h"
 #include "store/Blad.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
@@ -11,15 +9,9 @@
 class TestCykle : public QObject {
     Q_OBJECT
 
-    struct Stanowisko {
-        FolderTestowy folder;
-        Zegar zegar;
-        Magazyn magazyn{folder.sciezki(), zegar};
+    struct Stanowisko : SrodowiskoBazy {
         Cykle cykle{magazyn.baza, magazyn.bazaInsert, zegar};
-        explicit Stanowisko(const QString& teraz) {
-            magazyn.uruchom();
-            zegar.ustaw(chwila(teraz));
-        }
+        explicit Stanowisko(const QString& teraz) { zegar.ustaw(chwila(teraz)); }
         // Źródło tak, jak zapisuje je edytor; zwraca id.
         qint64 dodajZrodlo(const QString& opis, const QDate& data, const QString& kod,
                            const QVariant& uwagi = QVariant(), const QString& godzina = QStringLiteral("08:30")) {
@@ -37,21 +29,16 @@ class TestCykle : public QObject {
             return magazyn.baza.ostatnieId();
         }
         // Wiersze selecta jako tekst, pola rozdzielone "|".
-        QStringList wiersze(const QString& sql) {
-            magazyn.baza.otworz(sql);
+        QStringList polaczone(const QString& sql) {
             QStringList wynik;
-            for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
-                QStringList pola;
-                for (const QVariant& v : magazyn.baza.wiersz(i)) {
-                    pola.append(v.isNull() ? QStringLiteral("NULL") : v.toString());
-                }
+            for (const QStringList& pola : wiersze(sql)) {
                 wynik.append(pola.join(QLatin1Char('|')));
             }
             return wynik;
         }
         // Wygenerowane wiersze posortowane po dacie.
         QStringList powtorzenia(const QString& kolumny = QStringLiteral("data")) {
-            return wiersze(QStringLiteral("SELECT %1 FROM lumo WHERE usun = 'gen' ORDER BY data, opis").arg(kolumny));
+            return polaczone(QStringLiteral("SELECT %1 FROM lumo WHERE usun = 'gen' ORDER BY data, opis").arg(kolumny));
         }
     };
 
@@ -118,7 +105,7 @@ private slots:
         const qint64 bezUwag =
             s.dodajZrodlo(QStringLiteral("Przegląd"), QDate(2024, 3, 5), QStringLiteral("n12"), QString(), QString());
         const QString reszta = QStringLiteral("SELECT * FROM lumo WHERE usun IS NOT 'gen' ORDER BY id");
-        const QStringList przed = s.wiersze(reszta);
+        const QStringList przed = s.polaczone(reszta);
         s.cykle.CykleClickLista();
         const QString kolumny = QStringLiteral("opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, "
                                                "opis2, rodzaj2, data_dodania");
@@ -130,7 +117,7 @@ private slots:
                     .arg(zUwagami),
                 QStringLiteral("Rachunek za prąd|2026|01|31|gen|%1|2026-01-31|Przypomnienie|08:30|tak|1|NULL|NULL")
                     .arg(zUwagami)}));
-        QCOMPARE(s.wiersze(reszta), przed);
+        QCOMPARE(s.polaczone(reszta), przed);
     }
 
     void przebudowy_zastepuja_sie_nawzajem() {

@@ -27,6 +27,19 @@ QStringList SrodowiskoBazy::kolumna(const QString& sql) {
     return wynik;
 }
 
+QList<QStringList> SrodowiskoBazy::wiersze(const QString& sql) {
+    magazyn.baza.otworz(sql);
+    QList<QStringList> wynik;
+    for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
+        QStringList pola;
+        for (const QVariant& v : magazyn.baza.wiersz(i)) {
+            pola.append(v.isNull() ? QStringLiteral("NULL") : v.toString());
+        }
+        wynik.append(pola);
+    }
+    return wynik;
+}
+
 QByteArray czytajPlik(const QString& sciezka) {
     QFile plik(sciezka);
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();

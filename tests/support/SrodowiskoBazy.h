@@ -21,6 +21,8 @@ struct SrodowiskoBazy {
 
     // Pierwsza kolumna wyniku zapytania jako teksty, w kolejności wierszy.
     QStringList kolumna(const QString& sql);
+    // Wszystkie kolumny każdego wiersza jako teksty; NULL jako "NULL".
+    QList<QStringList> wiersze(const QString& sql);
 };
 
 QByteArray czytajPlik(const QString& sciezka);
