@@ -65,6 +65,9 @@ TLumoKalendarz::TLumoKalendarz(const Zegar& zegar, QWidget* rodzic)
         setRowHeight(kolumna, KOMORKA_PROJEKTU);
     }
     setGeometry(0, 0, BOK_PROJEKTU, BOK_PROJEKTU);
+    // Ukryta kontrolka dostaje zdarzenie zmiany rozmiaru dopiero przy pokazaniu,
+    // a wysokość ma się zgadzać z komórkami od razu.
+    ZmianaRozmiarow();
 
     const QDate dzisiaj = dzis();
     Rysuj(dzisiaj.month(), dzisiaj.year());
