@@ -60,19 +60,27 @@ struct Siatka : ZegarNa {
     }
     QImage obraz() const { return k.grab().toImage(); }
 
-    // Kolory kolejnych pasów poziomej linii pikseli tuż pod górną krawędzią wnętrza komórki,
-    // od pierwszego do ostatniego piksela pasków: ile pasków, w jakiej kolejności, czy do krawędzi.
-    QList<QColor> pasy(const QPoint& komorka) const {
+    // Pasy jednego koloru w poziomej linii pikseli tuż pod górną krawędzią wnętrza komórki,
+    // od pierwszego do ostatniego piksela pasków: kolor i szerokość każdego, od lewej.
+    QList<QPair<QColor, int>> przebiegi(const QPoint& komorka) const {
         const QImage o = obraz();
         const QRect r = naObrazie(komorka.x(), komorka.y());
-        QList<QColor> wynik;
+        QList<QPair<QColor, int>> wynik;
         for (int x = r.left() + 1; x <= r.right() - 2; ++x) {
             const QColor c = o.pixelColor(x, r.top() + 4);
-            if (wynik.isEmpty() || wynik.last() != c) {
-                wynik.append(c);
+            if (wynik.isEmpty() || wynik.last().first != c) {
+                wynik.append({c, 0});
             }
+            ++wynik.last().second;
         }
         return wynik;
+    }
+    QList<QColor> pasy(const QPoint& komorka) const {
+        QList<QColor> kolory;
+        for (const auto& [kolor, szerokosc] : przebiegi(komorka)) {
+            kolory.append(kolor);
+        }
+        return kolory;
     }
     // Piksel w lewym pasie ramki, w połowie wysokości (tekst tu nie sięga).
     QColor ramka(const QPoint& komorka) const {
@@ -229,18 +237,9 @@ private slots:
             s.k.AddDzien(QStringLiteral("5"), kolor);
         }
         // Komórka 44 px: wnętrze pasków 41 px, więc trzy po 10 i ostatni z resztą 11.
-        const QImage o = s.obraz();
-        const QPoint c = s.komorkaDnia(QStringLiteral("5"));
-        const QRect r = s.naObrazie(c.x(), c.y());
         QList<int> szerokosci;
-        QColor poprzedni;
-        for (int x = r.left() + 1; x <= r.right() - 2; ++x) {
-            const QColor kolor = o.pixelColor(x, r.top() + 4);
-            if (szerokosci.isEmpty() || kolor != poprzedni) {
-                szerokosci.append(0);
-            }
-            ++szerokosci.last();
-            poprzedni = kolor;
+        for (const auto& [kolor, szerokosc] : s.przebiegi(s.komorkaDnia(QStringLiteral("5")))) {
+            szerokosci.append(szerokosc);
         }
         QCOMPARE(szerokosci, (QList<int>{10, 10, 10, 11}));
     }
@@ -430,7 +429,7 @@ private slots:
         // Menu z klawiatury otwiera się nad bieżącą komórką.
         QSignalSpy menu(&s.k, &TLumoKalendarz::menuKontekstowe);
         s.k.setCurrentCell(3, 2); // 17 lutego
-        QContextMenuEvent zKlawiatury(QContextMenuEvent::Keyboard, QPoint(0, 0));
+        QContextMenuEvent zKlawiatury(QContextMenuEvent::Keyboard, QPoint(0, 0), s.k.mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(&s.k, &zKlawiatury);
         QCOMPARE(menu.size(), 1);
         QCOMPARE(menu.at(0).at(0).toInt(), 2);
