@@ -5,6 +5,7 @@
 #include "store/Sciezki.h"
 #include "store/Ustawienia.h"
 #include "store/Zapytanie.h"
+#include "store/Zdarzenia.h"
 
 #include <QStringList>
 #include <memory>
@@ -26,8 +27,9 @@ struct Magazyn {
     Baza polaczenie;
     Zapytanie baza{polaczenie};
     Zapytanie bazaInsert{polaczenie};
-    PlikListy wybraneGodziny;   // list_godz.dan
-    PlikListy oferowaneGodziny; // combo_godz.dan
+    Zdarzenia zdarzenia{polaczenie}; // brama tabeli lumo
+    PlikListy wybraneGodziny;        // list_godz.dan
+    PlikListy oferowaneGodziny;      // combo_godz.dan
 
     QString zapytanie1; // lista.sql
     QString zapytanie2; // lista2.sql
