@@ -11,7 +11,7 @@
 
 class Baza;
 
-// Obiekt zapytania na wspólnym połączeniu (w programie dwa: baza i bazaInsert).
+// Obiekt zapytania na wspólnym połączeniu (w programie główny: baza).
 // Select trzyma od razu wszystkie wiersze; każda instrukcja najpierw je porzuca.
 class Zapytanie {
 public:
