@@ -59,15 +59,19 @@ LegendaKalendarza::LegendaKalendarza(QWidget* rodzic) : QWidget(rodzic) {
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->setHorizontalSpacing(6);
     uklad->setVerticalSpacing(5);
-    int wiersz = 0;
+    // Trzy kolumny pod panelem dnia: panel zostaje szeroki, a długie napisy mieszczą się w linii.
+    constexpr int KOLUMNY = 3;
+    int i = 0;
     for (const Pozycja& p : POZYCJE) {
         const QString podpis = QString::fromUtf8(p.podpis);
         auto* kwadrat = new Kwadrat(p.wypelnienie, p.ramka, this);
         kwadrat->setAccessibleName(podpis);
-        uklad->addWidget(kwadrat, wiersz, 0);
-        uklad->addWidget(new QLabel(podpis, this), wiersz, 1);
-        ++wiersz;
+        uklad->addWidget(kwadrat, i / KOLUMNY, 2 * (i % KOLUMNY));
+        uklad->addWidget(new QLabel(podpis, this), i / KOLUMNY, 2 * (i % KOLUMNY) + 1);
+        ++i;
     }
-    uklad->setRowStretch(wiersz, 1);
+    for (int k = 0; k < KOLUMNY; ++k) {
+        uklad->setColumnStretch(2 * k + 1, 1);
+    }
     setAccessibleName(QStringLiteral("Legenda"));
 }

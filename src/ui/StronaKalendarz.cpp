@@ -104,8 +104,11 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     auto* gora = new QHBoxLayout;
     gora->setSpacing(10);
     gora->addWidget(miesiacObszar);
-    gora->addWidget(panel, 1);
-    gora->addWidget(legenda);
+    auto* dzien = new QVBoxLayout;
+    dzien->setSpacing(8);
+    dzien->addWidget(panel, 1);
+    dzien->addWidget(legenda);
+    gora->addLayout(dzien, 1);
 
     auto* przyciski = new QHBoxLayout;
     for (QPushButton* p : {BitBtnPokaz, BitBtnDodaj, BitBtnEdytuj, BitBtnUsun}) {
