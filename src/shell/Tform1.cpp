@@ -12,6 +12,7 @@
 #include "shell/Wyglad.h"
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
+#include "ui/PrzelacznikUstawienia.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaKalkulator.h"
@@ -113,6 +114,13 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
         connect(p, &PrzyciskStrony::clicked, this, strzezony(w, [this, p, o = m_strony[i].obsluga] { (this->*o)(p); }));
     }
     connect(page, &QTabWidget::currentChanged, this, strzezony(w, [this] { pageChange(page->currentIndex()); }));
+    // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
+    for (PrzelacznikUstawienia* p : ustawienia->pokazujWKalendarzu) {
+        connect(p, &QCheckBox::clicked, kalendarz, [this] {
+            kalendarz->odswiezZnaczniki();
+            kalendarz->odswiezDzien();
+        });
+    }
 
     tray = new Tacka(kontekst.magazyn.sciezki.program(QStringLiteral("icons/logo.ico")), this);
     connect(tray, &Tacka::trayClick, this, strzezony(w, [this] { trayClick(); }));

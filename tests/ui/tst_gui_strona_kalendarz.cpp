@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,22 +20,11 @@
 // i błąd bazy, po którym strona dalej działa.
 namespace {
 
-// Okno testowe z bazami imion w folderze programu i stroną po krokach startu okna głównego.
+// Okno testowe ze stroną po krokach startu okna głównego.
 struct Kalendarz : OknoTestowe {
     std::unique_ptr<StronaKalendarz> strona;
 
-    explicit Kalendarz(const QDate& dzis) {
-        zegar.ustaw(QDateTime(dzis, QTime(12, 0)));
-        const QString zrodlo = QDir(FolderTestowy::folderProgramuZBudowy()).filePath(QStringLiteral("imieniny"));
-        QDirIterator pliki(zrodlo, QDir::Files, QDirIterator::Subdirectories);
-        while (pliki.hasNext()) {
-            const QString plik = pliki.next();
-            const QString cel =
-                folder.sciezki().program(QStringLiteral("imieniny/") + QDir(zrodlo).relativeFilePath(plik));
-            QDir().mkpath(QFileInfo(cel).path());
-            QFile::copy(plik, cel);
-        }
-    }
+    explicit Kalendarz(const QDate& dzis) { zegar.ustaw(QDateTime(dzis, QTime(12, 0))); }
 
     // Strona dopiero po wpisach testu: start od razu liczy paski.
     StronaKalendarz& otworz() {
@@ -57,10 +45,10 @@ struct Kalendarz : OknoTestowe {
 
     QString rokPochodnych(const char* warunek) {
         const QStringList lata =
-            SrodowiskoBazy_kolumna(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE ") + QLatin1String(warunek));
+            kolumna(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE ") + QLatin1String(warunek));
         return lata.join(QLatin1Char(','));
     }
-    QStringList SrodowiskoBazy_kolumna(const QString& sql) {
+    QStringList kolumna(const QString& sql) {
         magazyn.baza.otworz(sql);
         QStringList wynik;
         for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
