@@ -2,9 +2,9 @@
 
 #include "calendar/Imieniny.h"
 #include "calendar/tm.h"
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
-#include "shell/Wiadomosci.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
 #include "ui/LegendaKalendarza.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/Strona.h"
 #include "reminders/PochodneRoku.h"
 #include "store/ZapytaniaKalendarza.h"
-#include "ui/Strona.h"
 
 #include <QDate>
 

@@ -1,12 +1,15 @@
 #include "OknoTestowe.h"
-#include "shell/EtykietaLinku.h"
-#include "shell/PrzyciskStrony.h"
-#include "shell/StronaInfo.h"
+#include "gui/EtykietaLinku.h"
+#include "gui/PrzyciskStrony.h"
+#include "gui/Wyglad.h"
+#include "shell/Polaczenia.h"
+#include "shell/PoleceniaProgramu.h"
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
-#include "shell/Wyglad.h"
+#include "shell/Zasilanie.h"
 #include "store/KoloryRodzajow.h"
 #include "ui/PrzelacznikUstawienia.h"
+#include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TLumoKalendarz.h"
@@ -67,6 +70,10 @@ private slots:
         QCOMPARE(lata.wartosc(0, 0).toString(), QString::number(dzis.year()));
         QCOMPARE(m_okno->kalendarz->wybranyDzien(), dzis);
 
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        Zasilanie zasilanie;
+        Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
+        polaczenia.kalendarz();
         m_t->magazyn.zdarzenia.dodaj(
             Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
         m_okno->kalendarz->odswiezZnaczniki();

@@ -1,5 +1,5 @@
 #include "OknoTestowe.h"
-#include "shell/Wyglad.h"
+#include "gui/Wyglad.h"
 #include "store/KoloryRodzajow.h"
 #include "ui/MenuZdarzen.h"
 #include "ui/PanelDnia.h"
