@@ -22,10 +22,8 @@
 
 namespace {
 
-// Komórki siatki 44 punkty przy 120 dpi; poprawki szerokości i wysokości jak przy starcie okna.
+// Komórki siatki 44 punkty przy 120 dpi.
 constexpr int KOMORKA = 35;
-constexpr int KOREKTA_SZEROKOSCI = 10;
-constexpr int KOREKTA_WYSOKOSCI = 12;
 constexpr int ROK_OD = 1000;
 constexpr int ROK_DO = 3000;
 
@@ -69,9 +67,12 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     }
 
     LumoKalendarz = new TLumoKalendarz(kontekst.zegar, this);
-    LumoKalendarz->setKorektaWidth(KOREKTA_SZEROKOSCI);
-    LumoKalendarz->setKorektaHeight(KOREKTA_WYSOKOSCI);
-    LumoKalendarz->setFixedWidth(TLumoKalendarz::KOLUMNY * KOMORKA + KOREKTA_SZEROKOSCI);
+    // Poprawki szerokości i wysokości to sama ramka siatki: większe zostawiały pusty biały pas
+    // za ostatnią kolumną i pod ostatnim wierszem.
+    const int ramka = 2 * LumoKalendarz->frameWidth();
+    LumoKalendarz->setKorektaWidth(ramka);
+    LumoKalendarz->setKorektaHeight(ramka);
+    LumoKalendarz->setFixedWidth(TLumoKalendarz::KOLUMNY * KOMORKA + ramka);
     Button1 = przycisk(QStringLiteral("Ustaw na dzisiaj"), QStringLiteral("Ustaw na dzisiaj"), this);
 
     panel = new PanelDnia(this);
