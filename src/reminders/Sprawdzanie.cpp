@@ -6,6 +6,8 @@
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
 
+#include <limits>
+
 namespace {
 
 // Warunek listy pożyczony na czas sprawdzenia i oddany na każdej drodze wyjścia.
@@ -54,7 +56,8 @@ bool Sprawdzanie::liczIPozwol() {
         if (dataRazy != dzis) {
             licznik = 1;
             dataRazy = dzis;
-        } else {
+        } else if (licznik < std::numeric_limits<int>::max()) {
+            // Licznik z pliku może stać na granicy typu; dalej i tak jest ponad każdym limitem.
             ++licznik;
         }
     }
