@@ -79,6 +79,34 @@ private slots:
         QVERIFY(Wiadomosci::odpowiedzTak(*okno));
     }
 
+    // Prawda tylko po "OK"; Esc i krzyżyk ramki zamykają okienko bez potwierdzenia.
+    void informacja_data() {
+        QTest::addColumn<QString>("akcja");
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::newRow("klik OK") << "OK" << true;
+        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("krzyżyk ramki") << "zamknij" << false;
+    }
+    void informacja() {
+        QFETCH(QString, akcja);
+        QFETCH(bool, odpowiedz);
+        auto okno = Wiadomosci::zbuduj({Wiadomosci::Rodzaj::OK, QStringLiteral("Info"), QStringLiteral("Zapisano")});
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        if (akcja == QLatin1String("enter")) {
+            QTest::keyClick(okno.get(), Qt::Key_Return);
+        } else if (akcja == QLatin1String("escape")) {
+            QTest::keyClick(okno.get(), Qt::Key_Escape);
+        } else if (akcja == QLatin1String("zamknij")) {
+            okno->close(); // to samo zdarzenie zamknięcia, które wysyła krzyżyk ramki
+        } else {
+            QTest::mouseClick(przycisk(*okno, akcja), Qt::LeftButton);
+        }
+        QVERIFY(!okno->isVisible());
+        QCOMPARE(Wiadomosci::odpowiedzTak(*okno), odpowiedz);
+    }
+
     void bladPokazanyDoslownie() {
         auto okno = Wiadomosci::zbuduj(
             {Wiadomosci::Rodzaj::OK, QStringLiteral("Kalendarz & Notulnik"), QStringLiteral("<b>x</b>"), true});
