@@ -113,7 +113,9 @@ int main(int argc, char* argv[]) {
         magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))), straznik,
         [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(czarny, kurant, zegar));
-    form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
+    auto* panelPrzypomnien = new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia);
+    form1.ustawienia->dodajGrupe(panelPrzypomnien);
+    QObject::connect(form1.ustawienia, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
     form1.ustawienia->dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, czarny, kurant, zegar, straznik));
     QObject::connect(form1.ustawienia, &StronaUstawienia::ZakonczClick, &form1, [&] { form1.Zakocz1Click(); });
     QObject::connect(form1.ustawienia, &StronaUstawienia::UsunWszystkoClick, &polecenia,
