@@ -130,14 +130,19 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &zasilanie, &Zasilanie::WM_POWER_EVENT, &form1,
         [&](int kod) { strzez(wiadomosci, [&] { form1.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
-    QObject::connect(&form1, &Tform1::zakonczenie, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Koniec na polecenie (zasada zamykania, ponowne uruchomienie, nowa kopia) wychodzi z pętli bez pytania
+    // okien: quit() najpierw próbuje je zamknąć, a okno główne chowa się wtedy do zasobnika i anuluje wyjście.
+    const auto zakoncz = [&form1] {
+        form1.MogeSkonczyc = true;
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(&form1, &Tform1::zakonczenie, &aplikacja, zakoncz, Qt::QueuedConnection);
     QObject::connect(&form1, &Tform1::zmianaSkali, &polecenia,
                      strzezony(wiadomosci, [&] { polecenia.reset_aplikacjiClick(); }));
     QObject::connect(form1.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
                      strzezony(wiadomosci, [&] { polecenia.odinstalujBitClick(); }));
-    QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, &aplikacja, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    QObject::connect(&jednaKopia, &JednaKopia::koniecZadany, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, &aplikacja, zakoncz, Qt::QueuedConnection);
+    QObject::connect(&jednaKopia, &JednaKopia::koniecZadany, &aplikacja, zakoncz, Qt::QueuedConnection);
     jednaKopia.ustawStan([&] { return opisStanu(form1, sprawdzenia, ostatnie); });
 
     form1.FormCreate(pierwszyParametr);
