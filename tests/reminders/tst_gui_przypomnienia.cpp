@@ -31,6 +31,15 @@ class TestPrzypomnienia : public QObject {
                                     {}};
         PanelPrzypomnien panel{przypomnienia, *s.magazyn.ustawienia};
         Uklad() { s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny")); }
+        // Godziny dodane przyciskiem, panel pokazany i aktywny (fokus klawiatury ma sens).
+        bool pokazZGodzinami(const QStringList& godziny) {
+            for (const QString& g : godziny) {
+                panel.ComboBoxGodzina->setCurrentText(g);
+                QTest::mouseClick(panel.DodajGodzine, Qt::LeftButton);
+            }
+            panel.show();
+            return QTest::qWaitForWindowActive(&panel);
+        }
     };
 
 private slots:
@@ -85,12 +94,7 @@ private slots:
     void usuwanie_tylko_zaznaczonej_godziny() {
         Uklad u;
         PanelPrzypomnien& p = u.panel;
-        for (const QString& g : {QStringLiteral("07:00"), QStringLiteral("09:00")}) {
-            p.ComboBoxGodzina->setCurrentText(g);
-            QTest::mouseClick(p.DodajGodzine, Qt::LeftButton);
-        }
-        p.show();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(u.pokazZGodzinami({QStringLiteral("07:00"), QStringLiteral("09:00")}));
         p.ListBoxGodziny->setFocus(Qt::TabFocusReason);
         QVERIFY(p.ListBoxGodziny->hasFocus());
         QVERIFY(p.ListBoxGodziny->selectedItems().isEmpty());
@@ -109,12 +113,7 @@ private slots:
     void otwarcie_strony_zaznacza_pierwsza_godzine() {
         Uklad u;
         PanelPrzypomnien& p = u.panel;
-        for (const QString& g : {QStringLiteral("09:00"), QStringLiteral("07:00")}) {
-            p.ComboBoxGodzina->setCurrentText(g);
-            QTest::mouseClick(p.DodajGodzine, Qt::LeftButton);
-        }
-        p.show();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(u.pokazZGodzinami({QStringLiteral("09:00"), QStringLiteral("07:00")}));
         p.Sprawdz2->setFocus();
         p.otworz();
         QVERIFY(p.ListBoxGodziny->hasFocus());
