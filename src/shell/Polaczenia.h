@@ -21,6 +21,8 @@ public:
 
     // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
     void polacz();
+    // Czyste zakończenie programu (kod 0), którego zasada zamykania okna głównego nie anuluje.
+    void zakoncz();
 
     void program();
     void przypomnienia();

@@ -26,19 +26,18 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
     CheckBoxEkran = przelacznik(QStringLiteral("Włączaj czarny ekran co godzinę"), &U::ekran_co_godzine);
     CheckBoxDzwiek = przelacznik(QStringLiteral("Włączaj dźwięk co godzinę"), &U::dzwiek_co_godzine);
     CheckBoxRunWindows = new PrzelacznikUstawienia(
-        QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu Windows"), u, &U::RunWindows,
+        QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"), u, &U::RunWindows,
         straznik(m_kontekst.wiadomosci), [this](bool zaznaczone) {
             CheckBoxRunWindowsClick(m_kontekst.autostart, *m_kontekst.magazyn.ustawienia, zaznaczone);
         });
     m_przelaczniki.append(CheckBoxRunWindows);
-    CheckBoxSprStart =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu Windows"), &U::stSprStart);
+    CheckBoxSprStart = przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"), &U::stSprStart);
     CheckBoxSprZmiana =
         przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas zmiany dnia (daty)"), &U::stSprZmiana);
     CheckBoxSprWznowienie =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu Windows"), &U::stSprWznowienie);
-    CheckBoxUkryj = przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu Windows"),
-                                &U::stStartUkryj);
+        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"), &U::stSprWznowienie);
+    CheckBoxUkryj =
+        przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"), &U::stStartUkryj);
 
     auto* ogolne = new QGroupBox(QStringLiteral("Ogólne"));
     auto* ogolneUklad = new QGridLayout(ogolne);
@@ -96,6 +95,7 @@ void StronaUstawienia::otworz() {
     for (PrzelacznikUstawienia* p : std::as_const(m_przelaczniki)) {
         p->odswiez();
     }
+    emit otwarta();
 }
 
 QWidget* StronaUstawienia::grupaPrzelacznikow(const QString& tytul, const std::array<const char*, 7>& podpisy,

@@ -41,6 +41,8 @@ public:
     void baza_Click();
 
 signals:
+    // Po każdym otwarciu strony: grupy dokładane z zewnątrz robią wtedy swoje kroki (np. fokus).
+    void otwarta();
     void ZakonczClick();
     void UsunWszystkoClick();
 
