@@ -139,7 +139,9 @@ QWidget* StronaUstawienia::grupaBazy() {
 void StronaUstawienia::baza_Click() {
     for (int nr = 1; nr <= 3; ++nr) {
         if (bazaImienin[nr - 1]->isChecked()) {
-            m_kontekst.magazyn.ustawienia->ustaw(&Ustawienia::baza_, QStringLiteral("baza_%1").arg(nr));
+            const QString baza = QStringLiteral("baza_%1").arg(nr);
+            m_kontekst.magazyn.ustawienia->ustaw(&Ustawienia::baza_, baza);
+            emit bazaImieninWybrana(baza);
             return;
         }
     }

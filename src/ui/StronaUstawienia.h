@@ -37,7 +37,7 @@ public:
     // Otwarcie strony pokazuje przełączniki tak, jak stoją w ustawieniach (start mógł je zmienić).
     void otworz() override;
 
-    // Wybór bazy imienin: zapis "baza_1"…"baza_3".
+    // Wybór bazy imienin: zapis "baza_1"…"baza_3" i sygnał bazaImieninWybrana.
     void baza_Click();
 
 signals:
@@ -45,6 +45,8 @@ signals:
     void otwarta();
     void ZakonczClick();
     void UsunWszystkoClick();
+    // Zapisany wybór bazy imienin ("baza_1"…"baza_3"); wyszukiwarka imion idzie za nim.
+    void bazaImieninWybrana(const QString& baza);
 
 private:
     PrzelacznikUstawienia* przelacznik(const QString& podpis, bool Ustawienia::*pole);
