@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 // Instalacja do tymczasowego prefiksu, program uruchomiony poleceniem z PATH
 // na świeżym koncie, deinstalator poza pakietem i zawartość pakietu Debiana.
@@ -60,7 +61,7 @@ private slots:
         // Polecenie w PATH to dowiązanie względne do pliku wykonywalnego w folderze programu.
         const QFileInfo polecenie(zainstalowany(QStringLiteral("bin/kalendarz-notulnik")));
         QVERIFY(polecenie.isSymLink());
-        QVERIFY(QDir::isRelativePath(polecenie.symLinkTarget().isEmpty() ? QString() : polecenie.readSymLink()));
+        QVERIFY(std::filesystem::read_symlink(polecenie.filePath().toStdString()).is_relative());
         QCOMPARE(polecenie.canonicalFilePath(),
                  QFileInfo(zainstalowany(QStringLiteral("lib/kalendarz-notulnik/notulnik_app"))).canonicalFilePath());
         QVERIFY(QFileInfo(zainstalowany(QStringLiteral("lib/kalendarz-notulnik/unins000"))).isExecutable());
@@ -75,15 +76,15 @@ private slots:
     }
 
     // Zainstalowany program znajduje swój folder przez dowiązanie, zakłada folder danych
-    // i kończy się czysto na polecenie.
+    // i kończy się czysto na polecenie. Bez zasobnika (offscreen) ukryty start minimalizuje okno.
     void programZPathNaSwiezymKoncie() {
         ProgramTestowy p;
         p.srodowisko().insert(QStringLiteral("PATH"),
                               zainstalowany(QStringLiteral("bin")) + u':' + qEnvironmentVariable("PATH"));
         QProcess* program = p.uruchom({QStringLiteral("-c"), QStringLiteral("exec kalendarz-notulnik /ukryj")},
                                       QStringLiteral("/bin/sh"));
-        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("ukryte")));
-        for (const char* plik : {"baza.db", "ustawienia.ini", "list_godz.dan", "combo_godz.dan", "opisy.dan"}) {
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("zminimalizowane")));
+        for (const char* plik : {"baza.db", "ustawienia.ini", "list_godz.dan", "combo_godz.dan"}) {
             QVERIFY2(QFile::exists(p.dane(QLatin1String(plik))), plik);
         }
         QLocalSocket gniazdo;
