@@ -39,13 +39,25 @@ configure_file(${CMAKE_SOURCE_DIR}/pakiet/pl.notulnik.KalendarzNotulnik.metainfo
 install(FILES ${CMAKE_BINARY_DIR}/pakiet/pl.notulnik.KalendarzNotulnik.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Pliki wymagane przez zasady Debiana: prawa autorskie, dziennik zmian i strona podręcznika (spakowane gzip -n).
+set(NOTULNIK_DOKUMENTACJA ${CMAKE_INSTALL_DATADIR}/doc/kalendarz-notulnik)
+install(FILES ${CMAKE_SOURCE_DIR}/pakiet/copyright DESTINATION ${NOTULNIK_DOKUMENTACJA})
+foreach(plik changelog kalendarz-notulnik.1)
+  execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/pakiet/${plik}
+    OUTPUT_FILE ${CMAKE_BINARY_DIR}/pakiet/${plik}.gz COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/pakiet/changelog ${CMAKE_SOURCE_DIR}/pakiet/kalendarz-notulnik.1)
+install(FILES ${CMAKE_BINARY_DIR}/pakiet/changelog.gz DESTINATION ${NOTULNIK_DOKUMENTACJA})
+install(FILES ${CMAKE_BINARY_DIR}/pakiet/kalendarz-notulnik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalendarz-notulnik)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Zespół Kalendarz & Notulnik <kontakt@notulnik.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polski kalendarz z przypomnieniami")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Polski kalendarz z przypomnieniami\n Trzyma urodziny, imieniny, rocznice i przypomnienia obok świąt,\n ważnych dni i niedziel handlowych i przypomina o nich z wyprzedzeniem.")
+  "Trzyma urodziny, imieniny, rocznice i przypomnienia obok świąt,\n ważnych dni i niedziel handlowych i przypomina o nich z wyprzedzeniem.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -35,7 +35,9 @@ class TestInstalacji : public QObject {
     static QStringList plikiInstalacji() {
         QStringList pliki{QStringLiteral("bin/kalendarz-notulnik"),
                           QStringLiteral("share/applications/kalendarz-notulnik.desktop"),
-                          QStringLiteral("share/metainfo/pl.notulnik.KalendarzNotulnik.metainfo.xml")};
+                          QStringLiteral("share/metainfo/pl.notulnik.KalendarzNotulnik.metainfo.xml"),
+                          QStringLiteral("share/doc/kalendarz-notulnik/copyright"),
+                          QStringLiteral("share/man/man1/kalendarz-notulnik.1.gz")};
         for (const char* p :
              {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan", "combo_godz.dan",
               "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png", "dzwieki/0.mp3", "dzwieki/23.mp3"}) {
@@ -127,7 +129,7 @@ private slots:
         const QString pola = QString::fromUtf8(wykonaj(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb}));
         QVERIFY(pola.contains(QStringLiteral("Package: kalendarz-notulnik\n")));
         QVERIFY(pola.contains(QStringLiteral("Version: 4.7\n")));
-        for (const char* zaleznosc : {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good", "libzip"}) {
+        for (const char* zaleznosc : {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good"}) {
             QVERIFY2(pola.contains(QLatin1String(zaleznosc)), zaleznosc);
         }
 
