@@ -161,7 +161,10 @@ void Aktualizacja::sprawdz() {
 }
 
 void Aktualizacja::zakonczSprawdzanie(QNetworkReply* odpowiedz) {
-    m_bufor += odpowiedz->readAll();
+    // Po przekroczeniu limitu czasu odpowiedź jest już zamknięta i nie ma czego czytać.
+    if (odpowiedz->isOpen()) {
+        m_bufor += odpowiedz->readAll();
+    }
     const bool ok = udana(odpowiedz) && m_bufor.size() <= NAJWIEKSZY_PLIK_WERSJI;
     porzucOdpowiedz();
     // Plik wersji zostaje w folderze danych, zastępowany przy każdym sprawdzeniu.
