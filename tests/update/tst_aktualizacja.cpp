@@ -73,6 +73,19 @@ class TestAktualizacja : public QObject {
         }
     };
 
+    enum BladSerwera { BrakPolaczenia, BrakPliku, BladSerwera500, Milczenie, ZaDuzyPlikWersji };
+    enum PodpisNaSerwerze {
+        Surowy,
+        Szesnastkowy,
+        InnymKluczem,
+        InnegoPliku,
+        BrakPodpisu,
+        PustyPodpis,
+        ZaKrotki,
+        ZlyZnak,
+        ZaDlugi
+    };
+
     static QByteArray instalatorTestowy(int rozmiar = 300 * 1024) {
         QByteArray dane(rozmiar, '\0');
         for (int i = 0; i < rozmiar; ++i) {
@@ -132,29 +145,29 @@ private slots:
 
     void blad_sprawdzania_data() {
         QTest::addColumn<int>("przypadek");
-        QTest::newRow("brak połączenia") << 0;
-        QTest::newRow("brak pliku (404)") << 1;
-        QTest::newRow("błąd serwera (500)") << 2;
-        QTest::newRow("serwer milczy dłużej niż limit") << 3;
-        QTest::newRow("plik wersji za duży") << 4;
+        QTest::newRow("brak połączenia") << int(BrakPolaczenia);
+        QTest::newRow("brak pliku (404)") << int(BrakPliku);
+        QTest::newRow("błąd serwera (500)") << int(BladSerwera500);
+        QTest::newRow("serwer milczy dłużej niż limit") << int(Milczenie);
+        QTest::newRow("plik wersji za duży") << int(ZaDuzyPlikWersji);
     }
 
     void blad_sprawdzania() {
         QFETCH(int, przypadek);
         Stanowisko s;
         switch (przypadek) {
-        case 0:
+        case BrakPolaczenia:
             s.serwer.zatrzymaj();
             break;
-        case 1:
+        case BrakPliku:
             break;
-        case 2:
+        case BladSerwera500:
             s.serwer.ustaw("/wersja.txt", SerwerHttp::Odpowiedz{.status = 500, .tresc = "5.0"});
             break;
-        case 3:
+        case Milczenie:
             s.serwer.ustaw("/wersja.txt", SerwerHttp::Odpowiedz{.tresc = "5.0", .opoznienieMs = 4000});
             break;
-        case 4:
+        case ZaDuzyPlikWersji:
             s.serwer.ustaw("/wersja.txt", "5.0\n" + QByteArray(100 * 1024, 'x'));
             break;
         }
@@ -167,15 +180,15 @@ private slots:
     void pobranie_i_podpis_data() {
         QTest::addColumn<int>("podpis");
         QTest::addColumn<QString>("powod"); // pusty: instalator przyjęty
-        QTest::newRow("surowy, dobry") << 0 << "";
-        QTest::newRow("szesnastkowy z końcem linii, dobry") << 1 << "";
-        QTest::newRow("innym kluczem") << 2 << "nie pasuje do klucza wydawcy";
-        QTest::newRow("innego pliku") << 3 << "nie pasuje do klucza wydawcy";
-        QTest::newRow("brak na serwerze") << 4 << "Brak podpisu instalatora";
-        QTest::newRow("pusty") << 5 << "Brak podpisu instalatora";
-        QTest::newRow("o bajt za krótki") << 6 << "zły format";
-        QTest::newRow("szesnastkowy ze złym znakiem") << 7 << "zły format";
-        QTest::newRow("większy niż 4 KB") << 8 << "zły format";
+        QTest::newRow("surowy, dobry") << int(Surowy) << "";
+        QTest::newRow("szesnastkowy z końcem linii, dobry") << int(Szesnastkowy) << "";
+        QTest::newRow("innym kluczem") << int(InnymKluczem) << "nie pasuje do klucza wydawcy";
+        QTest::newRow("innego pliku") << int(InnegoPliku) << "nie pasuje do klucza wydawcy";
+        QTest::newRow("brak na serwerze") << int(BrakPodpisu) << "Brak podpisu instalatora";
+        QTest::newRow("pusty") << int(PustyPodpis) << "Brak podpisu instalatora";
+        QTest::newRow("o bajt za krótki") << int(ZaKrotki) << "zły format";
+        QTest::newRow("szesnastkowy ze złym znakiem") << int(ZlyZnak) << "zły format";
+        QTest::newRow("większy niż 4 KB") << int(ZaDlugi) << "zły format";
     }
 
     void pobranie_i_podpis() {
@@ -187,32 +200,34 @@ private slots:
         const QByteArray dobry = s.klucze.podpisz(tresc);
         QByteArray naSerwerze;
         switch (podpis) {
-        case 0:
+        case Surowy:
             naSerwerze = dobry;
             break;
-        case 1:
+        case Szesnastkowy:
             naSerwerze = dobry.toHex() + "\n";
             break;
-        case 2:
+        case InnymKluczem:
             naSerwerze = KluczeTestowe().podpisz(tresc);
             break;
-        case 3:
+        case InnegoPliku:
             naSerwerze = s.klucze.podpisz(tresc + "x");
             break;
-        case 5:
+        case BrakPodpisu:
+            break;
+        case PustyPodpis:
             naSerwerze = "";
             break;
-        case 6:
+        case ZaKrotki:
             naSerwerze = dobry.left(63);
             break;
-        case 7:
+        case ZlyZnak:
             naSerwerze = dobry.toHex().replace(0, 2, "zz");
             break;
-        case 8:
+        case ZaDlugi:
             naSerwerze = QByteArray(5000, 'a');
             break;
         }
-        if (podpis != 4) {
+        if (podpis != BrakPodpisu) {
             s.serwer.ustaw("/Setup_Notulnik.deb.sig", naSerwerze);
         }
         QVERIFY(s.pobierz());
