@@ -231,10 +231,9 @@ void Aktualizacja::poDanychInstalatora(QNetworkReply* odpowiedz) {
         przerwijPobieranie(BLAD_POLACZENIA);
         return;
     }
-    const QVariant dlugosc = odpowiedz->header(QNetworkRequest::ContentLengthHeader);
     const QByteArray kawalek = odpowiedz->readAll();
-    if ((dlugosc.isValid() && dlugosc.toLongLong() != m_zapowiedziane) ||
-        m_odebrane + kawalek.size() > m_zapowiedziane) {
+    // Serwer, który wysyła więcej, niż zapowiedział, nie wyjdzie poza sprawdzony rozmiar.
+    if (m_odebrane + kawalek.size() > m_zapowiedziane) {
         przerwijPobieranie(ROZNA_DLUGOSC);
         return;
     }

@@ -16,12 +16,12 @@ public:
     struct Odpowiedz {
         int status = 200;
         QByteArray tresc;
-        qint64 dlugosc = -1;     // zapowiadany Content-Length; -1: prawdziwa długość treści
-        qint64 dlugoscHead = -1; // Content-Length w odpowiedzi na HEAD; -1: jak wyżej
-        bool bezDlugosci = false;
-        int opoznienieMs = 0; // przed pierwszym bajtem odpowiedzi
-        int kawalki = 1;      // treść wysyłana w tylu częściach…
-        int przerwaMs = 0;    // …z taką przerwą między nimi
+        qint64 dlugosc = -1;      // zapowiadany Content-Length; -1: prawdziwa długość treści
+        qint64 dlugoscHead = -1;  // Content-Length w odpowiedzi na HEAD; -1: jak wyżej
+        bool bezDlugosci = false; // bez Content-Length (HEAD podaje go wtedy tylko z dlugoscHead)
+        int opoznienieMs = 0;     // przed pierwszym bajtem odpowiedzi
+        int kawalki = 1;          // treść wysyłana w tylu częściach…
+        int przerwaMs = 0;        // …z taką przerwą między nimi
         bool zostawOtwarte = false;
     };
     struct Zadanie {
@@ -81,7 +81,7 @@ private:
         }
         QByteArray naglowek = "HTTP/1.0 " + QByteArray::number(o.status) + (o.status == 200 ? " OK" : " Blad") + "\r\n";
         naglowek += "Content-Type: application/octet-stream\r\n";
-        if (!o.bezDlugosci) {
+        if (!o.bezDlugosci || (head && o.dlugoscHead >= 0)) {
             naglowek += "Content-Length: " + QByteArray::number(dlugosc) + "\r\n";
         }
         naglowek += "\r\n";

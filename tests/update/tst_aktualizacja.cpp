@@ -272,6 +272,10 @@ private slots:
             << O{.tresc = tresc, .bezDlugosci = true} << true << "nie podał rozmiaru" << false;
         QTest::newRow("GET zapowiada więcej niż HEAD")
             << O{.tresc = tresc, .dlugoscHead = tresc.size() - 1} << true << rozmiar << true;
+        // Bez rozmiaru w GET i bez końca: odmowa musi przyjść, gdy dane przekroczą zapowiedź z HEAD.
+        QTest::newRow("GET bez rozmiaru wysyła więcej niż HEAD i nie kończy")
+            << O{.tresc = tresc, .dlugoscHead = 1000, .bezDlugosci = true, .zostawOtwarte = true} << true << rozmiar
+            << true;
         QTest::newRow("połączenie zerwane w połowie")
             << O{.tresc = tresc, .dlugosc = 2 * tresc.size()} << true << polaczenie << true;
         QTest::newRow("serwer milczy dłużej niż limit")
