@@ -21,6 +21,8 @@
 #include "store/Zaopatrzenie.h"
 #include "store/Zegar.h"
 #include "ui/StronaUstawienia.h"
+#include "update/Aktualizacja.h"
+#include "update/okna/TFormAkt.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -131,6 +133,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&form1, &Tform1::zakonczenie, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&form1, &Tform1::zmianaSkali, &polecenia,
                      strzezony(wiadomosci, [&] { polecenia.reset_aplikacjiClick(); }));
+    // Okno aktualizacji powstaje jako ostatnie; oba przyciski "Sprawdź aktualizacje programu" je otwierają.
+    Aktualizacja aktualizacja(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+    TFormAkt FormAkt(aktualizacja, wiadomosci, pulpit, QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+    QObject::connect(form1.TabInfo, &StronaInfo::sprawdzAktualizacjeClick, &FormAkt,
+                     strzezony(wiadomosci, [&] { FormAkt.SprAktClick(); }));
+    QObject::connect(form1.ustawienia, &StronaUstawienia::sprawdzAktualizacjeZadanie, &FormAkt,
+                     strzezony(wiadomosci, [&] { FormAkt.SprAktClick(); }));
     QObject::connect(form1.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
                      strzezony(wiadomosci, [&] { polecenia.odinstalujBitClick(); }));
     QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, &aplikacja, &QCoreApplication::quit,
