@@ -16,6 +16,8 @@
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
+#include "update/Aktualizacja.h"
+#include "update/okna/TFormAkt.h"
 
 #include <QCoreApplication>
 
@@ -109,5 +111,16 @@ void Polaczenia::kopia() {}
 // Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze.
 void Polaczenia::imieniny() {}
 
-// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia".
-void Polaczenia::aktualizacja() {}
+// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje raz, ukryte.
+void Polaczenia::aktualizacja() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
+    m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+    m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, w, m_kontekst.pulpit,
+                                           QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+    TFormAkt* okno = m_formAkt.get();
+    QObject::connect(m_okno.TabInfo, &StronaInfo::sprawdzAktualizacjeClick, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::sprawdzAktualizacjeZadanie, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+}

@@ -7,6 +7,8 @@ class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
 class Tczarny;
+class Aktualizacja;
+class TFormAkt;
 class Tform1;
 class Zasilanie;
 struct Kontekst;
@@ -64,4 +66,6 @@ private:
     // --- imieniny
 
     // --- aktualizacja
+    std::unique_ptr<Aktualizacja> m_aktualizacja;
+    std::unique_ptr<TFormAkt> m_formAkt;
 };

@@ -31,6 +31,7 @@ public:
     std::array<PrzelacznikUstawienia*, 7> przypominajO{};
     std::array<PrzelacznikUstawienia*, 7> pokazujWKalendarzu{};
     std::array<QRadioButton*, 3> bazaImienin{}; // baza_1, baza_2, baza_3
+    QPushButton* SprAktualizacje;
     QPushButton* Zakoncz;
     QPushButton* UsunWszystko;
 
@@ -43,6 +44,8 @@ public:
 signals:
     // Po każdym otwarciu strony: grupy dokładane z zewnątrz robią wtedy swoje kroki (np. fokus).
     void otwarta();
+    // Polecenie "Sprawdź aktualizacje programu".
+    void sprawdzAktualizacjeZadanie();
     void ZakonczClick();
     void UsunWszystkoClick();
     // Zapisany wybór bazy imienin ("baza_1"…"baza_3"); wyszukiwarka imion idzie za nim.
