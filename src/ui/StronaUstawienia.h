@@ -31,6 +31,7 @@ public:
     std::array<PrzelacznikUstawienia*, 7> przypominajO{};
     std::array<PrzelacznikUstawienia*, 7> pokazujWKalendarzu{};
     std::array<QRadioButton*, 3> bazaImienin{}; // baza_1, baza_2, baza_3
+    QPushButton* SzybkieOpisy;
     QPushButton* Zakoncz;
     QPushButton* UsunWszystko;
 
@@ -41,6 +42,7 @@ public:
     void baza_Click();
 
 signals:
+    void szybkieOpisyZadanie();
     void ZakonczClick();
     void UsunWszystkoClick();
 
