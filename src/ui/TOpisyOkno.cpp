@@ -5,18 +5,17 @@
 #include "shell/Wiadomosci.h"
 #include "shell/Wyglad.h"
 #include "store/Magazyn.h"
+#include "ui/OknoDialogu.h"
 #include "ui/Tdodajform.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -47,11 +46,7 @@ TOpisyOkno::TOpisyOkno(Kontekst& kontekst, Tdodajform& edytor, QWidget* rodzic)
 }
 
 void TOpisyOkno::zbuduj() {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(paleta);
-    setAutoFillBackground(true);
-    setFixedSize(zProjektu(643), zProjektu(563));
+    OknoDialogu::ustawWyglad(this, 643, 563);
 
     opis = new QLineEdit;
     opis->setAccessibleName(QStringLiteral("Opis"));
@@ -121,14 +116,7 @@ void TOpisyOkno::pokazListe(int zaznaczony) {
 
 void TOpisyOkno::pokazOkno(int zaznaczony) {
     pokazListe(zaznaczony);
-    if (!isVisible()) {
-        if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-            move(ekran->availableGeometry().center() - rect().center());
-        }
-    }
-    show();
-    raise();
-    activateWindow();
+    OknoDialogu::pokaz(this);
     opis->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "store/EdycjaZdarzenia.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
+#include "ui/OknoDialogu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,14 +16,12 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
@@ -73,11 +72,7 @@ Tdodajform::Tdodajform(Kontekst& kontekst, QWidget* rodzic)
 }
 
 void Tdodajform::zbuduj() {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(paleta);
-    setAutoFillBackground(true);
-    setFixedSize(zProjektu(450), zProjektu(600));
+    OknoDialogu::ustawWyglad(this, 450, 600);
 
     rodzaj = new QComboBox;
     rodzaj->setEditable(false);
@@ -326,17 +321,6 @@ void Tdodajform::wybierzDzien(int numer) {
     dzien->setCurrentIndex(dzien->findText(QString::number(numer)));
 }
 
-void Tdodajform::pokazOkno() {
-    if (!isVisible()) {
-        if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-            move(ekran->availableGeometry().center() - rect().center());
-        }
-    }
-    show();
-    raise();
-    activateWindow();
-}
-
 void Tdodajform::otworzDodaj(const QDate& dzien_) {
     hide();
     przywrocRodzaje();
@@ -365,7 +349,7 @@ void Tdodajform::otworzDodaj(const QDate& dzien_) {
     zaznacz(CheckBoxGodzina, true);
     RadioButton1->setChecked(true);
     rodzajChange();
-    pokazOkno();
+    OknoDialogu::pokaz(this);
 }
 
 void Tdodajform::otworzImieniny(int miesiac_, int dzien_, const QString& imie) {
@@ -381,7 +365,7 @@ void Tdodajform::otworzImieniny(int miesiac_, int dzien_, const QString& imie) {
     data->hide();
     LabelMiesiac->show();
     LabelDzien->show();
-    pokazOkno();
+    OknoDialogu::pokaz(this);
     zaznacz(CheckPrzypomnij, true);
     opisChange();
 }
@@ -402,7 +386,7 @@ void Tdodajform::otworzEdycje(qint64 id, int rokKalendarza) {
     m_edytowane = doEdycji.id;
     ustawPola(doEdycji.pola, doEdycji.powtarzanieZnane);
     rodzajChange();
-    pokazOkno();
+    OknoDialogu::pokaz(this);
 }
 
 void Tdodajform::ustawPola(const PolaEdytora& p, bool powtarzanie) {

@@ -93,7 +93,6 @@ private:
     void wybierzMiesiac(int numer);
     void wybierzDzien(int numer);
     void zaznacz(QCheckBox* pole, bool zaznaczone);
-    void pokazOkno();
     void ustawPola(const PolaEdytora& p, bool powtarzanie);
 
     Kontekst& m_kontekst;
