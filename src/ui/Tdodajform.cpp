@@ -111,7 +111,9 @@ void Tdodajform::zbuduj() {
     Godzina = new QTimeEdit(QTime(0, 0));
     Godzina->setDisplayFormat(QStringLiteral("HH:mm"));
     Godzina->setEnabled(false);
-    RadioButton1 = new QRadioButton(QStringLiteral("Przypomnienie jednorazowe (usuń po przypomnieniu)"));
+    // Podpis w dwóch wierszach: w jednym nie mieści się w szerokości okna.
+    RadioButton1 = new QRadioButton(QStringLiteral("Przypomnienie jednorazowe\n(usuń po przypomnieniu)"));
+    RadioButton1->setAccessibleName(QStringLiteral("Przypomnienie jednorazowe (usuń po przypomnieniu)"));
     RadioButton1->setChecked(true);
     RadioButton2 = new QRadioButton(QStringLiteral("Przypomnienie cykliczne\nPowtarzaj co:"));
     RadioButton2->setAccessibleName(QStringLiteral("Przypomnienie cykliczne, powtarzaj co:"));
