@@ -16,6 +16,8 @@
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
+#include "ui/TOpisyOkno.h"
+#include "ui/Tdodajform.h"
 
 #include <QCoreApplication>
 
@@ -87,8 +89,15 @@ void Polaczenia::kalendarz() {}
 // Strona "Lista": te same zadania co w kalendarzu.
 void Polaczenia::lista() {}
 
-// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu.
-void Polaczenia::edytor() {}
+// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
+// po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
+// łączą się w jego konstruktorze.
+void Polaczenia::edytor() {
+    m_edytor = std::make_unique<Tdodajform>(m_kontekst);
+    m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
+                     strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
+}
 
 // Okno szczegółów zdarzenia, także z lupy okna przypomnień.
 void Polaczenia::szczegoly() {}

@@ -6,6 +6,8 @@
 class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
+class TOpisyOkno;
+class Tdodajform;
 class Tczarny;
 class Tform1;
 class Zasilanie;
@@ -53,7 +55,9 @@ private:
 
     // --- lista
 
-    // --- edytor
+    // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
+    std::unique_ptr<Tdodajform> m_edytor;
+    std::unique_ptr<TOpisyOkno> m_opisy;
 
     // --- szczegoly
 

@@ -1,6 +1,6 @@
 #include "ui/OknoDialogu.h"
 
-#include "shell/Wyglad.h"
+#include "gui/Wyglad.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "ui/TOpisyOkno.h"
 
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
-#include "shell/Wiadomosci.h"
-#include "shell/Wyglad.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
+#include "gui/Wyglad.h"
 #include "store/Magazyn.h"
 #include "ui/OknoDialogu.h"
 #include "ui/Tdodajform.h"
