@@ -13,9 +13,12 @@
 #include "shell/Tform1.h"
 #include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
+#include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
+#include "ui/TOpisyOkno.h"
+#include "ui/Tdodajform.h"
 #include "update/Aktualizacja.h"
 #include "update/okna/TFormAkt.h"
 
@@ -99,8 +102,15 @@ void Polaczenia::kalendarz() {}
 // Strona "Lista": te same zadania co w kalendarzu.
 void Polaczenia::lista() {}
 
-// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu.
-void Polaczenia::edytor() {}
+// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
+// po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
+// łączą się w jego konstruktorze.
+void Polaczenia::edytor() {
+    m_edytor = std::make_unique<Tdodajform>(m_kontekst);
+    m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
+                     strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
+}
 
 // Okno szczegółów zdarzenia, także z lupy okna przypomnień.
 void Polaczenia::szczegoly() {}
@@ -108,8 +118,17 @@ void Polaczenia::szczegoly() {}
 // Strona "Kopia zapasowa": po imporcie ponowny start programu.
 void Polaczenia::kopia() {}
 
-// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze.
-void Polaczenia::imieniny() {}
+// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną w ustawieniach.
+void Polaczenia::imieniny() {
+    StronaImieniny* strona = m_okno.imieninyTab;
+    Tdodajform* edytor = m_edytor.get();
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::bazaImieninWybrana, strona, &StronaImieniny::ustawBaze);
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(strona, &StronaImieniny::dodajImieninyZadanie, edytor,
+                     [edytor, &w](int miesiac, int dzien, const QString& imie) {
+                         strzez(w, [&] { edytor->otworzImieniny(miesiac, dzien, imie); });
+                     });
+}
 
 // Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje raz, ukryte.
 void Polaczenia::aktualizacja() {

@@ -6,6 +6,8 @@
 class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
+class TOpisyOkno;
+class Tdodajform;
 class Tczarny;
 class Aktualizacja;
 class TFormAkt;
@@ -57,7 +59,9 @@ private:
 
     // --- lista
 
-    // --- edytor
+    // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
+    std::unique_ptr<Tdodajform> m_edytor;
+    std::unique_ptr<TOpisyOkno> m_opisy;
 
     // --- szczegoly
 

@@ -72,18 +72,21 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
                        1, 1);
 
     SprAktualizacje = new QPushButton(QStringLiteral("Sprawdź aktualizacje programu"));
+    SzybkieOpisy = new QPushButton(QStringLiteral("Szybkie opisy"));
     Zakoncz = new QPushButton(QStringLiteral("Zakończ program (również w tle)"));
     UsunWszystko = new QPushButton(QStringLiteral("Usuń wszystko (całą bazę danych)"));
     m_uklad->addWidget(grupaBazy(), 1, 2);
     auto* polecenia = new QVBoxLayout;
     polecenia->addStretch(1);
     polecenia->addWidget(SprAktualizacje);
+    polecenia->addWidget(SzybkieOpisy);
     polecenia->addWidget(Zakoncz);
     polecenia->addWidget(UsunWszystko);
     m_uklad->addLayout(polecenia, 2, 2);
     m_uklad->setRowStretch(3, 1);
     m_uklad->setColumnStretch(2, 1);
     connect(SprAktualizacje, &QPushButton::clicked, this, &StronaUstawienia::sprawdzAktualizacjeZadanie);
+    connect(SzybkieOpisy, &QPushButton::clicked, this, &StronaUstawienia::szybkieOpisyZadanie);
     connect(Zakoncz, &QPushButton::clicked, this, &StronaUstawienia::ZakonczClick);
     connect(UsunWszystko, &QPushButton::clicked, this, &StronaUstawienia::UsunWszystkoClick);
 }

@@ -32,6 +32,7 @@ public:
     std::array<PrzelacznikUstawienia*, 7> pokazujWKalendarzu{};
     std::array<QRadioButton*, 3> bazaImienin{}; // baza_1, baza_2, baza_3
     QPushButton* SprAktualizacje;
+    QPushButton* SzybkieOpisy;
     QPushButton* Zakoncz;
     QPushButton* UsunWszystko;
 
@@ -46,6 +47,7 @@ signals:
     void otwarta();
     // Polecenie "Sprawdź aktualizacje programu".
     void sprawdzAktualizacjeZadanie();
+    void szybkieOpisyZadanie();
     void ZakonczClick();
     void UsunWszystkoClick();
     // Zapisany wybór bazy imienin ("baza_1"…"baza_3"); wyszukiwarka imion idzie za nim.
