@@ -21,6 +21,7 @@
 #include "store/Zaopatrzenie.h"
 #include "store/Zegar.h"
 #include "ui/StronaUstawienia.h"
+#include "ui/TpokazForm.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -113,6 +114,10 @@ int main(int argc, char* argv[]) {
         magazyn, QPixmap(sciezki.program(QStringLiteral("icons/lupa.png"))), straznik,
         [&](const QString& tekst) { wiadomosci.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(czarny, kurant, zegar));
+    // Okno szczegółów: lupa wiersza okna przypomnień otwiera zdarzenie.
+    TpokazForm pokazForm(kontekst);
+    QObject::connect(&przypomnienia.komunikat, &Tkomunikat::pokazZdarzenie, &pokazForm,
+                     [&](qint64 id) { pokazForm.pokaz(id); });
     form1.ustawienia->dodajGrupe(new PanelPrzypomnien(przypomnienia, *magazyn.ustawienia));
     form1.ustawienia->dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, czarny, kurant, zegar, straznik));
     QObject::connect(form1.ustawienia, &StronaUstawienia::ZakonczClick, &form1, [&] { form1.Zakocz1Click(); });
