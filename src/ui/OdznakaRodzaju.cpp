@@ -1,6 +1,6 @@
 #include "ui/OdznakaRodzaju.h"
 
-#include "shell/Wyglad.h"
+#include "gui/Wyglad.h"
 
 #include <QFontMetrics>
 #include <QPainter>

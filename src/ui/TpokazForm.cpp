@@ -1,9 +1,9 @@
 #include "ui/TpokazForm.h"
 
 #include "calendar/OpisZdarzenia.h"
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
-#include "shell/Wyglad.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wyglad.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
 #include "ui/KolorBGR.h"

@@ -1,8 +1,8 @@
 #include "ui/Usuwanie.h"
 
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
-#include "shell/Wiadomosci.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
 #include "store/Magazyn.h"
 
 Usuwanie::Usuwanie(Kontekst& kontekst, std::function<int()> rokKalendarza, QObject* rodzic)
