@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -41,9 +42,22 @@ QFont czcionkaOkna() {
     return czcionka;
 }
 
+// Wartości granatowe i pogrubione; czcionka wprost, bo arkusz stylu podmieniłby jej rozmiar.
+void wyroznij(QWidget* pole) {
+    QFont czcionka = czcionkaOkna();
+    czcionka.setBold(true);
+    pole->setFont(czcionka);
+    QPalette paleta = pole->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    paleta.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    paleta.setColor(QPalette::Base, Wyglad::TLO);
+    pole->setPalette(paleta);
+}
+
 QLabel* wartosc(const QString& nazwa) {
     auto* etykieta = new QLabel;
-    etykieta->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wyroznij(etykieta);
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     etykieta->setAccessibleName(nazwa);
@@ -55,17 +69,19 @@ QTextEdit* notatka(const QString& nazwa) {
     memo->setReadOnly(true);
     memo->setAcceptRichText(false);
     memo->setFrameShape(QFrame::NoFrame);
-    memo->setStyleSheet(QStringLiteral("QTextEdit { color: navy; font-weight: bold; background: transparent; }"));
+    wyroznij(memo);
     memo->document()->setDocumentMargin(0);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setAccessibleName(nazwa);
     return memo;
 }
 
-// Liczba linii, które pokazuje notatka przy swojej szerokości (zawinięte też się liczą).
-int linieNotatki(QTextEdit* memo) {
-    QTextDocument* dokument = memo->document();
-    dokument->setTextWidth(memo->viewport()->width());
+// Liczba linii, które pokazuje notatka na całej swojej szerokości (zawinięte też się liczą). Liczone
+// na kopii dokumentu: widok ukrytego okna dostaje nową szerokość dopiero przy pokazaniu.
+int linieNotatki(const QTextEdit* memo) {
+    std::unique_ptr<QTextDocument> dokument(memo->document()->clone());
+    dokument->setDefaultFont(memo->font());
+    dokument->setTextWidth(memo->width());
     dokument->documentLayout()->documentSize();
     int linie = 0;
     for (QTextBlock blok = dokument->begin(); blok.isValid(); blok = blok.next()) {
@@ -103,13 +119,13 @@ TpokazForm::TpokazForm(Kontekst& kontekst, QWidget* rodzic) : QDialog(rodzic), m
         if (!podpis.isNull()) {
             etykieta = new QLabel(podpis);
             etykieta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            poziomo->addWidget(etykieta, 0, Qt::AlignTop);
+            poziomo->addWidget(etykieta);
             if (pole) {
                 etykieta->setBuddy(pole);
             }
         }
         if (pole) {
-            poziomo->addWidget(pole, 1, qobject_cast<QTextEdit*>(pole) ? Qt::Alignment() : Qt::AlignTop);
+            poziomo->addWidget(pole, 1);
         }
         uklad->addWidget(p);
         return etykieta;
@@ -148,13 +164,14 @@ TpokazForm::TpokazForm(Kontekst& kontekst, QWidget* rodzic) : QDialog(rodzic), m
     poziomo->setContentsMargins(0, 0, 0, 0);
     BitBtn1 = new QPushButton(QStringLiteral("Zamknij"));
     BitBtn1->setAccessibleName(QStringLiteral("Zamknij"));
-    BitBtn1->setDefault(true);
     BitBtn1->setMinimumWidth(zProjektu(120));
     poziomo->addStretch();
     poziomo->addWidget(BitBtn1);
     poziomo->addStretch();
     uklad->addWidget(panelPrzycisku);
     uklad->addStretch();
+    // Domyślny dopiero w oknie: tylko wtedy Enter wraca do niego, gdy fokus był gdzie indziej.
+    BitBtn1->setDefault(true);
 
     // Pole tylko pokazuje zapisany stan: każda zmiana wraca do niego, nic nie jest zapisywane.
     connect(CheckBoxPrzyp, &QCheckBox::toggled, this, [this](bool zaznaczone) {
@@ -233,7 +250,8 @@ void TpokazForm::ustawUwagi(const QString& tekst) {
     panel->setVisible(!tekst.isEmpty());
     resize(width(), qMax(height(), zProjektu(400)));
     layout()->activate();
-    panel->layout()->activate();
+    // Ukryty wiersz nie układa się sam, dopóki okno nie zostanie pokazane.
+    panel->layout()->setGeometry(panel->rect());
     ustawWiersz("PanelUwagi", wysokoscUwag(tekst, linieNotatki(uwagi)));
 }
 
