@@ -53,7 +53,9 @@ bool Wiadomosci::pokaz(const Komunikat& k) {
 }
 
 QString Wiadomosci::html(const QString& tresc) {
-    static const QRegularExpression znacznik(QStringLiteral("(</?b>)"));
+    // Znaczniki pogrubienia programu i encje tekstu już zabezpieczonego (opis użytkownika z "<b>"
+    // ma się pokazać dosłownie) przechodzą bez zmian; reszta jest zwykłym tekstem.
+    static const QRegularExpression znacznik(QStringLiteral("(</?b>|&(?:amp|lt|gt|quot);)"));
     QString wynik;
     qsizetype poczatek = 0;
     for (auto it = znacznik.globalMatch(tresc); it.hasNext();) {

@@ -13,12 +13,15 @@
 #include "shell/Tform1.h"
 #include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
+#include "store/Zegar.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TOpisyOkno.h"
 #include "ui/Tdodajform.h"
+#include "ui/TpokazForm.h"
+#include "ui/Usuwanie.h"
 #include "update/Aktualizacja.h"
 #include "update/okna/TFormAkt.h"
 
@@ -112,8 +115,14 @@ void Polaczenia::edytor() {
                      strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
 }
 
-// Okno szczegółów zdarzenia, także z lupy okna przypomnień.
-void Polaczenia::szczegoly() {}
+// Okno szczegółów zdarzenia, także z lupy okna przypomnień, i usuwanie zdarzeń.
+void Polaczenia::szczegoly() {
+    m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
+    QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, m_pokazForm.get(),
+                     [this](qint64 id) { m_pokazForm->pokaz(id); });
+    // Powtórzenia przebudowują się od roku pokazanego w kalendarzu; dopóki strona go nie podaje, od bieżącego.
+    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_kontekst.zegar.dzis().year(); });
+}
 
 // Strona "Kopia zapasowa": po imporcie ponowny start programu.
 void Polaczenia::kopia() {}

@@ -12,6 +12,8 @@ class Tczarny;
 class Aktualizacja;
 class TFormAkt;
 class Tform1;
+class TpokazForm;
+class Usuwanie;
 class Zasilanie;
 struct Kontekst;
 
@@ -63,7 +65,9 @@ private:
     std::unique_ptr<Tdodajform> m_edytor;
     std::unique_ptr<TOpisyOkno> m_opisy;
 
-    // --- szczegoly
+    // --- szczegoly: okno szczegółów i usuwanie zdarzeń
+    std::unique_ptr<TpokazForm> m_pokazForm;
+    std::unique_ptr<Usuwanie> m_usuwanie;
 
     // --- kopia
 

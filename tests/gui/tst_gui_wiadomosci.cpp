@@ -48,6 +48,8 @@ private slots:
                                                        << "Opis &lt;i&gt;a &amp; b&lt;/i&gt; &lt;img src=x&gt;";
         QTest::newRow("wielkie litery to nie znacznik") << "<B>x</B>"
                                                         << "&lt;B&gt;x&lt;/B&gt;";
+        QTest::newRow("tekst zabezpieczony zostaje dosłowny") << "<b>&lt;b&gt;A &amp;amp; B</b> & &copy;"
+                                                              << "<b>&lt;b&gt;A &amp;amp; B</b> &amp; &amp;copy;";
         QTest::newRow("nowe wiersze") << "jeden\ndwa"
                                       << "jeden<br>dwa";
         QTest::newRow("cudzysłów") << "\"x\" <b>\"y\"</b>"
