@@ -33,7 +33,8 @@ public:
     static std::unique_ptr<QMessageBox> zbuduj(const Komunikat& k, QWidget* rodzic = nullptr);
     // Czy okienko zamknięto przyciskiem "Tak" (albo "OK" dla informacji).
     static bool odpowiedzTak(const QMessageBox& okno);
-    // Treść jako HTML: tylko <b> i </b> zostają znacznikami.
+    // Treść jako HTML: tylko <b> i </b> zostają znacznikami, a encje &amp; &lt; &gt; &quot; tekstu
+    // zabezpieczonego toHtmlEscaped() zostają encjami.
     static QString html(const QString& tresc);
 
 protected:

@@ -13,10 +13,18 @@
 #include "shell/Tform1.h"
 #include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
+#include "store/Zegar.h"
 #include "ui/PrzelacznikUstawienia.h"
+#include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
+#include "ui/TOpisyOkno.h"
+#include "ui/Tdodajform.h"
+#include "ui/TpokazForm.h"
+#include "ui/Usuwanie.h"
+#include "update/Aktualizacja.h"
+#include "update/okna/TFormAkt.h"
 
 #include <QCoreApplication>
 
@@ -28,10 +36,11 @@ Polaczenia::~Polaczenia() = default;
 void Polaczenia::polacz() {
     program();
     przypomnienia();
-    kalendarz();
     lista();
     edytor();
     szczegoly();
+    // Kalendarz po edytorze i oknie szczegółów: łączy swoje zadania z oboma i z usuwaniem.
+    kalendarz();
     kopia();
     imieniny();
     aktualizacja();
@@ -46,15 +55,23 @@ void Polaczenia::program() {
     QObject::connect(okno.ustawienia, &StronaUstawienia::ZakonczClick, &okno, [&okno] { okno.Zakocz1Click(); });
     QObject::connect(okno.ustawienia, &StronaUstawienia::UsunWszystkoClick, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
-    QObject::connect(&okno, &Tform1::zakonczenie, aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        &okno, &Tform1::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     QObject::connect(&okno, &Tform1::zmianaSkali, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
     QObject::connect(okno.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
-    QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień.
     QObject::connect(&okno, &Tform1::naDzisiajZadanie, okno.kalendarz, &StronaKalendarz::ustawnadzisiaj);
+}
+
+// Koniec na polecenie (zasada zamykania, ponowne uruchomienie, nowa kopia) wychodzi z pętli bez pytania
+// okien: quit() najpierw próbuje je zamknąć, a okno główne chowa się wtedy do zasobnika i anuluje wyjście.
+void Polaczenia::zakoncz() {
+    m_okno.MogeSkonczyc = true;
+    QCoreApplication::exit(0);
 }
 
 // Okno przypomnień powstaje zaraz po oknie głównym, razem z wyzwalaczami sprawdzenia;
@@ -68,7 +85,9 @@ void Polaczenia::przypomnienia() {
         magazyn, QPixmap(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
         [&w](const QString& tekst) { w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(*m_czarny, *m_kurant, m_kontekst.zegar));
-    m_okno.ustawienia->dodajGrupe(new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia));
+    auto* panelPrzypomnien = new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia);
+    m_okno.ustawienia->dodajGrupe(panelPrzypomnien);
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
     m_okno.ustawienia->dodajGrupe(
         new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
     QObject::connect(&m_okno, &Tform1::sprawdzenie, [this, &w](const QString& powod) {
@@ -82,9 +101,16 @@ void Polaczenia::przypomnienia() {
         [this, &w](int kod) { strzez(w, [&] { m_okno.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
 }
 
-// Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
+// Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia; po zapisie i po usunięciu
+// dzień i znaczniki miesiąca od nowa, z zaznaczonym tym samym zdarzeniem albo wierszem na jego miejscu.
 void Polaczenia::kalendarz() {
     StronaKalendarz* kalendarz = m_okno.kalendarz;
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const auto odswiez = [kalendarz](qint64 id) {
+        kalendarz->odswiezDzien();
+        kalendarz->odswiezZnaczniki();
+        kalendarz->zaznaczWierszDnia(id);
+    };
     // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
     for (PrzelacznikUstawienia* p : m_okno.ustawienia->pokazujWKalendarzu) {
         QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
@@ -92,22 +118,73 @@ void Polaczenia::kalendarz() {
             kalendarz->odswiezDzien();
         });
     }
+    Tdodajform* edytor = m_edytor.get();
+    TpokazForm* szczegoly = m_pokazForm.get();
+    Usuwanie* usuwanie = m_usuwanie.get();
+    QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, edytor,
+                     strzezony(w, [kalendarz, edytor] { edytor->otworzDodaj(kalendarz->wybranyDzien()); }));
+    QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, edytor, [kalendarz, edytor, &w](qint64 id) {
+        strzez(w, [&] { edytor->otworzEdycje(id, kalendarz->rok()); });
+    });
+    QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, szczegoly,
+                     [szczegoly, &w](qint64 id) { strzez(w, [&] { szczegoly->pokaz(id); }); });
+    QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, usuwanie, [usuwanie, odswiez, &w](qint64 id) {
+        strzez(w, [&] {
+            if (usuwanie->usun(id)) {
+                odswiez(id);
+            }
+        });
+    });
+    QObject::connect(edytor, &Tdodajform::zapisano, kalendarz, odswiez);
 }
 
 // Strona "Lista": te same zadania co w kalendarzu.
 void Polaczenia::lista() {}
 
-// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu.
-void Polaczenia::edytor() {}
+// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
+// po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
+// łączą się w jego konstruktorze.
+void Polaczenia::edytor() {
+    m_edytor = std::make_unique<Tdodajform>(m_kontekst);
+    m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
+                     strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
+}
 
-// Okno szczegółów zdarzenia, także z lupy okna przypomnień.
-void Polaczenia::szczegoly() {}
+// Okno szczegółów zdarzenia, także z lupy okna przypomnień, i usuwanie zdarzeń.
+void Polaczenia::szczegoly() {
+    m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
+    QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, m_pokazForm.get(),
+                     [this](qint64 id) { m_pokazForm->pokaz(id); });
+    // Powtórzenia przebudowują się od roku pokazanego w kalendarzu.
+    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_okno.kalendarz->rok(); });
+}
 
 // Strona "Kopia zapasowa": po imporcie ponowny start programu.
 void Polaczenia::kopia() {}
 
-// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze.
-void Polaczenia::imieniny() {}
+// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną w ustawieniach.
+void Polaczenia::imieniny() {
+    StronaImieniny* strona = m_okno.imieninyTab;
+    Tdodajform* edytor = m_edytor.get();
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::bazaImieninWybrana, strona, &StronaImieniny::ustawBaze);
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(strona, &StronaImieniny::dodajImieninyZadanie, edytor,
+                     [edytor, &w](int miesiac, int dzien, const QString& imie) {
+                         strzez(w, [&] { edytor->otworzImieniny(miesiac, dzien, imie); });
+                     });
+}
 
-// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia".
-void Polaczenia::aktualizacja() {}
+// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje raz, ukryte.
+void Polaczenia::aktualizacja() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
+    m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+    m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, w, m_kontekst.pulpit,
+                                           QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+    TFormAkt* okno = m_formAkt.get();
+    QObject::connect(m_okno.TabInfo, &StronaInfo::sprawdzAktualizacjeClick, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::sprawdzAktualizacjeZadanie, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+}

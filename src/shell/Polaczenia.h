@@ -6,8 +6,14 @@
 class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
+class TOpisyOkno;
+class Tdodajform;
 class Tczarny;
+class Aktualizacja;
+class TFormAkt;
 class Tform1;
+class TpokazForm;
+class Usuwanie;
 class Zasilanie;
 struct Kontekst;
 
@@ -21,6 +27,8 @@ public:
 
     // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
     void polacz();
+    // Czyste zakończenie programu (kod 0), którego zasada zamykania okna głównego nie anuluje.
+    void zakoncz();
 
     void program();
     void przypomnienia();
@@ -53,13 +61,19 @@ private:
 
     // --- lista
 
-    // --- edytor
+    // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
+    std::unique_ptr<Tdodajform> m_edytor;
+    std::unique_ptr<TOpisyOkno> m_opisy;
 
-    // --- szczegoly
+    // --- szczegoly: okno szczegółów i usuwanie zdarzeń
+    std::unique_ptr<TpokazForm> m_pokazForm;
+    std::unique_ptr<Usuwanie> m_usuwanie;
 
     // --- kopia
 
     // --- imieniny
 
     // --- aktualizacja
+    std::unique_ptr<Aktualizacja> m_aktualizacja;
+    std::unique_ptr<TFormAkt> m_formAkt;
 };

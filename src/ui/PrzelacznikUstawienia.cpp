@@ -1,5 +1,6 @@
 #include "ui/PrzelacznikUstawienia.h"
 
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 PrzelacznikUstawienia::PrzelacznikUstawienia(const QString& podpis, Ustawienia& ustawienia, bool Ustawienia::*pole,
@@ -18,10 +19,7 @@ void PrzelacznikUstawienia::odswiez() {
 void PrzelacznikUstawienia::zmiana(bool zaznaczone) {
     m_straznik([this, zaznaczone] {
         // Pole pokazuje to, co naprawdę jest w pliku, także po błędzie zapisu.
-        struct Zgodnosc {
-            PrzelacznikUstawienia* p;
-            ~Zgodnosc() { p->odswiez(); }
-        } zgodnosc{this};
+        const auto zgodnosc = qScopeGuard([this] { odswiez(); });
         if (m_zapis) {
             m_zapis(zaznaczone);
         } else {

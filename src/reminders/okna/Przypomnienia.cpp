@@ -4,6 +4,8 @@
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
 
+#include <QScopeGuard>
+
 Przypomnienia::Przypomnienia(Magazyn& magazyn, const QPixmap& lupa, Straznik straznik, KomunikatRoku komunikatRoku,
                              Godzinowe godzinowe)
     : komunikat(*magazyn.ustawienia, magazyn.zegar, lupa),
@@ -28,10 +30,7 @@ void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
 
 void Przypomnienia::Sprawdz2Click() {
     m_sprawdzanie.kliknieto = true;
-    struct Koniec {
-        bool& flaga;
-        ~Koniec() { flaga = false; }
-    } koniec{m_sprawdzanie.kliknieto};
+    const auto koniec = qScopeGuard([this] { m_sprawdzanie.kliknieto = false; });
     sprawdz(Powody::KLIKNIETO);
 }
 

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -105,10 +106,7 @@ void Tkomunikat::odswiezCisze() {
 
 void Tkomunikat::SprawdzClick(Sprawdzanie& sprawdzanie) {
     hide();
-    struct Cisza {
-        Tkomunikat* okno;
-        ~Cisza() { okno->odswiezCisze(); }
-    } cisza{this};
+    const auto cisza = qScopeGuard([this] { odswiezCisze(); });
     pokazWynik(sprawdzanie.SprawdzClick());
 }
 
