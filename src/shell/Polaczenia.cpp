@@ -15,6 +15,7 @@
 #include "store/Magazyn.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
+#include "ui/StronaKopia.h"
 #include "ui/StronaUstawienia.h"
 #include "update/Aktualizacja.h"
 #include "update/okna/TFormAkt.h"
@@ -105,8 +106,15 @@ void Polaczenia::edytor() {}
 // Okno szczegółów zdarzenia, także z lupy okna przypomnień.
 void Polaczenia::szczegoly() {}
 
-// Strona "Kopia zapasowa": po imporcie ponowny start programu.
-void Polaczenia::kopia() {}
+// Strona "Kopia zapasowa": po imporcie i na "Zresetuj aplikację" ponowny start programu.
+void Polaczenia::kopia() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    PoleceniaProgramu& polecenia = m_polecenia;
+    QObject::connect(m_okno.TabKopia, &StronaKopia::zaimportowano, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+    QObject::connect(m_okno.TabKopia, &StronaKopia::reset_aplikacjiClick, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+}
 
 // Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze.
 void Polaczenia::imieniny() {}
