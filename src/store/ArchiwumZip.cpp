@@ -102,7 +102,9 @@ QByteArray zbuduj(const QList<NowyWpis>& wpisy) {
             zip_source_free(zrodlo);
             porzuc(QStringLiteral("Nie można dodać „%1” do archiwum").arg(w.nazwa));
         }
-        if (zip_set_file_compression(archiwum, zip_uint64_t(i), ZIP_CM_DEFLATE, 0) != 0 ||
+        // libzip domyślnie kompresuje najmocniej (9); poziom 6 jak zwykłe narzędzia: niewiele większy, kilka razy
+        // szybciej.
+        if (zip_set_file_compression(archiwum, zip_uint64_t(i), ZIP_CM_DEFLATE, 6) != 0 ||
             zip_file_set_mtime(archiwum, zip_uint64_t(i), time_t(w.zmieniony.toSecsSinceEpoch()), 0) != 0 ||
             zip_file_set_external_attributes(archiwum, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(S_IFREG | (w.prawa & 07777)) << 16) != 0) {

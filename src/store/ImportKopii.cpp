@@ -107,9 +107,12 @@ QStringList ImportKopii::rozpakuj(const QString& folder) const {
             const QString nazwa = czytnik.wpis(i).nazwa;
             const bool nasz = KopiaZapasowa::pliki().contains(nazwa);
             QFile plik(QDir(folder).filePath(nazwa));
-            if (nasz && !plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            auto bladZapisu = [&] {
                 odrzuc(QStringLiteral("nie można zapisać „%1” w folderze tymczasowym (%2)")
                            .arg(nazwa, plik.errorString()));
+            };
+            if (nasz && !plik.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                bladZapisu();
             }
             try {
                 czytnik.czytaj(i, [&](QByteArrayView kawalek) {
@@ -119,8 +122,7 @@ QStringList ImportKopii::rozpakuj(const QString& folder) const {
                             QStringLiteral("po rozpakowaniu archiwum ma więcej niż %1 MiB").arg(m_granice.bajty >> 20));
                     }
                     if (nasz && plik.write(kawalek.data(), kawalek.size()) != kawalek.size()) {
-                        odrzuc(QStringLiteral("nie można zapisać „%1” w folderze tymczasowym (%2)")
-                                   .arg(nazwa, plik.errorString()));
+                        bladZapisu();
                     }
                 });
             } catch (const Odrzucenie&) {
@@ -130,8 +132,7 @@ QStringList ImportKopii::rozpakuj(const QString& folder) const {
             }
             if (nasz) {
                 if (!plik.flush()) {
-                    odrzuc(QStringLiteral("nie można zapisać „%1” w folderze tymczasowym (%2)")
-                               .arg(nazwa, plik.errorString()));
+                    bladZapisu();
                 }
                 rozpakowane.append(nazwa);
             }
