@@ -42,7 +42,7 @@ StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), 
         return przycisk;
     };
     ButtonEksportuj = dodaj(0, QStringLiteral("Eksportuj do pliku"),
-                            QStringLiteral("Zapisuje bazę zdarzeń, ustawienia, godziny sprawdzeń i szybkie opisy "
+                            QStringLiteral("Zapisuje bazę, ustawienia, godziny sprawdzeń i szybkie opisy "
                                            "w jednym pliku .prz."));
     ButtonImportuj =
         dodaj(1, QStringLiteral("Importuj z pliku"),
