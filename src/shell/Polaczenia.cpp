@@ -17,6 +17,7 @@
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
+#include "ui/StronaKopia.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TOpisyOkno.h"
 #include "ui/Tdodajform.h"
@@ -124,8 +125,15 @@ void Polaczenia::szczegoly() {
     m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_kontekst.zegar.dzis().year(); });
 }
 
-// Strona "Kopia zapasowa": po imporcie ponowny start programu.
-void Polaczenia::kopia() {}
+// Strona "Kopia zapasowa": po imporcie i na "Zresetuj aplikację" ponowny start programu.
+void Polaczenia::kopia() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    PoleceniaProgramu& polecenia = m_polecenia;
+    QObject::connect(m_okno.TabKopia, &StronaKopia::zaimportowano, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+    QObject::connect(m_okno.TabKopia, &StronaKopia::reset_aplikacjiClick, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+}
 
 // Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną w ustawieniach.
 void Polaczenia::imieniny() {
