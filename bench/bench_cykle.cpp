@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
               zegar);
     m.uruchom();
     wypelnij(m);
-    Cykle cykle(m.baza, m.bazaInsert, zegar);
+    Cykle cykle(m.zdarzenia, zegar);
     cykle.CykleClickLista(); // rozgrzewka, a zarazem wiersze dla podłogi
 
     sqlite3* db = nullptr;

@@ -8,7 +8,7 @@
 #include "calendar/Ruchome.h"
 #include "reminders/Cykle.h"
 #include "store/Baza.h"
-#include "store/Zapytanie.h"
+#include "store/Zdarzenia.h"
 #include "store/Zegar.h"
 
 #include <QCoreApplication>
@@ -35,11 +35,10 @@ int main(int argc, char* argv[]) {
     zegar.ustaw(QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
     Baza baza(zegar);
     baza.ustawPlik(plik);
-    Zapytanie zapytanie(baza);
-    Zapytanie zapytanieInsert(baza);
-    Cykle cykle(zapytanie, zapytanieInsert, zegar);
-    Ruchome ruchome(zapytanie, zegar);
-    Niedziele niedziele(zapytanie, zegar);
+    Zdarzenia zdarzenia(baza);
+    Cykle cykle(zdarzenia, zegar);
+    Ruchome ruchome(zdarzenia, zegar);
+    Niedziele niedziele(zdarzenia, zegar);
     const double program = medianaMs([&] {
         cykle.CykleClick(ROK);
         ruchome.kopiuj_ruchomeClick(ROK);

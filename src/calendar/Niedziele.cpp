@@ -1,9 +1,7 @@
 #include "calendar/Niedziele.h"
 
-#include "calendar/tm.h"
-#include "store/Baza.h"
 #include "store/Blad.h"
-#include "store/Zapytanie.h"
+#include "store/Zdarzenia.h"
 #include "store/Zegar.h"
 
 #include <array>
@@ -59,14 +57,6 @@ QDate dataReguly(Regula regula, int rok, const KomunikatRoku& komunikat) {
     return {};
 }
 
-QString wstawienie(const QDate& data, bool doPrzypomnien) {
-    return QStringLiteral("INSERT INTO lumo (opis,data,rodzaj,rok,miesiac,dzien%1) VALUES "
-                          "(\"Niedziela Handlowa\",\"%2\",\"niedziela handlowa\",\"%3\",\"%4\",\"%5\"%6);")
-        .arg(doPrzypomnien ? QStringLiteral(",przyp") : QString(), data.toString(QStringLiteral("yyyy-MM-dd")),
-             QString::number(data.year()), DodajZero(data.month()), DodajZero(data.day()),
-             doPrzypomnien ? QStringLiteral(",\"tak\"") : QString());
-}
-
 } // namespace
 
 QDate oblicz_niedziele(int rok, const QString& miesiac) {
@@ -111,8 +101,8 @@ QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis, const KomunikatRoku&
     return daty;
 }
 
-Niedziele::Niedziele(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat)
-    : m_baza(baza), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
+Niedziele::Niedziele(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat)
+    : m_zdarzenia(zdarzenia), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
 
 void Niedziele::WypelnijNiedziele(int rok) {
     zapisz(niedzieleHandlowe(rok, m_komunikat), false);
@@ -123,11 +113,14 @@ void Niedziele::wypelnij_niedziele_2Click() {
 }
 
 void Niedziele::zapisz(const QList<QDate>& daty, bool doPrzypomnien) {
-    // Usunięcie i wstawienia razem: nieudany zapis zostawia poprzedni komplet.
-    m_baza.baza().transakcja([&] {
-        m_baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj = \"niedziela handlowa\""));
-        for (const QDate& data : daty) {
-            m_baza.wykonaj(wstawienie(data, doPrzypomnien));
+    std::vector<Zdarzenie> wiersze;
+    wiersze.reserve(daty.size());
+    for (const QDate& data : daty) {
+        Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Niedziela Handlowa"), Rodzaj::NiedzielaHandlowa, data);
+        if (doPrzypomnien) {
+            z.przyp = Przyp::Tak;
         }
-    });
+        wiersze.push_back(std::move(z));
+    }
+    m_zdarzenia.zastapPochodne(Pochodne::NiedzieleHandlowe, wiersze);
 }

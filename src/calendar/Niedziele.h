@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class Zapytanie;
+class Zdarzenia;
 class Zegar;
 
 // Niedziele handlowe według ustawy o ograniczeniu handlu w niedziele.
@@ -27,7 +27,7 @@ QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis, const KomunikatRoku&
 // takie wiersze, więc w tabeli jest zawsze komplet jednego z nich.
 class Niedziele {
 public:
-    Niedziele(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat = {});
+    Niedziele(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat = {});
 
     // Niedziele roku pokazanego w kalendarzu, bez znacznika przypomnienia.
     void WypelnijNiedziele(int rok);
@@ -37,7 +37,7 @@ public:
 private:
     void zapisz(const QList<QDate>& daty, bool doPrzypomnien);
 
-    Zapytanie& m_baza;
+    Zdarzenia& m_zdarzenia;
     const Zegar& m_zegar;
     KomunikatRoku m_komunikat;
 };

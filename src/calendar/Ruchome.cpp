@@ -1,11 +1,8 @@
 #include "calendar/Ruchome.h"
 
-#include "calendar/tm.h"
-#include "store/Baza.h"
-#include "store/Zapytanie.h"
+#include "store/Zdarzenia.h"
 #include "store/Zegar.h"
 
-#include <QStringList>
 #include <array>
 
 namespace {
@@ -13,45 +10,21 @@ namespace {
 struct Swieto {
     const char* opis;
     int odWielkanocy; // dni od Niedzieli Wielkanocnej
-    const char* rodzaj;
+    QLatin1String rodzaj;
 };
 
-constexpr std::array<Swieto, 12> swieta = {{{"Wielkanoc", 0, "swieto"},
-                                            {"Poniedziałek Wielkanocny", 1, "swieto"},
-                                            {"Wielka Sobota", -1, "wazny"},
-                                            {"Wielki Piątek", -2, "wazny"},
-                                            {"Wielki Czwartek", -3, "wazny"},
-                                            {"Tłusty Czwartek", -52, "wazny"},
-                                            {"Boże Ciało", 60, "swieto"},
-                                            {"Popielec", -46, "wazny"},
-                                            {"Niedziela Palmowa", -7, "wazny"},
-                                            {"Wniebowstąpienie Pańskie", 42, "wazny"},
-                                            {"Zielone Świątki", 49, "wazny"},
-                                            {"Niedziela Miłosierdzia Bożego", 7, "wazny"}}};
-
-QString wCudzyslowie(const QString& wartosc) {
-    return QLatin1Char('"') + wartosc + QLatin1Char('"');
-}
-
-QString wstawienie(const SwietoRuchome& s, bool doPrzypomnien) {
-    QStringList wartosci = {s.opis,
-                            s.data.toString(QStringLiteral("yyyy-MM-dd")),
-                            s.rodzaj,
-                            QStringLiteral("ruchome"),
-                            QString::number(s.data.year()),
-                            DodajZero(s.data.month()),
-                            DodajZero(s.data.day())};
-    QString kolumny = QStringLiteral("opis,data,rodzaj,rodzaj2,rok,miesiac,dzien");
-    if (doPrzypomnien) {
-        wartosci.append(QStringLiteral("tak"));
-        kolumny += QStringLiteral(",przyp");
-    }
-    for (QString& w : wartosci) {
-        w = wCudzyslowie(w);
-    }
-    return QStringLiteral("INSERT INTO lumo (") + kolumny + QStringLiteral(") VALUES (") +
-           wartosci.join(QLatin1Char(',')) + QStringLiteral(");");
-}
+constexpr std::array<Swieto, 12> swieta = {{{"Wielkanoc", 0, Rodzaj::Swieto},
+                                            {"Poniedziałek Wielkanocny", 1, Rodzaj::Swieto},
+                                            {"Wielka Sobota", -1, Rodzaj::Wazny},
+                                            {"Wielki Piątek", -2, Rodzaj::Wazny},
+                                            {"Wielki Czwartek", -3, Rodzaj::Wazny},
+                                            {"Tłusty Czwartek", -52, Rodzaj::Wazny},
+                                            {"Boże Ciało", 60, Rodzaj::Swieto},
+                                            {"Popielec", -46, Rodzaj::Wazny},
+                                            {"Niedziela Palmowa", -7, Rodzaj::Wazny},
+                                            {"Wniebowstąpienie Pańskie", 42, Rodzaj::Wazny},
+                                            {"Zielone Świątki", 49, Rodzaj::Wazny},
+                                            {"Niedziela Miłosierdzia Bożego", 7, Rodzaj::Wazny}}};
 
 } // namespace
 
@@ -60,13 +33,13 @@ std::vector<SwietoRuchome> swietaRuchome(int rok, const KomunikatRoku& komunikat
     std::vector<SwietoRuchome> wynik;
     wynik.reserve(swieta.size());
     for (const Swieto& s : swieta) {
-        wynik.push_back({QString::fromUtf8(s.opis), QString::fromUtf8(s.rodzaj), wielkanoc.addDays(s.odWielkanocy)});
+        wynik.push_back({QString::fromUtf8(s.opis), s.rodzaj, wielkanoc.addDays(s.odWielkanocy)});
     }
     return wynik;
 }
 
-Ruchome::Ruchome(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat)
-    : m_baza(baza), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
+Ruchome::Ruchome(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat)
+    : m_zdarzenia(zdarzenia), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
 
 void Ruchome::kopiuj_ruchomeClick(int rok) {
     zapisz(swietaRuchome(rok, m_komunikat), false);
@@ -90,11 +63,15 @@ void Ruchome::kopiuj_ruchome_2Click() {
 }
 
 void Ruchome::zapisz(const std::vector<SwietoRuchome>& swietaRoku, bool doPrzypomnien) {
-    // Usunięcie i wstawienia razem: nieudany zapis zostawia poprzedni komplet.
-    m_baza.baza().transakcja([&] {
-        m_baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj2 = \"ruchome\""));
-        for (const SwietoRuchome& s : swietaRoku) {
-            m_baza.wykonaj(wstawienie(s, doPrzypomnien));
+    std::vector<Zdarzenie> wiersze;
+    wiersze.reserve(swietaRoku.size());
+    for (const SwietoRuchome& s : swietaRoku) {
+        Zdarzenie z = Zdarzenie::wDniu(s.opis, s.rodzaj, s.data);
+        z.rodzaj2 = Rodzaj2::Ruchome;
+        if (doPrzypomnien) {
+            z.przyp = Przyp::Tak;
         }
-    });
+        wiersze.push_back(std::move(z));
+    }
+    m_zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, wiersze);
 }

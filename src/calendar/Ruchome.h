@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-class Zapytanie;
+class Zdarzenia;
 class Zegar;
 
 // Święto ruchome z datą w konkretnym roku.
@@ -24,7 +24,7 @@ std::vector<SwietoRuchome> swietaRuchome(int rok, const KomunikatRoku& komunikat
 // takie wiersze, więc w tabeli jest zawsze jeden komplet dwunastu.
 class Ruchome {
 public:
-    Ruchome(Zapytanie& baza, const Zegar& zegar, KomunikatRoku komunikat = {});
+    Ruchome(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat = {});
 
     // Święta roku pokazanego w kalendarzu, bez znacznika przypomnienia.
     void kopiuj_ruchomeClick(int rok);
@@ -34,7 +34,7 @@ public:
 private:
     void zapisz(const std::vector<SwietoRuchome>& swieta, bool doPrzypomnien);
 
-    Zapytanie& m_baza;
+    Zdarzenia& m_zdarzenia;
     const Zegar& m_zegar;
     KomunikatRoku m_komunikat;
 };

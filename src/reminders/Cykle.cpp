@@ -1,27 +1,18 @@
 #include "reminders/Cykle.h"
 
-#include "store/Baza.h"
 #include "store/Blad.h"
-#include "store/Zapytanie.h"
+#include "store/Zdarzenia.h"
 #include "store/Zegar.h"
 
 #include <QDate>
-#include <SQLiteCpp/Statement.h>
 
 namespace {
 
-int miesiaceCyklu(const QString& kod) {
-    return kod.mid(1).toInt(); // "n01" … "n12"
-}
-
-QDate dataZrodla(const Zapytanie& baza, int wiersz) {
-    const QString rok = baza.wartosc(wiersz, QStringLiteral("rok")).toString();
-    const QString miesiac = baza.wartosc(wiersz, QStringLiteral("miesiac")).toString();
-    const QString dzien = baza.wartosc(wiersz, QStringLiteral("dzien")).toString();
-    const QDate data(rok.toInt(), miesiac.toInt(), dzien.toInt());
+QDate dataZrodla(const Zdarzenie& zrodlo) {
+    const QDate data(zrodlo.rok.toInt(), zrodlo.miesiac.toInt(), zrodlo.dzien.toInt());
     if (!data.isValid()) {
         throw Blad(QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4.")
-                       .arg(baza.wartosc(wiersz, QStringLiteral("opis")).toString(), rok, miesiac, dzien));
+                       .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien));
     }
     return data;
 }
@@ -32,66 +23,33 @@ QDate wMiesiacu(const QDate& miesiac, int dzien) {
     return QDate(miesiac.year(), miesiac.month(), qMin(dzien, miesiac.daysInMonth()));
 }
 
-// Wartość źródła do parametru: NULL zostaje NULL-em, reszta jako tekst albo liczba.
-void przypisz(SQLite::Statement& instrukcja, const char* nazwa, const QVariant& wartosc) {
-    const int i = instrukcja.getIndex(nazwa);
-    if (wartosc.isNull()) {
-        instrukcja.bind(i);
-    } else if (wartosc.typeId() == QMetaType::LongLong) {
-        instrukcja.bind(i, static_cast<int64_t>(wartosc.toLongLong()));
-    } else {
-        instrukcja.bind(i, wartosc.toString().toStdString());
-    }
-}
-
 } // namespace
 
-Cykle::Cykle(Zapytanie& baza, Zapytanie& bazaInsert, const Zegar& zegar)
-    : m_baza(baza), m_bazaInsert(bazaInsert), m_zegar(zegar) {}
+Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar) : m_zdarzenia(zdarzenia), m_zegar(zegar) {}
 
 void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
-    m_baza.baza().transakcja([&] {
-        Zapytanie& baza = m_baza;
-        baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE usun=\"gen\""));
-        baza.otworz(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
-                                   "OR usun = \"n06\" OR usun = \"n12\" "));
-        // Druga instrukcja na tym samym połączeniu (bazaInsert): przygotowana raz na przebudowę,
-        // wiązana na nowo dla każdego wystąpienia (przygotowanie na każdy wiersz kosztowało więcej niż sam zapis).
-        SQLite::Statement wstaw(
-            m_bazaInsert.baza().polaczenie(),
-            "INSERT OR IGNORE INTO lumo (opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, opis2) "
-            "VALUES (:opis, :rok, :mc, :dz, \"gen\", :id, :data, :rodz, :godz, :przyp, :opis2)");
-        const int kolOpis = baza.kolumna(QStringLiteral("opis"));
-        const int kolUwagi = baza.kolumna(QStringLiteral("opis2"));
-        const int kolRodzaj = baza.kolumna(QStringLiteral("rodzaj"));
-        const int kolGodzina = baza.kolumna(QStringLiteral("zapas1"));
-        const int kolId = baza.kolumna(QStringLiteral("id"));
-        const int kolPrzyp = baza.kolumna(QStringLiteral("przyp"));
-        const int kolKod = baza.kolumna(QStringLiteral("usun"));
-        for (int w = 0; w < baza.liczbaWierszy(); ++w) {
-            const QDate start = dataZrodla(baza, w);
-            const int co = miesiaceCyklu(baza.wartosc(w, kolKod).toString());
-            const QDate pierwszy = pierwsze(start, co);
-            przypisz(wstaw, ":opis", baza.wartosc(w, kolOpis));
-            przypisz(wstaw, ":id", baza.wartosc(w, kolId));
-            przypisz(wstaw, ":rodz", baza.wartosc(w, kolRodzaj));
-            przypisz(wstaw, ":godz", baza.wartosc(w, kolGodzina));
-            przypisz(wstaw, ":przyp", baza.wartosc(w, kolPrzyp));
-            przypisz(wstaw, ":opis2",
-                     baza.wartosc(w, kolUwagi).toString().isEmpty() ? QVariant() : QVariant(QStringLiteral("1")));
-            // Dwanaście miesięcy od pierwszego wystąpienia.
-            for (int i = 0; i < 12 / co; ++i) {
-                const QDate data = wMiesiacu(pierwszy.addMonths(i * co), start.day());
-                wstaw.bind(":rok", data.year());
-                wstaw.bind(":mc", data.toString(QStringLiteral("MM")).toStdString());
-                wstaw.bind(":dz", data.toString(QStringLiteral("dd")).toStdString());
-                wstaw.bind(":data", data.toString(Qt::ISODate).toStdString());
-                wstaw.exec();
-                wstaw.reset();
+    std::vector<Zdarzenie> wiersze;
+    for (const Zdarzenie& zrodlo : m_zdarzenia.zrodlaSerii()) {
+        const QDate start = dataZrodla(zrodlo);
+        const int co = Usun::miesiaceCyklu(zrodlo.usun);
+        const QDate pierwszy = pierwsze(start, co);
+        // Dwanaście miesięcy od pierwszego wystąpienia.
+        for (int i = 0; i < 12 / co; ++i) {
+            Zdarzenie z =
+                Zdarzenie::wDniu(zrodlo.opis, zrodlo.rodzaj, wMiesiacu(pierwszy.addMonths(i * co), start.day()));
+            z.usun = Usun::Powtorzenie;
+            z.zapas2 = zrodlo.id;
+            z.zapas1 = zrodlo.zapas1;
+            z.przyp = zrodlo.przyp;
+            // Same uwagi zostają przy źródle; powtórzenie niesie tylko znacznik, że są.
+            if (!zrodlo.opis2.isEmpty()) {
+                z.opis2 = QStringLiteral("1");
             }
+            wiersze.push_back(std::move(z));
         }
-        baza.zamknij();
-    });
+    }
+    // Wystąpienie, które już jest (np. samo źródło w swoim dniu), zostaje pominięte.
+    m_zdarzenia.zastapPochodne(Pochodne::Powtorzenia, wiersze);
 }
 
 void Cykle::CykleClick(int row) {

@@ -3,15 +3,14 @@
 #include <QDate>
 #include <functional>
 
-class Zapytanie;
+class Zdarzenia;
 class Zegar;
 
 // Powtórzenia przypomnień cyklicznych ("n01", "n02", "n03", "n06", "n12"): za każdym razem
 // wszystkie wiersze "gen" są usuwane i zapisywane od nowa ze źródeł, w jednej transakcji.
 class Cykle {
 public:
-    // baza: usunięcie i select źródeł; bazaInsert: wstawienia na tym samym połączeniu.
-    Cykle(Zapytanie& baza, Zapytanie& bazaInsert, const Zegar& zegar);
+    Cykle(Zdarzenia& zdarzenia, const Zegar& zegar);
 
     // Od pierwszego wystąpienia w podanym roku kalendarza, na 12 miesięcy.
     void CykleClick(int row);
@@ -23,7 +22,6 @@ private:
     using PierwszeWystapienie = std::function<QDate(const QDate& start, int co)>;
     void przebuduj(const PierwszeWystapienie& pierwsze);
 
-    Zapytanie& m_baza;
-    Zapytanie& m_bazaInsert;
+    Zdarzenia& m_zdarzenia;
     const Zegar& m_zegar;
 };

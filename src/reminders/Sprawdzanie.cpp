@@ -8,19 +8,6 @@
 
 namespace {
 
-// Warunek listy pożyczony na czas sprawdzenia i oddany na każdej drodze wyjścia.
-class PozyczonyWarunek {
-public:
-    explicit PozyczonyWarunek(QString& warunek) : m_warunek(warunek), m_zapas(warunek) {}
-    ~PozyczonyWarunek() { m_warunek = m_zapas; }
-    PozyczonyWarunek(const PozyczonyWarunek&) = delete;
-    PozyczonyWarunek& operator=(const PozyczonyWarunek&) = delete;
-
-private:
-    QString& m_warunek;
-    QString m_zapas;
-};
-
 WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
     WierszPrzypomnienia r;
     r.id = z.wartosc(w, QStringLiteral("id")).toLongLong();
@@ -41,8 +28,8 @@ WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
 } // namespace
 
 Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
-    : m_magazyn(magazyn), m_ruchome(magazyn.baza, magazyn.zegar, komunikat),
-      m_niedziele(magazyn.baza, magazyn.zegar, komunikat), m_cykle(magazyn.baza, magazyn.bazaInsert, magazyn.zegar) {}
+    : m_magazyn(magazyn), m_ruchome(magazyn.zdarzenia, magazyn.zegar, komunikat),
+      m_niedziele(magazyn.zdarzenia, magazyn.zegar, komunikat), m_cykle(magazyn.zdarzenia, magazyn.zegar) {}
 
 bool Sprawdzanie::liczIPozwol() {
     Ustawienia& u = *m_magazyn.ustawienia;
@@ -86,7 +73,8 @@ QString Sprawdzanie::tytul() const {
 
 QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
     Zapytanie& baza = m_magazyn.baza;
-    baza.otworz(m_magazyn.zapytanie1 + m_magazyn.warunek + QStringLiteral(" order by dni "));
+    // Własne zapytanie sprawdzenia; stan listy zostaje nietknięty.
+    baza.otworz(m_magazyn.zapytanie1 + warunekPrzypomnien(*m_magazyn.ustawienia) + QStringLiteral(" order by dni "));
     const QDateTime teraz = m_magazyn.zegar.teraz();
     QList<LiniaPrzypomnienia> wynik;
     wynik.reserve(baza.liczbaWierszy());
@@ -97,13 +85,11 @@ QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
 }
 
 WynikSprawdzenia Sprawdzanie::SprawdzClick() {
-    PozyczonyWarunek pozyczony(m_magazyn.warunek);
     WynikSprawdzenia wynik;
     if (!liczIPozwol()) {
         return wynik;
     }
     wynik.tytul = tytul();
-    m_magazyn.warunek = warunekPrzypomnien(*m_magazyn.ustawienia);
     // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
     m_ruchome.kopiuj_ruchome_2Click();
     m_niedziele.wypelnij_niedziele_2Click();

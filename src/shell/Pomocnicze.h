@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QString>
-
-// Długość projektowa przy 96 dpi przeliczona na podane dpi, połówki od zera.
-int Scale(int wartosc, int dpi);
-
-// Tekst niepusty z samych cyfr 0–9.
-bool IsDigitsOnly(const QString& S);
+// Scale i IsDigitsOnly mają jedną definicję, w logice (calendar/tm): dwie kopie w jednym
+// programie to błąd wielokrotnej definicji przy łączeniu.
+#include "calendar/tm.h"

@@ -20,6 +20,6 @@ QStringList Magazyn::uruchom() {
     // Bez lista2.sql lista pokazuje po prostu widok domyślny.
     const QString sciezka2 = sciezki.program(QStringLiteral("lista2.sql"));
     zapytanie2 = QFileInfo::exists(sciezka2) ? wczytajTekst(sciezka2).tekst : zapytanie1;
-    str = zapytanie1;
+    lista.ustawZapytania(zapytanie1, zapytanie2);
     return wynik.komunikaty;
 }

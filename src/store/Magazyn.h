@@ -5,6 +5,8 @@
 #include "store/Sciezki.h"
 #include "store/Ustawienia.h"
 #include "store/Zapytanie.h"
+#include "store/ZapytanieListy.h"
+#include "store/Zdarzenia.h"
 
 #include <QStringList>
 #include <memory>
@@ -12,7 +14,7 @@
 class Zegar;
 
 // Wspólny stan magazynu zdarzeń na cały przebieg programu: foldery, ustawienia,
-// połączenie z bazą z dwoma obiektami zapytań i części zapytania listy.
+// połączenie z bazą, brama tabeli zdarzeń i zapytanie listy.
 struct Magazyn {
     Magazyn(const Sciezki& sciezki, const Zegar& zegar);
 
@@ -25,16 +27,11 @@ struct Magazyn {
     std::unique_ptr<Ustawienia> ustawienia; // otwierane w uruchom()
     Baza polaczenie;
     Zapytanie baza{polaczenie};
-    Zapytanie bazaInsert{polaczenie};
-    PlikListy wybraneGodziny;   // list_godz.dan
-    PlikListy oferowaneGodziny; // combo_godz.dan
+    Zdarzenia zdarzenia{polaczenie}; // brama tabeli lumo
+    PlikListy wybraneGodziny;        // list_godz.dan
+    PlikListy oferowaneGodziny;      // combo_godz.dan
 
-    QString zapytanie1; // lista.sql
-    QString zapytanie2; // lista2.sql
-    // Części zapytania listy, sklejane w tej kolejności.
-    QString str;
-    QString warunek = QStringLiteral(" ");
-    QString szuk;
-    QString sort = QStringLiteral("order by dni ");
-    QString RodzajSort = QStringLiteral(" ASC ");
+    QString zapytanie1;          // lista.sql
+    QString zapytanie2;          // lista2.sql
+    ZapytanieListy lista{zegar}; // stan filtrów strony listy
 };

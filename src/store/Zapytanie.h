@@ -1,20 +1,17 @@
 #pragma once
 
+#include "store/Instrukcja.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <utility>
 #include <vector>
 
 class Baza;
 
-// Parametry nazwane bez dwukropka: {"opis", tekst}. QString wiąże tekst,
-// liczba całkowita liczbę, pusty QVariant NULL.
-using Parametry = std::vector<std::pair<QString, QVariant>>;
-
-// Obiekt zapytania na wspólnym połączeniu (w programie dwa: baza i bazaInsert).
+// Obiekt zapytania na wspólnym połączeniu (w programie główny: baza).
 // Select trzyma od razu wszystkie wiersze; każda instrukcja najpierw je porzuca.
 class Zapytanie {
 public:

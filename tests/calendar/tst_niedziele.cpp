@@ -9,7 +9,7 @@ class TestNiedziele : public QObject {
     Q_OBJECT
 
     struct Stanowisko : SrodowiskoBazy {
-        Niedziele niedziele{magazyn.baza, zegar};
+        Niedziele niedziele{magazyn.zdarzenia, zegar};
         explicit Stanowisko(const QString& teraz = QStringLiteral("2025-06-15 12:00:00")) {
             zegar.ustaw(chwila(teraz));
         }
@@ -105,12 +105,34 @@ private slots:
         Stanowisko s;
         s.niedziele.WypelnijNiedziele(2025);
         const QStringList przed = s.daty();
-        // Własne przypomnienie o tym samym opisie w dniu niedzieli 2026 blokuje jej zapis.
+        // Awaria zapisu przy grudniowej niedzieli 2026.
         s.magazyn.baza.wykonaj(
-            QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) "
-                           "VALUES ('Niedziela Handlowa', '2026-12-13', 'Przypomnienie', '2026', '12', '13')"));
+            QStringLiteral("CREATE TRIGGER awaria BEFORE INSERT ON lumo WHEN NEW.data = '2026-12-13' "
+                           "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END"));
         QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.niedziele.WypelnijNiedziele(2026));
         QCOMPARE(s.daty(), przed);
+    }
+
+    void wlasna_niedziela_handlowa_uzytkownika_data() {
+        QTest::addColumn<bool>("najblizsze");
+        QTest::newRow("rok kalendarza") << false;
+        QTest::newRow("najbliższe terminy") << true;
+    }
+
+    void wlasna_niedziela_handlowa_uzytkownika() {
+        QFETCH(bool, najblizsze);
+        // Przypomnienie użytkownika opisane "Niedziela Handlowa" w dniu niedzieli handlowej: generator je omija.
+        Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
+        s.dodaj(QStringLiteral("Niedziela Handlowa"), QStringLiteral("2025-06-29"));
+        if (najblizsze) {
+            s.niedziele.wypelnij_niedziele_2Click();
+        } else {
+            s.niedziele.WypelnijNiedziele(2025);
+        }
+        QCOMPARE(s.daty().size(), 7);
+        QVERIFY(!s.daty().contains(QStringLiteral("2025-06-29")));
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT rodzaj FROM lumo WHERE data = '2025-06-29'")),
+                 QStringList{"Przypomnienie"});
     }
 
     void ostatnia_niedziela_miesiaca_data() {

@@ -14,7 +14,7 @@ namespace {
 // Magazyn na prawdziwej kopii bazy startowej i zatrzymany zegar.
 struct Stanowisko : SrodowiskoBazy {
     QStringList komunikaty;
-    Ruchome ruchome{magazyn.baza, zegar, [this](const QString& k) { komunikaty.append(k); }};
+    Ruchome ruchome{magazyn.zdarzenia, zegar, [this](const QString& k) { komunikaty.append(k); }};
 
     explicit Stanowisko(const QString& teraz) { zegar.ustaw(chwila(teraz)); }
 
@@ -126,12 +126,39 @@ private slots:
         Stanowisko s(QStringLiteral("2025-01-10 12:00:00"));
         s.ruchome.kopiuj_ruchomeClick(2024);
         const Wiersze przed = s.swieta();
-        // Wpis użytkownika o tym samym opisie i dniu co Boże Ciało 2025 blokuje indeks unikalny.
-        s.magazyn.baza.wykonaj(QStringLiteral("INSERT INTO lumo (opis,data,rodzaj,rok,miesiac,dzien) VALUES "
-                                              "('Boże Ciało','2025-06-19','Przypomnienie','2025','06','19')"));
+        // Awaria zapisu w połowie generacji.
+        s.magazyn.baza.wykonaj(
+            QStringLiteral("CREATE TRIGGER awaria BEFORE INSERT ON lumo WHEN NEW.opis = 'Boże Ciało' "
+                           "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END"));
         QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.ruchome.kopiuj_ruchomeClick(2025));
         QCOMPARE(s.swieta(), przed);
         QCOMPARE(przed.size(), 12);
+    }
+
+    void wpis_uzytkownika_w_dniu_swieta_data() {
+        QTest::addColumn<bool>("najblizsze");
+        QTest::newRow("rok kalendarza") << false;
+        QTest::newRow("najbliższe wystąpienia") << true;
+    }
+
+    void wpis_uzytkownika_w_dniu_swieta() {
+        QFETCH(bool, najblizsze);
+        // Własne przypomnienie "Wielkanoc" w dniu przyszłorocznej Wielkanocy: generator je omija, nie pada.
+        Stanowisko s(QStringLiteral("2025-04-25 08:00:00"));
+        s.dodaj(QStringLiteral("Wielkanoc"), QStringLiteral("2026-04-05"));
+        if (najblizsze) {
+            s.ruchome.kopiuj_ruchome_2Click();
+        } else {
+            s.ruchome.kopiuj_ruchomeClick(2026);
+        }
+        const Wiersze swieta = s.swieta();
+        QCOMPARE(swieta.size(), 11);
+        QCOMPARE(swieta.at(0), (QStringList{"Poniedziałek Wielkanocny", "2026-04-06"}));
+        QCOMPARE(s.wiersze(QStringLiteral("SELECT data, rodzaj, rodzaj2 FROM lumo WHERE opis = 'Wielkanoc'")),
+                 (Wiersze{{"2026-04-05", "Przypomnienie", "NULL"}}));
+        // W roku bez kolizji znów cały komplet.
+        s.ruchome.kopiuj_ruchomeClick(2025);
+        QCOMPARE(s.swieta().size(), 12);
     }
 
     void rok_poza_rachuba_nie_rusza_wierszy() {

@@ -30,10 +30,12 @@ private slots:
         QTest::newRow("12 przy 120") << 12 << 120 << 15;
         QTest::newRow("10 przy 96") << 10 << 96 << 10;
         QTest::newRow("12 przy 144") << 12 << 144 << 18;
-        QTest::newRow("połówka w górę") << 3 << 144 << 5;           // 4,5
-        QTest::newRow("ujemna połówka od zera") << -3 << 144 << -5; // -4,5
-        QTest::newRow("poniżej połówki") << 7 << 120 << 9;          // 8,75 -> 9
-        QTest::newRow("ułamek w dół") << 1 << 120 << 1;             // 1,25
+        QTest::newRow("połówka w górę") << 3 << 144 << 5;                // 4,5
+        QTest::newRow("ujemna połówka od zera") << -3 << 144 << -5;      // -4,5
+        QTest::newRow("poniżej połówki") << 7 << 120 << 9;               // 8,75 -> 9
+        QTest::newRow("ułamek w dół") << 1 << 120 << 1;                  // 1,25
+        QTest::newRow("mała połówka od zera") << 1 << 144 << 2;          // 1,5
+        QTest::newRow("mała ujemna połówka od zera") << -1 << 144 << -2; // -1,5
     }
 
     void scale() {
@@ -50,6 +52,7 @@ private slots:
         QTest::newRow("z literą") << "12a" << false;
         QTest::newRow("z zerem") << "07" << true;
         QTest::newRow("ze spacją") << " 7" << false;
+        QTest::newRow("spacja w środku") << "1 2" << false;
         QTest::newRow("cyfra arabska") << QStringLiteral("\u0663") << false;
     }
 

@@ -10,7 +10,7 @@ class TestCykle : public QObject {
     Q_OBJECT
 
     struct Stanowisko : SrodowiskoBazy {
-        Cykle cykle{magazyn.baza, magazyn.bazaInsert, zegar};
+        Cykle cykle{magazyn.zdarzenia, zegar};
         explicit Stanowisko(const QString& teraz) { zegar.ustaw(chwila(teraz)); }
         // Źródło tak, jak zapisuje je edytor; zwraca id.
         qint64 dodajZrodlo(const QString& opis, const QDate& data, const QString& kod,

@@ -126,24 +126,21 @@ private slots:
             << "Urodziny"
             << "" << QStringList{"Wczoraj|Urodziny (24)|Czwartek|29.02.2024"};
         // W roku zwykłym baza liczy 29 lutego jako 1 marca; linia pokazuje ten sam dzień.
-        QTest::newRow("29 lutego, rok zwykły, 28 lutego")
-            << "2025-02-28 12:00:00"
-            << "14"
-            << "2000-02-29"
-            << "Urodziny"
-            << "" << QStringList{"Jutro|Urodziny (25)|Sobota|01.03.2025"};
-        QTest::newRow("29 lutego, rok zwykły, 1 marca")
-            << "2025-03-01 12:00:00"
-            << "14"
-            << "2000-02-29"
-            << "Urodziny"
-            << "" << QStringList{"Dzisiaj|Urodziny (25)|Sobota|01.03.2025"};
-        QTest::newRow("29 lutego, rok zwykły, 2 marca")
-            << "2025-03-02 12:00:00"
-            << "14"
-            << "2000-02-29"
-            << "Urodziny"
-            << "" << QStringList{"Wczoraj|Urodziny (25)|Sobota|01.03.2025"};
+        QTest::newRow("29 lutego, rok zwykły, 28 lutego") << "2025-02-28 12:00:00"
+                                                          << "14"
+                                                          << "2000-02-29"
+                                                          << "Urodziny"
+                                                          << "" << QStringList{"Jutro|Urodziny (25)|Sobota|01.03.2025"};
+        QTest::newRow("29 lutego, rok zwykły, 1 marca") << "2025-03-01 12:00:00"
+                                                        << "14"
+                                                        << "2000-02-29"
+                                                        << "Urodziny"
+                                                        << "" << QStringList{"Dzisiaj|Urodziny (25)|Sobota|01.03.2025"};
+        QTest::newRow("29 lutego, rok zwykły, 2 marca") << "2025-03-02 12:00:00"
+                                                        << "14"
+                                                        << "2000-02-29"
+                                                        << "Urodziny"
+                                                        << "" << QStringList{"Wczoraj|Urodziny (25)|Sobota|01.03.2025"};
         QTest::newRow("imieniny z rokiem 1604") << poludnie << "14"
                                                 << "1604-06-16"
                                                 << "Imieniny"
@@ -226,6 +223,19 @@ private slots:
         }
         QVERIFY(pochodne.contains(QStringLiteral("4|Boże Ciało|Święto (wolne)|19.06.2025")));
         QVERIFY(pochodne.contains(QStringLiteral("14|Niedziela Handlowa|Niedziela Handlowa|29.06.2025")));
+    }
+
+    void wpisy_uzytkownika_w_dniach_wierszy_pochodnych() {
+        // Własne wpisy o opisie i dniu jak przyszłoroczna Wielkanoc i najbliższa niedziela handlowa
+        // nie zatrzymują sprawdzeń, a same zostają przypomnieniami.
+        Stanowisko s(QStringLiteral("2025-04-25 12:00:00"));
+        s.dodajZ(QStringLiteral("Wielkanoc"), QStringLiteral("2026-04-05"), QStringLiteral("Przypomnienie"));
+        s.dodajZ(QStringLiteral("Niedziela Handlowa"), QStringLiteral("2025-04-27"), QStringLiteral("Przypomnienie"));
+        for (int i = 0; i < 2; ++i) {
+            const WynikSprawdzenia w = s.automatyczne();
+            QCOMPARE(linieO(w, QStringLiteral("Niedziela Handlowa")),
+                     QStringList{QStringLiteral("2|Przypomnienie|Niedziela|27.04.2025")});
+        }
     }
 
     void kolejnosc_po_dniach_i_wiecej_niz_szesc() {
@@ -328,16 +338,17 @@ private slots:
         QVERIFY(linieO(w, QStringLiteral("Daleko")).isEmpty());
     }
 
-    void warunek_listy_oddany() {
+    void zapytanie_listy_nietkniete() {
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
-        const QString listy = QStringLiteral(" WHERE rodzaj=\"Imieniny\" ");
-        s.magazyn.warunek = listy;
+        s.magazyn.lista.rodzajChange(ZapytanieListy::TylkoImieniny);
+        const QString listy = s.magazyn.lista.tekst();
+        QVERIFY(listy.contains(QStringLiteral(" WHERE rodzaj=\"Imieniny\" ")));
         s.automatyczne();
-        QCOMPARE(s.magazyn.warunek, listy);
+        QCOMPARE(s.magazyn.lista.tekst(), listy);
         // Także gdy zapytanie się nie powiedzie.
         s.magazyn.zapytanie1 = QStringLiteral("SELECT * FROM brak_tabeli");
         QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.automatyczne());
-        QCOMPARE(s.magazyn.warunek, listy);
+        QCOMPARE(s.magazyn.lista.tekst(), listy);
     }
 
     void tytul_data() {

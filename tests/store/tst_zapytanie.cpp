@@ -52,12 +52,13 @@ private slots:
         QVERIFY(s.magazyn.baza.pusty());
     }
 
-    // Wstawianie przez bazaInsert w trakcie przechodzenia po wierszach baza.
+    // Wstawianie przez drugi obiekt zapytania w trakcie przechodzenia po wierszach baza.
     void druga_instrukcja_w_trakcie_przegladania() {
         Srodowisko s;
+        Zapytanie bazaInsert{s.magazyn.polaczenie};
         s.magazyn.baza.otworz(QStringLiteral("SELECT opis FROM lumo WHERE rodzaj='swieto'"));
         for (int i = 0; i < s.magazyn.baza.liczbaWierszy(); ++i) {
-            s.magazyn.bazaInsert.wykonaj(
+            bazaInsert.wykonaj(
                 QStringLiteral("INSERT OR IGNORE INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES "
                                "(:opis, '2030-01-01', 'kopia', 2030, '01', '01')"),
                 {{QStringLiteral("opis"), s.magazyn.baza.wartosc(i, 0)}});

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDate>
+#include <QLatin1String>
+#include <QString>
+#include <exception>
+#include <optional>
+#include <vector>
+
+class Baza;
+
+// Słowa kolumny rodzaj.
+namespace Rodzaj {
+inline constexpr QLatin1String Urodziny{"Urodziny"};
+inline constexpr QLatin1String Imieniny{"Imieniny"};
+inline constexpr QLatin1String Rocznice{"Rocznice"};
+inline constexpr QLatin1String Przypomnienie{"Przypomnienie"};
+inline constexpr QLatin1String Swieto{"swieto"};
+inline constexpr QLatin1String Wazny{"wazny"};
+inline constexpr QLatin1String NiedzielaHandlowa{"niedziela handlowa"};
+} // namespace Rodzaj
+
+// Słowa kolumny rodzaj2: pochodzenie wiersza świątecznego.
+namespace Rodzaj2 {
+inline constexpr QLatin1String Stale{"stale"};
+inline constexpr QLatin1String Ruchome{"ruchome"};
+} // namespace Rodzaj2
+
+// Kody kolumny usun.
+namespace Usun {
+inline constexpr QLatin1String Jednorazowe{"tak"}; // usuwane po swoim dniu
+inline constexpr QLatin1String CoRok{"nie"};
+inline constexpr QLatin1String CoMiesiac{"n01"};
+inline constexpr QLatin1String CoDwaMiesiace{"n02"};
+inline constexpr QLatin1String CoKwartal{"n03"};
+inline constexpr QLatin1String CoPolRoku{"n06"};
+inline constexpr QLatin1String Co12Miesiecy{"n12"};
+inline constexpr QLatin1String Powtorzenie{"gen"}; // wiersz wygenerowany ze źródła serii
+
+// Miesiące cyklu źródła serii ("n01" … "n12"); 0 dla każdego innego kodu.
+int miesiaceCyklu(const QString& kod);
+} // namespace Usun
+
+// Wartości kolumny przyp.
+namespace Przyp {
+inline constexpr QLatin1String Tak{"tak"};
+inline constexpr QLatin1String Nie{"nie"};
+} // namespace Przyp
+
+// Jeden wiersz tabeli lumo. Kolumny tekstowe: NULL w bazie to QString o isNull().
+struct Zdarzenie {
+    qint64 id = 0; // 0: wiersz jeszcze niezapisany
+    QString opis;
+    QString opis2; // uwagi; na powtórzeniu tylko znacznik "1"
+    QString data;  // "yyyy-MM-dd"; imieniny z rokiem 1604
+    QString rodzaj;
+    QString rodzaj2;
+    QString rok; // tekst dziesiętny bez zer wiodących
+    QString miesiac;
+    QString dzien;
+    QString przyp;
+    QString usun;
+    QString data_dodania;         // "yyyy-MM-dd hh:mm:ss"
+    QString zapas1;               // godzina przypomnienia "hh:mm"
+    std::optional<qint64> zapas2; // id źródła powtórzenia
+
+    // Rok, miesiąc i dzień z daty, tak jak piszą je generatory.
+    static Zdarzenie wDniu(const QString& opis, const QString& rodzaj, const QDate& dzien);
+
+    // Święto, dzień ważny albo niedziela handlowa: liczone przez program, nie do usunięcia.
+    bool obliczony() const;
+    bool powtorzenie() const { return usun == Usun::Powtorzenie; }
+    // Źródło serii cyklicznej (bez "nie", które powtarza się regułą roczną bez wierszy).
+    bool zrodloSerii() const { return Usun::miesiaceCyklu(usun) > 0; }
+    // Id wiersza, który niesie serię: źródło dla powtórzenia, sam wiersz dla reszty.
+    qint64 idSerii() const { return powtorzenie() && zapas2 ? *zapas2 : id; }
+};
+
+// Wiersze pochodne jednego generatora, zastępowane zawsze w całości.
+enum class Pochodne {
+    SwietaRuchome,     // rodzaj2 "ruchome"
+    NiedzieleHandlowe, // rodzaj "niedziela handlowa"
+    Powtorzenia,       // usun "gen"
+};
+
+// Brama tabeli lumo: jedyne miejsce z instrukcjami na wierszach zdarzeń. Wartości zawsze
+// wiązane parametrami; błąd bazy leci jako SQLite::Exception.
+class Zdarzenia {
+public:
+    explicit Zdarzenia(Baza& baza);
+
+    std::optional<Zdarzenie> wczytaj(qint64 id) const;
+
+    // Nowy wiersz użytkownika: opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp,
+    // data_dodania, usun, zapas1 — każda wartość jako tekst (brak to pusty tekst, nie NULL).
+    // Zwraca nowe id. Ten sam opis w tym samym dniu: wyjątek, który rozpoznaje powtorzonyWpis().
+    qint64 dodaj(const Zdarzenie& z);
+    // Zmienia wiersz z.id w tych samych kolumnach bez data_dodania; reszta zostaje.
+    // Zwraca false, gdy wiersza już nie ma.
+    bool zmien(const Zdarzenie& z);
+    // Zwraca false, gdy wiersza już nie było.
+    bool usun(qint64 id);
+
+    // Najwcześniejsza data serii (źródło albo jego powtórzenia) od dziś, według daty lokalnej.
+    std::optional<QDate> najblizszaWSerii(qint64 idSerii) const;
+    // Źródła serii cyklicznych ("n01" … "n12") w kolejności tabeli.
+    std::vector<Zdarzenie> zrodlaSerii() const;
+
+    // W jednej transakcji: usuwa wszystkie wiersze generatora i wstawia nowe jedną przygotowaną
+    // instrukcją. Wiersz, który już jest (ten sam opis w tym samym dniu, np. wpis użytkownika),
+    // zostaje pominięty. Kolumny o wartości NULL (isNull) zostają puste; id i data_dodania nie są pisane.
+    void zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze);
+
+private:
+    Baza& m_baza;
+};
+
+// Wyjątek z naruszenia indeksu unikalnego (ten sam opis w tym samym dniu).
+bool powtorzonyWpis(const std::exception& blad);
