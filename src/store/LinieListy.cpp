@@ -52,14 +52,17 @@ bool bezRoku(const QString& rodzaj, const QString& rodzaj2) {
            rodzaj != Rodzaj::NiedzielaHandlowa && rodzaj2 != Rodzaj2::Ruchome;
 }
 
-// Tegoroczne wystąpienie daty; 29 lutego w roku zwykłym to 28 lutego.
+// Tegoroczne wystąpienie daty. 29 lutego w roku zwykłym to 1 marca, ten sam dzień, do którego
+// baza liczy "dni": inaczej 1 marca obok "Dzisiaj" stałaby już liczba następnych urodzin.
 QDate wTymRoku(const QString& data, int rok) {
     const QDate d = QDate::fromString(data, Qt::ISODate);
     if (!d.isValid()) {
         return {};
     }
-    const int dzien = d.month() == 2 && d.day() == 29 && !QDate::isLeapYear(rok) ? 28 : d.day();
-    return QDate(rok, d.month(), dzien);
+    if (d.month() == 2 && d.day() == 29 && !QDate::isLeapYear(rok)) {
+        return QDate(rok, 3, 1);
+    }
+    return QDate(rok, d.month(), d.day());
 }
 
 QString etykietaRodzaju(const QString& rodzaj, const QString& rodzaj2, const QVariant& rocznica, const QString& data,
