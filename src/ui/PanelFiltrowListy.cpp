@@ -27,6 +27,9 @@ template <class W> W* nazwana(W* w, const QString& nazwa) {
 QComboBox* lista(const QString& nazwa, const QStringList& pozycje) {
     auto* c = nazwana(new QComboBox, nazwa);
     c->addItems(pozycje);
+    // Długie pozycje widać w rozwiniętej liście; zwinięte pole nie rozpycha strony.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(4);
     return c;
 }
 
@@ -87,6 +90,8 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
     ComboDzien = lista(QStringLiteral("Dzień"), dni);
     LabelMiesiac = new QLabel(QStringLiteral("Miesiąc"));
     ComboMiesiac = lista(QStringLiteral("Miesiąc"), miesiace);
+    ComboDzien->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboMiesiac->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     LabelRok = new QLabel(QStringLiteral("Rok"));
     SpinRok = nazwana(new QSpinBox, QStringLiteral("Rok"));
     SpinRok->setRange(0, 9999);
@@ -105,12 +110,13 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
     LabelWylacz->setAccessibleName(QStringLiteral("Wyłącz filtr"));
 
     auto* grupaSort = new QGroupBox(QStringLiteral("Sortowanie"));
-    auto* sortUklad = new QHBoxLayout(grupaSort);
+    auto* sortUklad = new QGridLayout(grupaSort);
     auto* sortujPodpis = new QLabel(QStringLiteral("Sortuj po:"));
     sortujPodpis->setBuddy(sortuj);
-    sortUklad->addWidget(sortujPodpis);
-    sortUklad->addWidget(sortuj, 1);
-    sortUklad->addWidget(BitSort);
+    sortUklad->addWidget(sortujPodpis, 0, 0);
+    sortUklad->addWidget(sortuj, 0, 1);
+    sortUklad->addWidget(BitSort, 1, 1, Qt::AlignLeft);
+    sortUklad->setColumnStretch(1, 1);
 
     auto* grupaRodzaj = new QGroupBox(QStringLiteral("Filtr rodzaju"));
     auto* rodzajUklad = new QVBoxLayout(grupaRodzaj);
@@ -129,28 +135,34 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
     od->setBuddy(dataWpisOd);
     auto* doDnia = new QLabel(QStringLiteral("DO:"));
     doDnia->setBuddy(dataWpisDo);
-    zakresUklad->addWidget(od, 0, 0);
-    zakresUklad->addWidget(dataWpisOd, 0, 1);
-    zakresUklad->addWidget(doDnia, 0, 2);
-    zakresUklad->addWidget(dataWpisDo, 0, 3);
-    zakresUklad->addWidget(RadioButtonZdarzenie, 0, 4);
-    zakresUklad->addWidget(RadioButtonDodane, 0, 5);
-    zakresUklad->addWidget(Button6, 0, 6);
-    zakresUklad->addWidget(AnulujZakres, 0, 7);
-    zakresUklad->addWidget(CheckBoxPowtorzenia, 1, 0, 1, 8);
+    auto* daty = new QHBoxLayout;
+    daty->addWidget(od);
+    daty->addWidget(dataWpisOd);
+    daty->addSpacing(12);
+    daty->addWidget(doDnia);
+    daty->addWidget(dataWpisDo);
+    daty->addStretch(1);
+    auto* wybor = new QHBoxLayout;
+    wybor->addWidget(RadioButtonZdarzenie);
+    wybor->addWidget(RadioButtonDodane);
+    wybor->addStretch(1);
+    wybor->addWidget(Button6);
+    wybor->addWidget(AnulujZakres);
+    zakresUklad->addLayout(daty, 0, 0);
+    zakresUklad->addLayout(wybor, 1, 0);
+    zakresUklad->addWidget(CheckBoxPowtorzenia, 2, 0);
 
     auto* grupaData = new QGroupBox(QStringLiteral("Filtr daty"));
     auto* dataUklad = new QGridLayout(grupaData);
-    dataUklad->addWidget(pokazFiltr, 0, 0, 2, 1);
-    dataUklad->addWidget(LabelDzien, 0, 1);
-    dataUklad->addWidget(LabelMiesiac, 0, 2);
-    dataUklad->addWidget(LabelRok, 0, 3);
-    dataUklad->addWidget(ComboDzien, 1, 1);
-    dataUklad->addWidget(ComboMiesiac, 1, 2);
-    dataUklad->addWidget(SpinRok, 1, 3);
-    dataUklad->addWidget(dataZatwierdz, 1, 4);
-    dataUklad->addWidget(anulujFiltr, 1, 5);
-    dataUklad->setColumnStretch(6, 1);
+    dataUklad->addWidget(pokazFiltr, 0, 0);
+    dataUklad->addWidget(dataZatwierdz, 0, 1);
+    dataUklad->addWidget(anulujFiltr, 0, 2);
+    dataUklad->addWidget(LabelDzien, 1, 0);
+    dataUklad->addWidget(LabelMiesiac, 1, 1);
+    dataUklad->addWidget(LabelRok, 1, 2);
+    dataUklad->addWidget(ComboDzien, 2, 0);
+    dataUklad->addWidget(ComboMiesiac, 2, 1);
+    dataUklad->addWidget(SpinRok, 2, 2);
 
     auto* stan = new QHBoxLayout;
     stan->addWidget(razem);
@@ -162,12 +174,15 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
 
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k < 3; ++k) {
+        uklad->setColumnStretch(k, 1);
+    }
     uklad->addWidget(grupaSort, 0, 0);
     uklad->addWidget(grupaRodzaj, 0, 1);
     uklad->addWidget(grupaSzukaj, 0, 2);
-    uklad->addWidget(grupaZakres, 1, 0, 1, 3);
-    uklad->addWidget(grupaData, 2, 0, 1, 3);
-    uklad->addLayout(stan, 3, 0, 1, 3);
+    uklad->addWidget(grupaZakres, 1, 0, 1, 2);
+    uklad->addWidget(grupaData, 1, 2);
+    uklad->addLayout(stan, 2, 0, 1, 3);
 
     // Schowane pola filtra daty trzymają miejsce: układ nie skacze po "Filtr daty".
     for (QWidget* w : polaFiltraDaty()) {

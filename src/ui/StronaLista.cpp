@@ -29,8 +29,9 @@
 
 namespace {
 
-// Szerokości kolumn w projekcie (120 dpi); id jest ukryte, ale zostaje w wierszu.
-constexpr std::array<int, ModelListy::LICZBA_KOLUMN> SZEROKOSCI = {75, 490, 120, 160, 0, 75};
+// Szerokości kolumn w projekcie (120 dpi); id jest ukryte, ale zostaje w wierszu. "Rodzaj" zabiera
+// opisowi tyle, by "Niedziela Handlowa" mieściła się bez wielokropka.
+constexpr std::array<int, ModelListy::LICZBA_KOLUMN> SZEROKOSCI = {75, 460, 120, 190, 0, 75};
 
 const QColor ZIELONY(0, 128, 0);
 const QColor CZERWONY(255, 0, 0);
@@ -84,11 +85,14 @@ StronaLista::StronaLista(Kontekst& kontekst, QWidget* rodzic)
     czcionka.setPixelSize(Wyglad::zProjektu(16));
     list->setFont(czcionka);
     list->verticalHeader()->hide();
+    // Przewijanie po pikselu: CenterItem stawia wiersz dokładnie na środku.
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Stała wysokość wierszy: dziesięć tysięcy wierszy bez mierzenia każdego.
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->verticalHeader()->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
     list->horizontalHeader()->setSectionsClickable(false);
     list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setStretchLastSection(true);
     for (int k = 0; k < ModelListy::LICZBA_KOLUMN; ++k) {
         list->setColumnWidth(k, Wyglad::zProjektu(SZEROKOSCI[static_cast<size_t>(k)]));
     }

@@ -16,21 +16,13 @@ class TestLinieListy : public QObject {
 
         qint64 wstaw(const QString& opis, const QString& data, const QString& rodzaj, const QString& rodzaj2 = {},
                      const QString& uwagi = {}, const QString& godzina = {}, const QString& usun = {}) {
-            magazyn.baza.wykonaj(
-                QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, "
-                               "usun, zapas1) VALUES (:opis, :opis2, :data, :rodzaj, :rodzaj2, :rok, :mc, :dz, 'tak', "
-                               ":usun, :godz)"),
-                {{QStringLiteral("opis"), opis},
-                 {QStringLiteral("opis2"), uwagi},
-                 {QStringLiteral("data"), data},
-                 {QStringLiteral("rodzaj"), rodzaj},
-                 {QStringLiteral("rodzaj2"), rodzaj2},
-                 {QStringLiteral("rok"), QString::number(data.left(4).toInt())},
-                 {QStringLiteral("mc"), data.mid(5, 2)},
-                 {QStringLiteral("dz"), data.mid(8, 2)},
-                 {QStringLiteral("usun"), usun},
-                 {QStringLiteral("godz"), godzina}});
-            return magazyn.baza.ostatnieId();
+            return wstawWiersz(magazyn.baza, {.opis = opis,
+                                              .opis2 = uwagi,
+                                              .data = data,
+                                              .rodzaj = rodzaj,
+                                              .rodzaj2 = rodzaj2,
+                                              .usun = usun,
+                                              .zapas1 = godzina});
         }
 
         WynikListy linie() {
