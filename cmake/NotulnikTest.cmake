@@ -1,6 +1,7 @@
 # notulnik_test(NAZWA źródło... [GUI] [XVFB] [LABELS ...])
 # Jeden plik wykonywalny na testowaną jednostkę, zarejestrowany w CTest.
 # Strefa czasowa zawsze Europe/Warsaw, bo "dziś" w bazie to data lokalna.
+# Z sanitizerami szukamy też wycieków; tests/lsan.supp pomija tylko biblioteki systemowe.
 function(notulnik_test nazwa)
   cmake_parse_arguments(T "GUI;XVFB" "" "LABELS" ${ARGN})
   add_executable(${nazwa} ${T_UNPARSED_ARGUMENTS})
@@ -18,7 +19,7 @@ function(notulnik_test nazwa)
     set(platforma offscreen)
   endif()
   set_tests_properties(${nazwa} PROPERTIES
-    ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=${platforma};NOTULNIK_FOLDER_PROGRAMU=${NOTULNIK_FOLDER_PROGRAMU};NOTULNIK_APP=$<TARGET_FILE:notulnik_app>;ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=${platforma};NOTULNIK_FOLDER_PROGRAMU=${NOTULNIK_FOLDER_PROGRAMU};NOTULNIK_APP=$<TARGET_FILE:notulnik_app>;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     TIMEOUT 300
     LABELS "${T_LABELS}")
 endfunction()

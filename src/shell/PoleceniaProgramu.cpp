@@ -1,8 +1,8 @@
 #include "shell/PoleceniaProgramu.h"
 
-#include "shell/Kontekst.h"
-#include "shell/Pulpit.h"
-#include "shell/Wiadomosci.h"
+#include "gui/Kontekst.h"
+#include "gui/Pulpit.h"
+#include "gui/Wiadomosci.h"
 #include "store/Kasowanie.h"
 #include "store/Magazyn.h"
 

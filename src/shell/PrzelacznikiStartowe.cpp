@@ -1,7 +1,7 @@
 #include "shell/PrzelacznikiStartowe.h"
 
-#include "shell/Autostart.h"
-#include "shell/Straznik.h"
+#include "gui/Autostart.h"
+#include "gui/Straznik.h"
 #include "store/Ustawienia.h"
 
 void zastosujPrzelaczniki(Ustawienia& ustawienia, Autostart& autostart, Wiadomosci& wiadomosci) {

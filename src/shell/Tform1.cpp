@@ -1,18 +1,19 @@
 #include "shell/Tform1.h"
 
+#include "gui/Kontekst.h"
+#include "gui/PrzyciskStrony.h"
+#include "gui/Pulpit.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
+#include "gui/WyborPliku.h"
+#include "gui/Wyglad.h"
 #include "reminders/Powody.h"
-#include "shell/Kontekst.h"
 #include "shell/PrzelacznikiStartowe.h"
-#include "shell/PrzyciskStrony.h"
-#include "shell/Pulpit.h"
-#include "shell/Straznik.h"
-#include "shell/StronaInfo.h"
 #include "shell/Tacka.h"
-#include "shell/Wiadomosci.h"
-#include "shell/Wyglad.h"
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
 #include "ui/StronaImieniny.h"
+#include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaKalkulator.h"
 #include "ui/StronaKopia.h"
@@ -128,10 +129,12 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
     przycisk = QStringLiteral("btn1");
     zaznacz(przycisk, btn1);
     w.ustawRodzica(this);
+    kontekst.wyborPliku.ustawRodzica(this);
 }
 
 Tform1::~Tform1() {
     m_kontekst.wiadomosci.ustawRodzica(nullptr);
+    m_kontekst.wyborPliku.ustawRodzica(nullptr);
 }
 
 void Tform1::FormCreate(const QString& pierwszyParametr) {
@@ -151,8 +154,8 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     m_ukrytyStart = ukryj && u.stStartUkryj;
 
     przelacz(kalendarz);
-    kalendarz->rok_eChange();
-    kalendarz->ustawnadzisiaj();
+    kalendarz->otworz();
+    emit naDzisiajZadanie();
 
     zdarzenie_kom.clear();
     if (ukryj && u.stSprStart) {
@@ -161,13 +164,9 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     }
 
     strzez(m_kontekst.wiadomosci, [&] { usun_przyp_klik(m.baza); });
-    kliknieto = false;
     przycisk = QStringLiteral("btn1");
     zaznacz(przycisk, btn1);
     strzez(m_kontekst.wiadomosci, [&] { konserwacjaStartowa(m.baza); });
-
-    // Długości ustawiane w kodzie liczymy w punktach logicznych; resztę skaluje Qt.
-    dpi = logicalDpiX();
     obserwujSkale();
 }
 
@@ -190,7 +189,7 @@ void Tform1::przelacz(Strona* strona) {
 
 void Tform1::btn1Click(QObject* Sender) {
     przelacz(kalendarz);
-    kalendarz->rok_eChange();
+    kalendarz->otworz();
     przycisk = QStringLiteral("btn1");
     zaznacz(przycisk, Sender);
 }
@@ -294,7 +293,7 @@ void Tform1::trayClick() {
     activateWindow();
     MogeSkonczyc = false;
     btn1Click(btn1);
-    kalendarz->ustawnadzisiaj();
+    emit naDzisiajZadanie();
 }
 
 void Tform1::Zakocz1Click() {
@@ -305,8 +304,8 @@ void Tform1::Zakocz1Click() {
 void Tform1::Otwrz1Click() {
     trayClick();
     przelacz(kalendarz);
-    kalendarz->rok_eChange();
-    kalendarz->ustawnadzisiaj();
+    kalendarz->otworz();
+    emit naDzisiajZadanie();
 }
 
 void Tform1::Ustawienia1Click() {

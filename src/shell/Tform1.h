@@ -75,9 +75,7 @@ public:
 
     QString przycisk;
     bool MogeSkonczyc = false;
-    bool kliknieto = false;
     QString zdarzenie_kom;
-    int dpi = 96;
     QTimer Timer4; // jednorazowe sprawdzenie 10 s po starcie z systemem
 
 signals:
@@ -87,6 +85,8 @@ signals:
     void sprawdzenie(const QString& zdarzenie_kom);
     // Okno trafiło na ekran o innej skali: program ma się uruchomić od nowa.
     void zmianaSkali();
+    // Start i powrót z zasobnika: kalendarz ma pokazać dzisiejszy dzień.
+    void naDzisiajZadanie();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

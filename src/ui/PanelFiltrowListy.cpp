@@ -1,7 +1,7 @@
 #include "ui/PanelFiltrowListy.h"
 
 #include "calendar/tm.h"
-#include "shell/EtykietaLinku.h"
+#include "gui/EtykietaLinku.h"
 
 #include <QCheckBox>
 #include <QComboBox>

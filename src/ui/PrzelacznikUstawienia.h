@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Straznik.h"
 #include "store/Ustawienia.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 class PrzelacznikUstawienia : public QCheckBox {
     Q_OBJECT
 public:
-    using Straznik = std::function<void(const std::function<void()>&)>;
     // zapis: własny sposób zapisu (np. razem z wpisem autostartu); domyślnie Ustawienia::ustaw.
     using Zapis = std::function<void(bool)>;
 

@@ -1,6 +1,6 @@
 #include "ui/StronaKalkulator.h"
 
-#include "shell/Kontekst.h"
+#include "gui/Kontekst.h"
 
 StronaKalkulator::StronaKalkulator(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
     dodajPodpisZastepczy(this, QStringLiteral("Kalkulator"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Strona.h"
+#include "gui/Strona.h"
 
 struct Kontekst;
 

@@ -1,9 +1,9 @@
 #include "ui/StronaLista.h"
 
-#include "shell/EtykietaLinku.h"
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
-#include "shell/Wyglad.h"
+#include "gui/EtykietaLinku.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wyglad.h"
 #include "store/LinieListy.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"

@@ -3,7 +3,7 @@
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
 #include "reminders/Cykle.h"
-#include "ui/Strona.h"
+#include "gui/Strona.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "ui/StronaUstawienia.h"
 
-#include "shell/Autostart.h"
-#include "shell/Kontekst.h"
-#include "shell/Straznik.h"
+#include "gui/Autostart.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
 #include "store/Magazyn.h"
 #include "ui/PrzelacznikUstawienia.h"
 
@@ -27,8 +27,7 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
     CheckBoxDzwiek = przelacznik(QStringLiteral("Włączaj dźwięk co godzinę"), &U::dzwiek_co_godzine);
     CheckBoxRunWindows = new PrzelacznikUstawienia(
         QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu Windows"), u, &U::RunWindows,
-        [this](const std::function<void()>& a) { strzez(m_kontekst.wiadomosci, a); },
-        [this](bool zaznaczone) {
+        straznik(m_kontekst.wiadomosci), [this](bool zaznaczone) {
             CheckBoxRunWindowsClick(m_kontekst.autostart, *m_kontekst.magazyn.ustawienia, zaznaczone);
         });
     m_przelaczniki.append(CheckBoxRunWindows);
@@ -88,8 +87,7 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
 }
 
 PrzelacznikUstawienia* StronaUstawienia::przelacznik(const QString& podpis, bool Ustawienia::*pole) {
-    auto* p = new PrzelacznikUstawienia(podpis, *m_kontekst.magazyn.ustawienia, pole,
-                                        [this](const std::function<void()>& a) { strzez(m_kontekst.wiadomosci, a); });
+    auto* p = new PrzelacznikUstawienia(podpis, *m_kontekst.magazyn.ustawienia, pole, straznik(m_kontekst.wiadomosci));
     m_przelaczniki.append(p);
     return p;
 }

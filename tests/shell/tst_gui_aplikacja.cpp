@@ -1,5 +1,5 @@
+#include "gui/Straznik.h"
 #include "shell/Aplikacja.h"
-#include "shell/Straznik.h"
 #include "store/Blad.h"
 
 #include <QTest>

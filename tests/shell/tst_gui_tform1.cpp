@@ -1,10 +1,10 @@
 #include "OknoTestowe.h"
-#include "shell/EtykietaLinku.h"
-#include "shell/PrzyciskStrony.h"
-#include "shell/StronaInfo.h"
+#include "gui/EtykietaLinku.h"
+#include "gui/PrzyciskStrony.h"
+#include "gui/Wyglad.h"
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
-#include "shell/Wyglad.h"
+#include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 
 #include <QAction>

@@ -21,7 +21,7 @@ private slots:
     void ikonaPoZamknieciuIZakoncz() {
         OknoTestowe t;
         Pulpit prawdziwy; // prawdziwy zasobnik zamiast nagrywanego pulpitu
-        Kontekst kontekst{t.magazyn, t.zegar, t.wiadomosci, prawdziwy, t.autostart};
+        Kontekst kontekst{t.magazyn, t.zegar, t.wiadomosci, t.wyborPliku, prawdziwy, t.autostart};
         Tform1 okno(kontekst);
         okno.FormCreate(QString());
         okno.pokazPoStarcie();

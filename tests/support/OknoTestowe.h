@@ -3,8 +3,9 @@
 #include "FolderTestowy.h"
 #include "PulpitNagrywajacy.h"
 #include "WiadomosciSkryptowe.h"
-#include "shell/Autostart.h"
-#include "shell/Kontekst.h"
+#include "WyborPlikuSkryptowy.h"
+#include "gui/Autostart.h"
+#include "gui/Kontekst.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
 
@@ -13,17 +14,18 @@
 #include <QTemporaryDir>
 
 // Komplet do testów okien: prawdziwy folder programu i danych, uruchomiony magazyn,
-// zaplanowane odpowiedzi okienek, nagrywany pulpit i wpis autostartu w katalogu tymczasowym.
+// zaplanowane odpowiedzi okienek i okien plików, nagrywany pulpit i wpis autostartu w katalogu tymczasowym.
 struct OknoTestowe {
     FolderTestowy folder;
     Zegar zegar;
     Magazyn magazyn{folder.sciezki(), zegar};
     WiadomosciSkryptowe wiadomosci;
+    WyborPlikuSkryptowy wyborPliku;
     PulpitNagrywajacy pulpit;
     QTemporaryDir konfiguracja;
     Autostart autostart{konfiguracja.filePath(QStringLiteral("autostart/kalendarz-notulnik.desktop")),
                         QStringLiteral("/opt/notulnik/notulnik_app")};
-    Kontekst kontekst{magazyn, zegar, wiadomosci, pulpit, autostart};
+    Kontekst kontekst{magazyn, zegar, wiadomosci, wyborPliku, pulpit, autostart};
 
     OknoTestowe() {
         // Ikony leżą w podfolderze, którego FolderTestowy nie zakłada.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Pulpit.h"
+#include "gui/Pulpit.h"
 
 #include <QList>
 #include <QUrl>

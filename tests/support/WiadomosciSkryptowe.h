@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Wiadomosci.h"
+#include "gui/Wiadomosci.h"
 
 #include <QList>
 #include <QQueue>

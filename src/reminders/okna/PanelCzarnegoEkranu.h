@@ -1,7 +1,8 @@
 #pragma once
 
+#include "gui/Straznik.h"
+
 #include <QWidget>
-#include <functional>
 
 class Kurant;
 class QLabel;
@@ -17,8 +18,6 @@ class PanelCzarnegoEkranu : public QWidget {
     Q_OBJECT
 public:
     // Każda obsługa biegnie przez strażnika: błąd zapisu ustawień trafia do okienka błędu.
-    using Straznik = std::function<void(const std::function<void()>&)>;
-
     // Suwak od razu dostaje pozycję z ustawienia "CzasEkran".
     PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
                         QWidget* rodzic = nullptr);

@@ -16,8 +16,6 @@ struct Magazyn;
 class Przypomnienia : public QObject {
     Q_OBJECT
 public:
-    using Straznik = Tkomunikat::Straznik;
-
     // kurant/czarnyEkran/uruchomTimer2: kroki czarnego ekranu i dźwięku co godzinę.
     struct Godzinowe {
         std::function<void(int)> kurant;

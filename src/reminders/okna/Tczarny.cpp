@@ -1,5 +1,6 @@
 #include "reminders/okna/Tczarny.h"
 
+#include "gui/Wyglad.h"
 #include "reminders/CzarnyEkran.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,7 @@ namespace {
 
 QLabel* etykieta(const QString& tekst, int pikseli, bool pogrubiona, QWidget* rodzic) {
     auto* l = new QLabel(tekst, rodzic);
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = Wyglad::czcionka();
     f.setPixelSize(pikseli);
     f.setBold(pogrubiona);
     l->setFont(f);

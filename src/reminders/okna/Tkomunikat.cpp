@@ -1,5 +1,6 @@
 #include "reminders/okna/Tkomunikat.h"
 
+#include "gui/Wyglad.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
@@ -20,12 +21,8 @@ namespace {
 
 namespace K = KolumnaKomunikatu;
 
-// Długości zaprojektowane przy 120 dpi; Qt liczy w punktach 96 dpi i sam skaluje ekran.
-constexpr int zProjektu(int dlugosc120) {
-    return (dlugosc120 * 96 * 2 + 120) / (120 * 2);
-}
+using Wyglad::zProjektu;
 
-const QColor TLO(0xC7, 0xD8, 0xED);
 const QColor ZAZNACZENIE(0x64, 0x8C, 0xD2);
 const std::array<int, K::LICZBA> SZEROKOSCI = {84, 458, 183, 128, 113, 86, 64, 0};
 const QStringList NAGLOWKI = {QStringLiteral("Za dni"),     QStringLiteral("Opis"), QStringLiteral("Rodzaj"),
@@ -33,10 +30,10 @@ const QStringList NAGLOWKI = {QStringLiteral("Za dni"),     QStringLiteral("Opis
                               QStringLiteral("Pokaż")};
 constexpr int NAJWIECEJ_WIDOCZNYCH = 6;
 
-// Tahoma; bez niej (Debian) zastępcza DejaVu Sans jest szersza i o piksel mniejsza mieści
+// Bez Tahomy (Debian) zastępcza DejaVu Sans jest szersza i o piksel mniejsza mieści
 // "Niedziela Handlowa" i datę w szerokościach kolumn z projektu.
 QFont tahoma(int pikseleProjektu, bool gruba = false) {
-    QFont czcionka(QStringLiteral("Tahoma"));
+    QFont czcionka = Wyglad::czcionka();
     const bool zastepcza = !QFontInfo(czcionka).family().startsWith(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
     czcionka.setPixelSize(zProjektu(pikseleProjektu) - (zastepcza ? 1 : 0));
     czcionka.setBold(gruba);
@@ -51,7 +48,7 @@ Tkomunikat::Tkomunikat(Ustawienia& ustawienia, const Zegar& zegar, const QPixmap
       m_cisza(new QCheckBox(QStringLiteral("Nie pokazuj więcej dzisiaj tego przypomnienia"), this)) {
     setWindowTitle(QStringLiteral("Kalendarz. & Notulnik - Przypomnienie"));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, TLO);
+    paleta.setColor(QPalette::Window, Wyglad::TLO);
     setPalette(paleta);
     setAutoFillBackground(true);
     zbudujSiatke(lupa);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/Straznik.h"
+
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -25,7 +27,6 @@ public:
     void pokazWynik(const WynikSprawdzenia& wynik);
 
     // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
-    using Straznik = std::function<void(const std::function<void()>&)>;
     void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
 
     QTableWidget* StringGridKomunikat() const { return m_siatka; }

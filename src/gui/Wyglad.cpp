@@ -1,18 +1,23 @@
-#include "shell/Wyglad.h"
+#include "gui/Wyglad.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 
 namespace Wyglad {
 
+QFont czcionka() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    return f;
+}
+
 void zastosuj(QApplication& aplikacja) {
     // Fusion wszędzie rysuje tak samo i słucha palety, niezależnie od pulpitu.
     aplikacja.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont czcionka(QStringLiteral("Tahoma"), 9);
-    czcionka.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(czcionka);
+    QFont f = czcionka();
+    f.setPointSize(9);
+    QApplication::setFont(f);
 
     QPalette paleta = QApplication::palette();
     paleta.setColor(QPalette::Window, TLO);

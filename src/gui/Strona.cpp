@@ -1,4 +1,4 @@
-#include "ui/Strona.h"
+#include "gui/Strona.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/Straznik.h"
+#include "gui/Straznik.h"
 
 #include "store/Blad.h"
 
@@ -12,4 +12,8 @@ QString tekstWyjatku(std::exception_ptr wyjatek) {
     } catch (...) {
         return QStringLiteral("Nieznany błąd programu.");
     }
+}
+
+Straznik straznik(Wiadomosci& wiadomosci) {
+    return [&wiadomosci](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); };
 }

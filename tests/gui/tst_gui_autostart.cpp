@@ -1,4 +1,4 @@
-#include "shell/Autostart.h"
+#include "gui/Autostart.h"
 #include "store/Ustawienia.h"
 
 #include <QFile>

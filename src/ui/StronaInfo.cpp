@@ -1,9 +1,9 @@
-#include "shell/StronaInfo.h"
+#include "ui/StronaInfo.h"
 
-#include "shell/EtykietaLinku.h"
-#include "shell/Kontekst.h"
-#include "shell/Pulpit.h"
-#include "shell/Straznik.h"
+#include "gui/EtykietaLinku.h"
+#include "gui/Kontekst.h"
+#include "gui/Pulpit.h"
+#include "gui/Straznik.h"
 #include "store/Magazyn.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "shell/PrzyciskStrony.h"
+#include "gui/PrzyciskStrony.h"
 
-#include "shell/Wyglad.h"
+#include "gui/Wyglad.h"
 
 #include <QPainter>
 #include <QPainterPath>

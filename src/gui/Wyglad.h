@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 
 class QApplication;
@@ -20,7 +21,10 @@ constexpr int zProjektu(int dlugosc120) {
     return (dlugosc120 * 96 * 2 + 120) / (120 * 2);
 }
 
-// Tahoma, a gdzie jej nie ma (Debian), DejaVu Sans z polskimi znakami.
+// Tahoma, a gdzie jej nie ma (Debian), DejaVu Sans z polskimi znakami; rozmiar ustawia okno.
+QFont czcionka();
+
+// Styl, paleta i czcionka całego programu.
 void zastosuj(QApplication& aplikacja);
 
 } // namespace Wyglad

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "shell/Wiadomosci.h"
+#include "gui/Wiadomosci.h"
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
 
 // Tekst wyjątku dla użytkownika: Blad niesie polski tekst, reszta swoje what().
@@ -23,3 +24,10 @@ template <class F> void strzez(Wiadomosci& wiadomosci, F&& akcja) {
 template <class F> auto strzezony(Wiadomosci& wiadomosci, F akcja) {
     return [&wiadomosci, akcja = std::move(akcja)](auto&&...) { strzez(wiadomosci, akcja); };
 }
+
+// Jeden typ strażnika dla okien, które nie znają Wiadomosci: dostają strażnika
+// z zewnątrz, a testy mogą podstawić własnego, który zbiera błędy.
+using Straznik = std::function<void(const std::function<void()>&)>;
+
+// Strażnik pokazujący błąd w ogólnym okienku błędu.
+Straznik straznik(Wiadomosci& wiadomosci);

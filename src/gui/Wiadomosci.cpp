@@ -1,4 +1,4 @@
-#include "shell/Wiadomosci.h"
+#include "gui/Wiadomosci.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 class Autostart;
 class Pulpit;
 class Wiadomosci;
+class WyborPliku;
 class Zegar;
 struct Magazyn;
 
@@ -11,6 +12,7 @@ struct Kontekst {
     Magazyn& magazyn; // foldery, ustawienia, baza
     const Zegar& zegar;
     Wiadomosci& wiadomosci;
+    WyborPliku& wyborPliku;
     Pulpit& pulpit;
     Autostart& autostart;
 };

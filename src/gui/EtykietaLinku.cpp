@@ -1,4 +1,4 @@
-#include "shell/EtykietaLinku.h"
+#include "gui/EtykietaLinku.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/Pulpit.h"
+#include "gui/Pulpit.h"
 
 #include <QDesktopServices>
 #include <QProcess>

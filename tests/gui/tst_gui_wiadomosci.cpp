@@ -1,6 +1,6 @@
 #include "WiadomosciSkryptowe.h"
-#include "shell/Straznik.h"
-#include "shell/Wyglad.h"
+#include "gui/Straznik.h"
+#include "gui/Wyglad.h"
 #include "store/Blad.h"
 
 #include <QMessageBox>

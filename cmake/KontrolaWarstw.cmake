@@ -1,0 +1,99 @@
+# Kontrola warstw, uruchamiana z testami:
+#   cmake -DZRODLA=<src> -P KontrolaWarstw.cmake      sprawdza każdy #include w drzewie źródeł
+#   cmake -DPRZYPADKI=1 -P KontrolaWarstw.cmake       sprawdza same reguły na tabeli przypadków
+# Strzałki: shell → ui i okna → gui → logika. Logika (store, calendar, pliki reminders/ i update/
+# poza okna/) nie zna okien ani Qt Widgets/Gui; gui/ nie zna stron, okien ani powłoki; strona nie zna powłoki.
+
+# Warstwa pliku o ścieżce względem src/.
+function(warstwa_pliku plik wynik)
+  if(plik MATCHES "(^|/)okna/")
+    set(w okna)
+  elseif(plik MATCHES "^(store|calendar|reminders|update)/")
+    set(w logika)
+  elseif(plik MATCHES "^(gui|ui|shell)/")
+    string(REGEX REPLACE "/.*" "" w "${plik}")
+  else()
+    set(w inna)
+  endif()
+  set(${wynik} ${w} PARENT_SCOPE)
+endfunction()
+
+# Powód naruszenia albo pusty tekst, gdy włączenie jest dozwolone.
+function(naruszenie plik wlaczenie wynik)
+  warstwa_pliku("${plik}" w)
+  string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" cel "${wlaczenie}")
+  set(powod "")
+  if(w STREQUAL "logika")
+    if(cel MATCHES "(^|/)(ui|shell|gui|okna)/")
+      set(powod "logika włącza okna")
+    elseif(cel MATCHES "^(QtWidgets|QtGui)(/|$)")
+      set(powod "logika włącza Qt Widgets/Gui")
+    endif()
+  elseif(w STREQUAL "gui" AND cel MATCHES "(^|/)(ui|shell|okna)/")
+    set(powod "baza okien włącza warstwę nad sobą")
+  elseif(w MATCHES "^(ui|okna)$" AND cel MATCHES "(^|/)shell/")
+    set(powod "strona albo okno włącza powłokę")
+  endif()
+  set(${wynik} "${powod}" PARENT_SCOPE)
+endfunction()
+
+if(PRZYPADKI)
+  # plik | włączenie | czy naruszenie
+  set(przypadki
+    "store/Baza.cpp|#include \"ui/Strona.h\"|1"
+    "store/Baza.cpp|#include \"shell/Tform1.h\"|1"
+    "calendar/tm.cpp|#include \"gui/Wiadomosci.h\"|1"
+    "reminders/Sprawdzanie.cpp|#include \"reminders/okna/Tkomunikat.h\"|1"
+    "reminders/Sprawdzanie.h|  #  include <QtWidgets/QWidget>|1"
+    "update/Sprawdzenie.cpp|#include <QtGui/QColor>|1"
+    "store/Baza.cpp|#include <QtWidgets>|1"
+    "store/Baza.cpp|#include \"../ui/Strona.h\"|1"
+    "gui/Kontekst.h|#include \"shell/Tform1.h\"|1"
+    "gui/Strona.h|#include \"ui/StronaLista.h\"|1"
+    "ui/StronaLista.cpp|#include \"shell/Polaczenia.h\"|1"
+    "reminders/okna/Tkomunikat.cpp|#include \"shell/Tform1.h\"|1"
+    "store/Baza.cpp|#include \"store/Blad.h\"|0"
+    "reminders/Sprawdzanie.cpp|#include \"store/Magazyn.h\"|0"
+    "store/Baza.cpp|#include <QtCore/QString>|0"
+    "update/Sprawdzenie.cpp|#include <QtNetwork/QNetworkReply>|0"
+    "reminders/okna/Tkomunikat.cpp|#include \"gui/Wyglad.h\"|0"
+    "ui/StronaInfo.cpp|#include \"gui/Kontekst.h\"|0"
+    "shell/Tform1.cpp|#include \"ui/StronaKalendarz.h\"|0"
+    "gui/Straznik.cpp|#include \"store/Blad.h\"|0")
+  set(bledy 0)
+  foreach(p IN LISTS przypadki)
+    string(REPLACE "|" ";" czesci "${p}")
+    list(GET czesci 0 plik)
+    list(GET czesci 1 wlaczenie)
+    list(GET czesci 2 oczekiwane)
+    naruszenie("${plik}" "${wlaczenie}" powod)
+    if(powod STREQUAL "")
+      set(jest 0)
+    else()
+      set(jest 1)
+    endif()
+    if(NOT jest EQUAL oczekiwane)
+      message(SEND_ERROR "${plik}: ${wlaczenie}: naruszenie=${jest}, oczekiwane=${oczekiwane}")
+    endif()
+  endforeach()
+  return()
+endif()
+
+if(NOT IS_DIRECTORY "${ZRODLA}")
+  message(FATAL_ERROR "Podaj -DZRODLA=<folder src>")
+endif()
+file(GLOB_RECURSE pliki RELATIVE "${ZRODLA}" "${ZRODLA}/*.h" "${ZRODLA}/*.cpp")
+set(znalezione 0)
+foreach(plik IN LISTS pliki)
+  file(STRINGS "${ZRODLA}/${plik}" wlaczenia REGEX "^[ \t]*#[ \t]*include")
+  foreach(wlaczenie IN LISTS wlaczenia)
+    naruszenie("${plik}" "${wlaczenie}" powod)
+    if(NOT powod STREQUAL "")
+      message(SEND_ERROR "src/${plik}: ${wlaczenie} (${powod})")
+      math(EXPR znalezione "${znalezione} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(znalezione GREATER 0)
+  message(FATAL_ERROR "Naruszenia warstw: ${znalezione}")
+endif()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class Kurant;
+class PoleceniaProgramu;
+class Przypomnienia;
+class Tczarny;
+class Tform1;
+class Zasilanie;
+struct Kontekst;
+
+// Jedno miejsce łączenia okien: skutek działania w jednym oknie (zapis, usunięcie, wybór)
+// dociera do innych okien sygnałem połączonym tutaj, nie wywołaniem sięgającym do cudzego okna.
+// Jedna metoda na funkcję programu; każda tworzy to, czego potrzebuje, i łączy sygnały.
+class Polaczenia {
+public:
+    Polaczenia(Kontekst& kontekst, Tform1& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie);
+    ~Polaczenia();
+
+    // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
+    void polacz();
+
+    void program();
+    void przypomnienia();
+    void kalendarz();
+    void lista();
+    void edytor();
+    void szczegoly();
+    void kopia();
+    void imieniny();
+    void aktualizacja();
+
+    // Do opisu stanu dla innej kopii programu: ile sprawdzeń zlecono i z jakim ostatnim powodem.
+    int sprawdzenia() const { return m_sprawdzenia; }
+    const QString& ostatniPowod() const { return m_ostatniPowod; }
+
+private:
+    Kontekst& m_kontekst;
+    Tform1& m_okno;
+    PoleceniaProgramu& m_polecenia;
+    Zasilanie& m_zasilanie;
+
+    // --- przypomnienia: okno przypomnień, czarny ekran i kurant co godzinę
+    std::unique_ptr<Tczarny> m_czarny;
+    std::unique_ptr<Kurant> m_kurant;
+    std::unique_ptr<Przypomnienia> m_przypomnienia;
+    int m_sprawdzenia = 0;
+    QString m_ostatniPowod;
+
+    // --- kalendarz
+
+    // --- lista
+
+    // --- edytor
+
+    // --- szczegoly
+
+    // --- kopia
+
+    // --- imieniny
+
+    // --- aktualizacja
+};
