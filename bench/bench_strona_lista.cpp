@@ -2,7 +2,7 @@
 // podłogi: to samo zapytanie przez gołe API SQLite z odczytem każdej kolumny. Osobno otwarcie
 // strony z generatorami wierszy pochodnych i sprawdzenie, że przewijanie nie pyta bazy.
 // Pierwszy argument (opcjonalny): plik PNG na zrzut strony.
-#include "GeneratorBazy.h"
+#include "DuzyMagazyn.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "gui/Autostart.h"
@@ -42,20 +42,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     Wyglad::zastosuj(aplikacja);
-    const QString folderProgramu = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
-    QTemporaryDir katalog;
-    const QString dane = katalog.filePath(QStringLiteral("Kalendarz_Notulnik"));
-    QDir().mkpath(dane);
-    generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), dane + QStringLiteral("/baza.db"));
-
-    Zegar zegar;
-    zegar.ustaw(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
-    Magazyn m(Sciezki::zFolderow(folderProgramu, dane), zegar);
-    m.uruchom();
+    DuzyMagazyn duza(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
+    Magazyn& m = duza.m;
+    const Zegar& zegar = duza.zegar;
     Wiadomosci wiadomosci;
     WyborPliku wyborPliku;
     Pulpit pulpit;
-    Autostart autostart(katalog.filePath(QStringLiteral("autostart.desktop")), QStringLiteral("notulnik"));
+    Autostart autostart(duza.katalog.filePath(QStringLiteral("autostart.desktop")), QStringLiteral("notulnik"));
     Kontekst kontekst{m, zegar, wiadomosci, wyborPliku, pulpit, autostart};
 
     StronaLista strona(kontekst);
