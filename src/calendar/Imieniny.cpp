@@ -3,6 +3,7 @@
 #include "store/Blad.h"
 #include "store/PlikListy.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -41,14 +42,10 @@ QStringList polaWiersza(const QStringList& wiersze, qsizetype nr, const QString&
     return pola;
 }
 
-// Wielkie litery tylko dla a–z: polskie znaki trzeba wpisać tak, jak stoją w pliku.
-QString wielkieAscii(QString tekst) {
-    for (QChar& znak : tekst) {
-        if (znak >= u'a' && znak <= u'z') {
-            znak = QChar(znak.unicode() - (u'a' - u'A'));
-        }
-    }
-    return tekst;
+// Polskie wielkie litery także dla ą–ż: "łukasz" ma znaleźć "Łukasz", tak jak "anna" znajduje "Anna".
+QString wielkie(const QString& tekst) {
+    static const QLocale polski(QLocale::Polish, QLocale::Poland);
+    return polski.toUpper(tekst);
 }
 
 TrafienieImienin trafienie(const QString& dzien, int miesiac, const NazwaMiesiaca& nazwaMiesiaca) {
@@ -96,9 +93,9 @@ std::optional<ImieninyDnia> imieninyDnia(const Sciezki& sciezki, const QString& 
 void szukajImienin(const Sciezki& sciezki, const QString& baza, const QString& imie, const NazwaMiesiaca& nazwaMiesiaca,
                    QList<TrafienieImienin>& wyniki) {
     wyniki.clear();
-    const QString szukane = wielkieAscii(imie);
+    const QString szukane = wielkie(imie);
     const auto pasuje = [&szukane](const QString& tekst) {
-        return !szukane.isEmpty() && wielkieAscii(tekst).contains(szukane);
+        return !szukane.isEmpty() && wielkie(tekst).contains(szukane);
     };
 
     if (baza == BAZA_2) {

@@ -48,6 +48,7 @@ QString Autostart::tresc(const QString& sciezkaProgramu) {
                           "Name=Kalendarz & Notulnik\n"
                           "Comment=Kalendarz z przypomnieniami, uruchamiany w zasobniku\n"
                           "Exec=%1 /ukryj\n"
+                          "Icon=kalendarz-notulnik\n"
                           "Terminal=false\n")
         .arg(wartoscTekstowa(argumentExec(sciezkaProgramu)));
 }

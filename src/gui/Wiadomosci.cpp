@@ -1,8 +1,36 @@
 #include "gui/Wiadomosci.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+
+namespace {
+
+const char* const BEZ_OK = "zamknietoBezOK";
+
+// Informacja z jednym przyciskiem: QMessageBox uznałby Esc i krzyżyk za wybór "OK",
+// a "OK" ma znaczyć tylko naciśnięcie tego przycisku.
+class OknoInformacji : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        setProperty(BEZ_OK, true);
+        QMessageBox::closeEvent(e);
+    }
+};
+
+} // namespace
 
 bool Wiadomosci::Wiadomosc(const QString& Tytul, const QString& Tresc) {
     return pokaz({Rodzaj::TakNie, Tytul, Tresc});
@@ -39,7 +67,8 @@ QString Wiadomosci::html(const QString& tresc) {
 }
 
 std::unique_ptr<QMessageBox> Wiadomosci::zbuduj(const Komunikat& k, QWidget* rodzic) {
-    auto okno = std::make_unique<QMessageBox>(rodzic);
+    std::unique_ptr<QMessageBox> okno =
+        k.rodzaj == Rodzaj::OK ? std::make_unique<OknoInformacji>(rodzic) : std::make_unique<QMessageBox>(rodzic);
     okno->setWindowTitle(k.tytul);
     okno->setTextFormat(k.zwyklyTekst ? Qt::PlainText : Qt::RichText);
     okno->setText(k.zwyklyTekst ? k.tresc : html(k.tresc));
@@ -59,7 +88,7 @@ std::unique_ptr<QMessageBox> Wiadomosci::zbuduj(const Komunikat& k, QWidget* rod
 
 bool Wiadomosci::odpowiedzTak(const QMessageBox& okno) {
     const QAbstractButton* klikniety = okno.clickedButton();
-    if (!klikniety) {
+    if (!klikniety || okno.property(BEZ_OK).toBool()) {
         return false;
     }
     const QMessageBox::ButtonRole rola = okno.buttonRole(const_cast<QAbstractButton*>(klikniety));

@@ -4,9 +4,9 @@
 
 // Powody sprawdzenia przypomnień, pokazywane w tytule okna przypomnień.
 namespace Powody {
-inline const QString START = QStringLiteral(" - start systemu Windows");
+inline const QString START = QStringLiteral(" - start systemu");
 inline const QString ZMIANA_DNIA = QStringLiteral(" - zmiana dnia (daty)");
 inline const QString GODZINY_UZYTKOWNIKA = QStringLiteral(" - godziny użytkownika");
-inline const QString WZNOWIENIE = QStringLiteral(" - wznowienie systemu Windows");
+inline const QString WZNOWIENIE = QStringLiteral(" - wznowienie systemu");
 inline const QString KLIKNIETO = QStringLiteral(" - kliknięto przycisk \"Sprawdź przypomnienia\"");
 } // namespace Powody

@@ -6,6 +6,8 @@
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
 
+#include <limits>
+
 namespace {
 
 WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
@@ -41,7 +43,8 @@ bool Sprawdzanie::liczIPozwol() {
         if (dataRazy != dzis) {
             licznik = 1;
             dataRazy = dzis;
-        } else {
+        } else if (licznik < std::numeric_limits<int>::max()) {
+            // Licznik z pliku może stać na granicy typu; dalej i tak jest ponad każdym limitem.
             ++licznik;
         }
     }

@@ -16,6 +16,8 @@
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
+#include "update/Aktualizacja.h"
+#include "update/okna/TFormAkt.h"
 
 #include <QCoreApplication>
 
@@ -45,15 +47,23 @@ void Polaczenia::program() {
     QObject::connect(okno.ustawienia, &StronaUstawienia::ZakonczClick, &okno, [&okno] { okno.Zakocz1Click(); });
     QObject::connect(okno.ustawienia, &StronaUstawienia::UsunWszystkoClick, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
-    QObject::connect(&okno, &Tform1::zakonczenie, aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        &okno, &Tform1::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     QObject::connect(&okno, &Tform1::zmianaSkali, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
     QObject::connect(okno.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
-    QObject::connect(&polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień.
     QObject::connect(&okno, &Tform1::naDzisiajZadanie, okno.kalendarz, &StronaKalendarz::ustawnadzisiaj);
+}
+
+// Koniec na polecenie (zasada zamykania, ponowne uruchomienie, nowa kopia) wychodzi z pętli bez pytania
+// okien: quit() najpierw próbuje je zamknąć, a okno główne chowa się wtedy do zasobnika i anuluje wyjście.
+void Polaczenia::zakoncz() {
+    m_okno.MogeSkonczyc = true;
+    QCoreApplication::exit(0);
 }
 
 // Okno przypomnień powstaje zaraz po oknie głównym, razem z wyzwalaczami sprawdzenia;
@@ -67,7 +77,9 @@ void Polaczenia::przypomnienia() {
         magazyn, QPixmap(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
         [&w](const QString& tekst) { w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(*m_czarny, *m_kurant, m_kontekst.zegar));
-    m_okno.ustawienia->dodajGrupe(new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia));
+    auto* panelPrzypomnien = new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia);
+    m_okno.ustawienia->dodajGrupe(panelPrzypomnien);
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
     m_okno.ustawienia->dodajGrupe(
         new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
     QObject::connect(&m_okno, &Tform1::sprawdzenie, [this, &w](const QString& powod) {
@@ -99,5 +111,16 @@ void Polaczenia::kopia() {}
 // Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze.
 void Polaczenia::imieniny() {}
 
-// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia".
-void Polaczenia::aktualizacja() {}
+// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje raz, ukryte.
+void Polaczenia::aktualizacja() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
+    m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+    m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, w, m_kontekst.pulpit,
+                                           QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+    TFormAkt* okno = m_formAkt.get();
+    QObject::connect(m_okno.TabInfo, &StronaInfo::sprawdzAktualizacjeClick, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+    QObject::connect(m_okno.ustawienia, &StronaUstawienia::sprawdzAktualizacjeZadanie, okno,
+                     strzezony(w, [okno] { okno->SprAktClick(); }));
+}

@@ -7,6 +7,8 @@ class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
 class Tczarny;
+class Aktualizacja;
+class TFormAkt;
 class Tform1;
 class Zasilanie;
 struct Kontekst;
@@ -21,6 +23,8 @@ public:
 
     // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
     void polacz();
+    // Czyste zakończenie programu (kod 0), którego zasada zamykania okna głównego nie anuluje.
+    void zakoncz();
 
     void program();
     void przypomnienia();
@@ -62,4 +66,6 @@ private:
     // --- imieniny
 
     // --- aktualizacja
+    std::unique_ptr<Aktualizacja> m_aktualizacja;
+    std::unique_ptr<TFormAkt> m_formAkt;
 };

@@ -112,7 +112,9 @@ int main(int argc, char* argv[]) {
     Tform1 form1(kontekst);
     Polaczenia polaczenia(kontekst, form1, polecenia, zasilanie);
     polaczenia.polacz();
-    QObject::connect(&jednaKopia, &JednaKopia::koniecZadany, &aplikacja, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
+        Qt::QueuedConnection);
     jednaKopia.ustawStan([&] { return opisStanu(form1, polaczenia); });
 
     form1.FormCreate(pierwszyParametr);

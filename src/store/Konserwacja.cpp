@@ -25,9 +25,10 @@ void konserwacjaStartowa(Zapytanie& baza) {
     } catch (const SQLite::Exception& e) {
         bladIndeksu = QString::fromUtf8(e.what());
     }
-    // Tylko wiersze, które naprawdę się zmienią: bez tego każdy start zapisywałby bazę na dysk.
-    baza.wykonaj(QStringLiteral(
-        "UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" AND rodzaj IS NOT \"swieto\""));
+    // Tylko stały wiersz programu: wpis użytkownika o tym opisie zachowuje swój rodzaj.
+    // I tylko wiersz, który naprawdę się zmieni: bez tego każdy start zapisywałby bazę na dysk.
+    baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" AND "
+                                "rodzaj2=\"stale\" AND rodzaj IS NOT \"swieto\""));
     if (!bladIndeksu.isEmpty()) {
         throw Blad(QStringLiteral("Nie można utworzyć indeksu, który pilnuje, by ten sam wpis nie powtórzył się w "
                                   "jednym dniu (%1). Program działa dalej; przy następnym starcie spróbuje ponownie.")

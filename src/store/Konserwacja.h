@@ -3,7 +3,7 @@
 class Zapytanie;
 
 // Porządki w tabeli lumo przy każdym starcie, w tej kolejności: numerowanie
-// duplikatów, indeks unikalności, Wigilia jako święto. Błąd indeksu zgłasza
+// duplikatów, indeks unikalności, stała Wigilia jako święto. Błąd indeksu zgłasza
 // po wykonaniu kroku trzeciego; następny start spróbuje znowu.
 void konserwacjaStartowa(Zapytanie& baza);
 

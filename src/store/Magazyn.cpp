@@ -13,6 +13,9 @@ QStringList Magazyn::uruchom() {
 
     ustawienia = std::make_unique<Ustawienia>(sciezki.dane(QStringLiteral("ustawienia.ini")));
     ustawienia->zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+    if (const auto& blad = ustawienia->INI.bladOdczytu()) {
+        wynik.komunikaty.append(*blad);
+    }
 
     polaczenie.ustawPlik(sciezki.dane(QStringLiteral("baza.db")));
 

@@ -3,22 +3,45 @@
 #include "store/Blad.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
 constexpr int MAKS_DLUGOSC_WARTOSCI = 2047;
 const QString FORMAT_DATY = QStringLiteral("dd.MM.yyyy");
+// Dzień i miesiąc z zerem wiodącym albo bez.
+const QString FORMAT_ODCZYTU_DATY = QStringLiteral("d.M.yyyy");
+
+QString opisBledu(const QString& sciezka, const QString& powod) {
+    return QStringLiteral("Nie można odczytać pliku ustawień „%1” (%2). Program działa z ustawieniami, które udało "
+                          "się odczytać, a pozostałe mają wartości domyślne. Do zamknięcia programu zmiany ustawień "
+                          "nie będą zapisywane, żeby nie zastąpić tego pliku.")
+        .arg(sciezka, powod);
+}
 
 } // namespace
 
 PlikIni::PlikIni(const QString& sciezka) : m_sciezka(sciezka) {
     m_ini.SetSpaces(false);
-    QFile plik(sciezka);
-    if (plik.open(QIODevice::ReadOnly)) {
-        const QByteArray bajty = plik.readAll();
-        m_ini.LoadData(bajty.constData(), static_cast<size_t>(bajty.size()));
+    // Brak pliku to nie błąd: klucze dostaną wartości domyślne. Folder w miejscu pliku też
+    // nie ma czego chronić; jego zapis i tak zostanie odrzucony.
+    if (!QFileInfo(sciezka).isFile()) {
+        return;
     }
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        m_bladOdczytu = opisBledu(sciezka, plik.errorString());
+        return;
+    }
+    const QByteArray bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) {
+        m_bladOdczytu = opisBledu(sciezka, plik.errorString());
+    } else if (bajty.contains('\0')) {
+        // Parser kończy tekst na bajcie zerowym: klucze za nim wyglądałyby na brakujące.
+        m_bladOdczytu = opisBledu(sciezka, QStringLiteral("plik zawiera bajt zerowy"));
+    }
+    m_ini.LoadData(bajty.constData(), static_cast<size_t>(bajty.size()));
 }
 
 bool PlikIni::istnieje(const QString& sekcja, const QString& klucz) const {
@@ -50,7 +73,8 @@ int PlikIni::czytajLiczbe(const QString& sekcja, const QString& klucz, int domys
 }
 
 QDate PlikIni::czytajDate(const QString& sekcja, const QString& klucz, const QDate& domyslna) const {
-    const QDate data = QDate::fromString(czytajTekst(sekcja, klucz, QString()).trimmed(), FORMAT_DATY);
+    // Człowiek poprawiający plik pisze też "5.3.2025"; zapis zostaje "dd.MM.yyyy".
+    const QDate data = QDate::fromString(czytajTekst(sekcja, klucz, QString()).trimmed(), FORMAT_ODCZYTU_DATY);
     return data.isValid() ? data : domyslna;
 }
 
@@ -86,6 +110,9 @@ void PlikIni::zapiszDate(const QString& sekcja, const QString& klucz, const QDat
 }
 
 void PlikIni::zapiszNaDysk() {
+    if (m_bladOdczytu) {
+        return;
+    }
     std::string tekst;
     m_ini.Save(tekst);
     QSaveFile plik(m_sciezka);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <SimpleIni.h>
+#include <optional>
 
 // Plik INI z nazwami sekcji i kluczy bez rozróżniania wielkości liter.
 // Każdy zapis trafia na dysk od razu, atomowo.
@@ -11,6 +12,9 @@ public:
     explicit PlikIni(const QString& sciezka);
 
     const QString& sciezka() const { return m_sciezka; }
+    // Komunikat, gdy istniejący plik nie dał się przeczytać w całości. Wtedy do końca
+    // przebiegu zapisy zostają tylko w pamięci: nieprzeczytanych wartości nie wolno nadpisać.
+    const std::optional<QString>& bladOdczytu() const { return m_bladOdczytu; }
     bool istnieje(const QString& sekcja, const QString& klucz) const;
 
     QString czytajTekst(const QString& sekcja, const QString& klucz, const QString& domyslna) const;
@@ -29,5 +33,6 @@ private:
     void zapiszNaDysk();
 
     QString m_sciezka;
+    std::optional<QString> m_bladOdczytu;
     CSimpleIniA m_ini{true, false, false};
 };

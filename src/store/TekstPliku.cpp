@@ -64,8 +64,9 @@ bool poprawneUtf8(QByteArrayView bajty) {
     return !dekoder.hasError();
 }
 
-QString zUtf16(QByteArrayView bajty, QStringDecoder::Encoding kodowanie) {
-    QStringDecoder dekoder(kodowanie, QStringDecoder::Flag::Stateless);
+QString zUnicode(QByteArrayView bajty, QStringDecoder::Encoding kodowanie) {
+    // Znacznik już odcięty; następny U+FEFF jest treścią i nie może zostać połknięty jak drugi znacznik.
+    QStringDecoder dekoder(kodowanie, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return dekoder(bajty);
 }
 
@@ -73,13 +74,13 @@ QString zUtf16(QByteArrayView bajty, QStringDecoder::Encoding kodowanie) {
 
 TekstPliku dekodujTekst(const QByteArray& bajty) {
     if (bajty.startsWith(BOM_UTF8)) {
-        return {QString::fromUtf8(bajty.mid(3)), Kodowanie::Utf8Bom};
+        return {zUnicode(QByteArrayView(bajty).sliced(3), QStringDecoder::Utf8), Kodowanie::Utf8Bom};
     }
     if (bajty.startsWith(BOM_UTF16LE)) {
-        return {zUtf16(QByteArrayView(bajty).sliced(2), QStringDecoder::Utf16LE), Kodowanie::Utf16LeBom};
+        return {zUnicode(QByteArrayView(bajty).sliced(2), QStringDecoder::Utf16LE), Kodowanie::Utf16LeBom};
     }
     if (bajty.startsWith(BOM_UTF16BE)) {
-        return {zUtf16(QByteArrayView(bajty).sliced(2), QStringDecoder::Utf16BE), Kodowanie::Utf16BeBom};
+        return {zUnicode(QByteArrayView(bajty).sliced(2), QStringDecoder::Utf16BE), Kodowanie::Utf16BeBom};
     }
     if (poprawneUtf8(bajty)) {
         return {QString::fromUtf8(bajty), Kodowanie::Utf8};

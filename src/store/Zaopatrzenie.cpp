@@ -8,8 +8,15 @@
 #include <QFileInfo>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace Zaopatrzenie {
+
+namespace {
+
+constexpr int CZEKANIE_NA_BLOKADE_MS = 5000;
+
+} // namespace
 
 std::optional<QString> brakPlikuWymaganego(const Sciezki& sciezki) {
     for (const auto* nazwa : {"baza.db", "lista.sql"}) {
@@ -19,6 +26,20 @@ std::optional<QString> brakPlikuWymaganego(const Sciezki& sciezki) {
         }
     }
     return std::nullopt;
+}
+
+QStringList brakujacePlikiPomocnicze(const Sciezki& sciezki) {
+    QStringList komunikaty;
+    for (const auto* nazwa : {"lista2.sql", "icons/lupa.png"}) {
+        const QString sciezka = sciezki.program(QString::fromLatin1(nazwa));
+        if (!QFileInfo::exists(sciezka)) {
+            komunikaty.append(
+                QStringLiteral("Brak pliku „%1” w folderze programu. Program działa dalej bez niego; aby go "
+                               "przywrócić, zainstaluj program ponownie.")
+                    .arg(sciezka));
+        }
+    }
+    return komunikaty;
 }
 
 void utworzFolderDanych(const Sciezki& sciezki) {
@@ -47,20 +68,38 @@ PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa) {
     return PlikListy::wczytaj(sciezki.dane(nazwa));
 }
 
-bool jestBazaProgramu(const QString& sciezka) {
+BadanieBazy zbadajBaze(const QString& sciezka) {
     try {
-        SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READONLY);
+        // Czekanie jak przy zwykłej pracy: baza zajęta przez inny proces nie jest uszkodzona.
+        SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READONLY, CZEKANIE_NA_BLOKADE_MS);
         SQLite::Statement zapytanie(baza, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lumo'");
-        return zapytanie.executeStep() && zapytanie.getColumn(0).getInt() == 1;
-    } catch (const SQLite::Exception&) {
-        return false;
+        const bool jestLumo = zapytanie.executeStep() && zapytanie.getColumn(0).getInt() == 1;
+        return {jestLumo ? StanBazy::Dobra : StanBazy::Uszkodzona, {}};
+    } catch (const SQLite::Exception& e) {
+        const int kod = e.getErrorCode() & 0xFF;
+        const QString powod = QString::fromUtf8(e.what());
+        // Tylko o tym, co SQLite uznał za nie-bazę albo uszkodzenie, wiemy, że nie da się z tym pracować.
+        return {kod == SQLITE_NOTADB || kod == SQLITE_CORRUPT ? StanBazy::Uszkodzona : StanBazy::Niedostepna, powod};
     }
+}
+
+bool jestBazaProgramu(const QString& sciezka) {
+    return zbadajBaze(sciezka).stan == StanBazy::Dobra;
 }
 
 std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& zegar) {
     const QString sciezka = sciezki.dane(QStringLiteral("baza.db"));
-    if (!QFileInfo::exists(sciezka) || jestBazaProgramu(sciezka)) {
+    if (!QFileInfo::exists(sciezka)) {
         return std::nullopt;
+    }
+    const BadanieBazy badanie = zbadajBaze(sciezka);
+    if (badanie.stan == StanBazy::Dobra) {
+        return std::nullopt;
+    }
+    if (badanie.stan == StanBazy::Niedostepna) {
+        return QStringLiteral("Nie można sprawdzić bazy danych „%1” (%2). Plik zostaje na swoim miejscu; jeśli "
+                              "używa go inny program, zamknij go i uruchom Kalendarz & Notulnik ponownie.")
+            .arg(sciezka, badanie.powod);
     }
     const QString odsunieta = sciezki.dane(
         QStringLiteral("baza-uszkodzona-%1.db").arg(zegar.teraz().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
@@ -77,6 +116,7 @@ std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& 
 
 Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     Wynik wynik;
+    wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
     utworzFolderDanych(sciezki);
     wynik.wybraneGodziny = zaladujListe(sciezki, QStringLiteral("list_godz.dan"));
     wynik.oferowaneGodziny = zaladujListe(sciezki, QStringLiteral("combo_godz.dan"));

@@ -26,19 +26,18 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
     CheckBoxEkran = przelacznik(QStringLiteral("Włączaj czarny ekran co godzinę"), &U::ekran_co_godzine);
     CheckBoxDzwiek = przelacznik(QStringLiteral("Włączaj dźwięk co godzinę"), &U::dzwiek_co_godzine);
     CheckBoxRunWindows = new PrzelacznikUstawienia(
-        QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu Windows"), u, &U::RunWindows,
+        QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"), u, &U::RunWindows,
         straznik(m_kontekst.wiadomosci), [this](bool zaznaczone) {
             CheckBoxRunWindowsClick(m_kontekst.autostart, *m_kontekst.magazyn.ustawienia, zaznaczone);
         });
     m_przelaczniki.append(CheckBoxRunWindows);
-    CheckBoxSprStart =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu Windows"), &U::stSprStart);
+    CheckBoxSprStart = przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"), &U::stSprStart);
     CheckBoxSprZmiana =
         przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas zmiany dnia (daty)"), &U::stSprZmiana);
     CheckBoxSprWznowienie =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu Windows"), &U::stSprWznowienie);
-    CheckBoxUkryj = przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu Windows"),
-                                &U::stStartUkryj);
+        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"), &U::stSprWznowienie);
+    CheckBoxUkryj =
+        przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"), &U::stStartUkryj);
 
     auto* ogolne = new QGroupBox(QStringLiteral("Ogólne"));
     auto* ogolneUklad = new QGridLayout(ogolne);
@@ -72,16 +71,19 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
                                           pokazujWKalendarzu),
                        1, 1);
 
+    SprAktualizacje = new QPushButton(QStringLiteral("Sprawdź aktualizacje programu"));
     Zakoncz = new QPushButton(QStringLiteral("Zakończ program (również w tle)"));
     UsunWszystko = new QPushButton(QStringLiteral("Usuń wszystko (całą bazę danych)"));
     m_uklad->addWidget(grupaBazy(), 1, 2);
     auto* polecenia = new QVBoxLayout;
     polecenia->addStretch(1);
+    polecenia->addWidget(SprAktualizacje);
     polecenia->addWidget(Zakoncz);
     polecenia->addWidget(UsunWszystko);
     m_uklad->addLayout(polecenia, 2, 2);
     m_uklad->setRowStretch(3, 1);
     m_uklad->setColumnStretch(2, 1);
+    connect(SprAktualizacje, &QPushButton::clicked, this, &StronaUstawienia::sprawdzAktualizacjeZadanie);
     connect(Zakoncz, &QPushButton::clicked, this, &StronaUstawienia::ZakonczClick);
     connect(UsunWszystko, &QPushButton::clicked, this, &StronaUstawienia::UsunWszystkoClick);
 }
@@ -96,6 +98,7 @@ void StronaUstawienia::otworz() {
     for (PrzelacznikUstawienia* p : std::as_const(m_przelaczniki)) {
         p->odswiez();
     }
+    emit otwarta();
 }
 
 QWidget* StronaUstawienia::grupaPrzelacznikow(const QString& tytul, const std::array<const char*, 7>& podpisy,
@@ -139,7 +142,9 @@ QWidget* StronaUstawienia::grupaBazy() {
 void StronaUstawienia::baza_Click() {
     for (int nr = 1; nr <= 3; ++nr) {
         if (bazaImienin[nr - 1]->isChecked()) {
-            m_kontekst.magazyn.ustawienia->ustaw(&Ustawienia::baza_, QStringLiteral("baza_%1").arg(nr));
+            const QString baza = QStringLiteral("baza_%1").arg(nr);
+            m_kontekst.magazyn.ustawienia->ustaw(&Ustawienia::baza_, baza);
+            emit bazaImieninWybrana(baza);
             return;
         }
     }

@@ -31,18 +31,25 @@ public:
     std::array<PrzelacznikUstawienia*, 7> przypominajO{};
     std::array<PrzelacznikUstawienia*, 7> pokazujWKalendarzu{};
     std::array<QRadioButton*, 3> bazaImienin{}; // baza_1, baza_2, baza_3
+    QPushButton* SprAktualizacje;
     QPushButton* Zakoncz;
     QPushButton* UsunWszystko;
 
     // Otwarcie strony pokazuje przełączniki tak, jak stoją w ustawieniach (start mógł je zmienić).
     void otworz() override;
 
-    // Wybór bazy imienin: zapis "baza_1"…"baza_3".
+    // Wybór bazy imienin: zapis "baza_1"…"baza_3" i sygnał bazaImieninWybrana.
     void baza_Click();
 
 signals:
+    // Po każdym otwarciu strony: grupy dokładane z zewnątrz robią wtedy swoje kroki (np. fokus).
+    void otwarta();
+    // Polecenie "Sprawdź aktualizacje programu".
+    void sprawdzAktualizacjeZadanie();
     void ZakonczClick();
     void UsunWszystkoClick();
+    // Zapisany wybór bazy imienin ("baza_1"…"baza_3"); wyszukiwarka imion idzie za nim.
+    void bazaImieninWybrana(const QString& baza);
 
 private:
     PrzelacznikUstawienia* przelacznik(const QString& podpis, bool Ustawienia::*pole);

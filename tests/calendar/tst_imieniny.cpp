@@ -213,12 +213,12 @@ private slots:
         QTest::newRow("baza 1: ann łapie Annę, Joannę i Hannę, jeden wynik na wiersz")
             << "baza_1"
             << "ann" << QStringList{"3 Styczeń", "1 Grudzień"};
-        QTest::newRow("baza 1: małe ł nie znajduje Łucji") << "baza_1"
-                                                           << "łucja" << QStringList();
+        QTest::newRow("baza 1: małe ł znajduje Łucję") << "baza_1"
+                                                       << "łucja" << QStringList{"2 Luty"};
         QTest::newRow("baza 1: Ł jak w pliku, reszta dowolnie") << "baza_1"
                                                                 << "ŁUCJA" << QStringList{"2 Luty"};
-        QTest::newRow("baza 1: wielkie Ą nie znajduje małego ą") << "baza_1"
-                                                                 << "DĄBRÓWKA" << QStringList();
+        QTest::newRow("baza 1: wielkie Ą znajduje małe ą") << "baza_1"
+                                                           << "DĄBRÓWKA" << QStringList{"2 Luty"};
         QTest::newRow("baza 1: ą jak w pliku") << "baza_1"
                                                << "dąbrówka" << QStringList{"2 Luty"};
         QTest::newRow("baza 1: nagłówek to dzień 0") << "baza_1"

@@ -2,6 +2,8 @@
 #include "store/PlikIni.h"
 #include "store/Ustawienia.h"
 
+#include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QTest>
 #include <csignal>
 
@@ -57,7 +59,7 @@ private slots:
         QTest::qWait(5000);
         QCOMPARE(autostart.stan(QStringLiteral("sprawdzenia")), QStringLiteral("0"));
         QVERIFY(autostart.czekajNaStan(QStringLiteral("sprawdzenia"), QStringLiteral("1"), 10000));
-        QCOMPARE(autostart.stan(QStringLiteral("ostatnie")), QStringLiteral(" - start systemu Windows"));
+        QCOMPARE(autostart.stan(QStringLiteral("ostatnie")), QStringLiteral(" - start systemu"));
         QCOMPARE(menu.stan(QStringLiteral("sprawdzenia")), QStringLiteral("0"));
         // Sprawdzenie naprawdę przeszło: licznik dnia i jego data zapisane w ustawieniach.
         const PlikIni poAutostarcie(autostart.dane(QStringLiteral("ustawienia.ini")));
@@ -85,12 +87,54 @@ private slots:
         if (zatrzymanaPierwsza) {
             ::kill(static_cast<pid_t>(pierwsza->processId()), SIGSTOP);
         }
+        QElapsedTimer czas;
+        czas.start();
         QProcess* druga = p.uruchom(argumenty);
         QVERIFY(pierwsza->waitForFinished(30000));
+        if (zatrzymanaPierwsza) {
+            // Tylko kopię, która nie odpowiada, kończy sygnał.
+            QCOMPARE(pierwsza->exitStatus(), QProcess::CrashExit);
+        } else {
+            // Działająca kopia kończy się sama i czysto, zanim nowa zacznie ją zabijać (po 5 s).
+            QCOMPARE(pierwsza->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(pierwsza->exitCode(), 0);
+            QVERIFY2(czas.elapsed() < 3000, qPrintable(QString::number(czas.elapsed())));
+        }
         QCOMPARE(druga->state(), QProcess::Running);
         // Świeża kopia jest pokazana, nawet gdy przyszła z "/ukryj".
         QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
         QCOMPARE(druga->state(), QProcess::Running);
+    }
+
+    // Polecenie "zakoncz" przez gniazdo (tak nowa kopia każe starej odejść): koniec od razu,
+    // z kodem 0, po sprzątnięciu blokady i gniazda, bez względu na to, czy okno jest pokazane.
+    void polecenieZakonczeniaNicNieAnuluje_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("okno");
+        QTest::newRow("okno pokazane") << QStringList{} << QStringLiteral("pokazane");
+        QTest::newRow("start ukryty") << QStringList{QStringLiteral("/ukryj")} << QStringLiteral("zminimalizowane");
+    }
+    void polecenieZakonczeniaNicNieAnuluje() {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QString, okno);
+        ProgramTestowy p;
+        QProcess* program = p.uruchom(argumenty);
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), okno));
+        QLocalSocket gniazdo;
+        gniazdo.connectToServer(p.runtime() + QStringLiteral("/kalendarz-notulnik.sock"));
+        QVERIFY(gniazdo.waitForConnected(1000));
+        QElapsedTimer czas;
+        czas.start();
+        gniazdo.write("zakoncz\n");
+        QVERIFY(gniazdo.waitForBytesWritten(1000));
+        QVERIFY(program->waitForFinished(10000));
+        QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        // Blokada i gniazdo znikają dopiero w destruktorach, po ustawieniach i bazie.
+        QVERIFY(!QFile::exists(p.runtime() + QStringLiteral("/kalendarz-notulnik.lock")));
+        QVERIFY(!QFile::exists(p.runtime() + QStringLiteral("/kalendarz-notulnik.sock")));
+        QVERIFY(!QFile::exists(p.dane(QStringLiteral("baza.db-journal"))));
     }
 };
 

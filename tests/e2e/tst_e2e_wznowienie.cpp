@@ -52,7 +52,7 @@ private slots:
 
         wyslij(logind, false);
         QVERIFY(p.czekajNaStan(QStringLiteral("sprawdzenia"), QStringLiteral("1"), 10000));
-        QCOMPARE(p.stan(QStringLiteral("ostatnie")), QStringLiteral(" - wznowienie systemu Windows"));
+        QCOMPARE(p.stan(QStringLiteral("ostatnie")), QStringLiteral(" - wznowienie systemu"));
         QTest::qWait(1000);
         QCOMPARE(p.stan(QStringLiteral("sprawdzenia")), QStringLiteral("1"));
 

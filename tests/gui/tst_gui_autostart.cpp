@@ -49,6 +49,8 @@ private slots:
         QCOMPARE(linia(tresc, QStringLiteral("Exec=")), exec);
         QCOMPARE(linia(tresc, QStringLiteral("Name=")), QStringLiteral("Name=Kalendarz & Notulnik"));
         QCOMPARE(linia(tresc, QStringLiteral("Type=")), QStringLiteral("Type=Application"));
+        // Ta sama ikona co w menu programów po instalacji z pakietu.
+        QCOMPARE(linia(tresc, QStringLiteral("Icon=")), QStringLiteral("Icon=kalendarz-notulnik"));
 
         QProcess walidator;
         walidator.start(QStringLiteral("desktop-file-validate"), {plik});

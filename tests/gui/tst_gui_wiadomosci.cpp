@@ -21,6 +21,23 @@ class TestWiadomosci : public QObject {
         return nullptr;
     }
 
+    // Pokazuje okienko i zamyka je: "enter", "escape", "zamknij" (krzyżyk ramki) albo klik przycisku o tym tekście.
+    static void zamknij(QMessageBox& okno, const QString& akcja) {
+        okno.show();
+        if (!QTest::qWaitForWindowExposed(&okno)) {
+            QFAIL("okienko się nie pokazało");
+        }
+        if (akcja == QLatin1String("enter")) {
+            QTest::keyClick(&okno, Qt::Key_Return);
+        } else if (akcja == QLatin1String("escape")) {
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        } else if (akcja == QLatin1String("zamknij")) {
+            okno.close(); // to samo zdarzenie zamknięcia, które wysyła krzyżyk ramki
+        } else {
+            QTest::mouseClick(przycisk(okno, akcja), Qt::LeftButton);
+        }
+    }
+
 private slots:
     void tylkoPogrubienieJestZnacznikiem_data() {
         QTest::addColumn<QString>("tresc");
@@ -57,15 +74,7 @@ private slots:
             {Wiadomosci::Rodzaj::TakNie, QStringLiteral("Kasowanie"), QStringLiteral("Czy <b>na pewno</b>?")});
         QCOMPARE(okno->buttons().size(), 2);
         QVERIFY(przycisk(*okno, QStringLiteral("Tak")));
-        okno->show();
-        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
-        if (akcja == QLatin1String("enter")) {
-            QTest::keyClick(okno.get(), Qt::Key_Return);
-        } else if (akcja == QLatin1String("escape")) {
-            QTest::keyClick(okno.get(), Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(przycisk(*okno, akcja), Qt::LeftButton);
-        }
+        zamknij(*okno, akcja);
         QVERIFY(!okno->isVisible());
         QCOMPARE(Wiadomosci::odpowiedzTak(*okno), odpowiedz);
     }
@@ -77,6 +86,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
         QTest::keyClick(okno.get(), Qt::Key_Return);
         QVERIFY(Wiadomosci::odpowiedzTak(*okno));
+    }
+
+    // Prawda tylko po "OK"; Esc i krzyżyk ramki zamykają okienko bez potwierdzenia.
+    void informacja_data() {
+        QTest::addColumn<QString>("akcja");
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::newRow("klik OK") << "OK" << true;
+        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("krzyżyk ramki") << "zamknij" << false;
+    }
+    void informacja() {
+        QFETCH(QString, akcja);
+        QFETCH(bool, odpowiedz);
+        auto okno = Wiadomosci::zbuduj({Wiadomosci::Rodzaj::OK, QStringLiteral("Info"), QStringLiteral("Zapisano")});
+        zamknij(*okno, akcja);
+        QVERIFY(!okno->isVisible());
+        QCOMPARE(Wiadomosci::odpowiedzTak(*okno), odpowiedz);
     }
 
     void bladPokazanyDoslownie() {

@@ -4,6 +4,7 @@
 #include "reminders/okna/Przypomnienia.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,6 +31,15 @@ class TestPrzypomnienia : public QObject {
                                     {}};
         PanelPrzypomnien panel{przypomnienia, *s.magazyn.ustawienia};
         Uklad() { s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny")); }
+        // Godziny dodane przyciskiem, panel pokazany i aktywny (fokus klawiatury ma sens).
+        bool pokazZGodzinami(const QStringList& godziny) {
+            for (const QString& g : godziny) {
+                panel.ComboBoxGodzina->setCurrentText(g);
+                QTest::mouseClick(panel.DodajGodzine, Qt::LeftButton);
+            }
+            panel.show();
+            return QTest::qWaitForWindowActive(&panel);
+        }
     };
 
 private slots:
@@ -78,6 +88,78 @@ private slots:
         QCOMPARE(u.s.magazyn.ustawienia->razy, 999);
         QCOMPARE(u.s.magazyn.ustawienia->INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("razy"), {}),
                  QStringLiteral("999"));
+    }
+
+    // Sam fokus klawiatury na liście (bieżący wiersz bez zaznaczenia) nie pozwala usunąć godziny.
+    void usuwanie_tylko_zaznaczonej_godziny() {
+        Uklad u;
+        PanelPrzypomnien& p = u.panel;
+        QVERIFY(u.pokazZGodzinami({QStringLiteral("07:00"), QStringLiteral("09:00")}));
+        p.ListBoxGodziny->setFocus(Qt::TabFocusReason);
+        QVERIFY(p.ListBoxGodziny->hasFocus());
+        QVERIFY(p.ListBoxGodziny->selectedItems().isEmpty());
+        QVERIFY(!p.UsunGodzine->isEnabled());
+        p.UsunGodzineClick();
+        QCOMPARE(p.ListBoxGodziny->count(), 2);
+
+        // Strzałka przesuwa i zaznacza wiersz: dopiero wtedy godzinę można usunąć.
+        QTest::keyClick(p.ListBoxGodziny, Qt::Key_Down);
+        QVERIFY(p.UsunGodzine->isEnabled());
+        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton);
+        QCOMPARE(p.ListBoxGodziny->count(), 1);
+    }
+
+    // Otwarcie strony "Ustawienia" daje fokus liście godzin i zaznacza jej pierwszą pozycję.
+    void otwarcie_strony_zaznacza_pierwsza_godzine() {
+        Uklad u;
+        PanelPrzypomnien& p = u.panel;
+        QVERIFY(u.pokazZGodzinami({QStringLiteral("09:00"), QStringLiteral("07:00")}));
+        p.Sprawdz2->setFocus();
+        p.otworz();
+        QVERIFY(p.ListBoxGodziny->hasFocus());
+        QCOMPARE(p.ListBoxGodziny->selectedItems().size(), 1);
+        QCOMPARE(p.ListBoxGodziny->selectedItems().first()->text(), QStringLiteral("07:00"));
+        QVERIFY(p.UsunGodzine->isEnabled());
+    }
+
+    void podpisy_panelu() {
+        Uklad u;
+        QStringList podpisy;
+        for (const QLabel* l : u.panel.findChildren<QLabel*>()) {
+            podpisy.append(l->text());
+        }
+        for (const char* podpis : {"Przypominaj", "Przypominaj maksymalnie", "na dobę"}) {
+            QVERIFY2(podpisy.contains(QString::fromUtf8(podpis)), qPrintable(podpisy.join(u'|')));
+        }
+        // Zrzut do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
+        if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
+            u.panel.grab().save(folder + QStringLiteral("/panel_przypomnien.png"));
+        }
+    }
+
+    // Lista wyprzedzenia pokazuje to, czego użyje sprawdzenie; tekst w pliku zostaje, jaki był.
+    void wyprzedzenie_spoza_listy_data() {
+        QTest::addColumn<QString>("dni");
+        QTest::addColumn<QString>("pokazane");
+        QTest::newRow("słowo") << "abc"
+                               << "14 dni wcześniej";
+        QTest::newRow("pusty") << ""
+                               << "14 dni wcześniej";
+        QTest::newRow("ponad rok") << "400"
+                                   << "14 dni wcześniej";
+        QTest::newRow("zero z przodu") << "07"
+                                       << "7 dni wcześniej";
+        QTest::newRow("z listy") << "3"
+                                 << "3 dni wcześniej";
+    }
+    void wyprzedzenie_spoza_listy() {
+        QFETCH(QString, dni);
+        QFETCH(QString, pokazane);
+        Uklad u;
+        u.s.magazyn.ustawienia->ustaw(&Ustawienia::dni, dni);
+        PanelPrzypomnien panel(u.przypomnienia, *u.s.magazyn.ustawienia);
+        QCOMPARE(panel.wczesniejCombo->currentText(), pokazane);
+        QCOMPARE(u.s.magazyn.ustawienia->INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("dni"), {}), dni);
     }
 
     void takt_o_pelnej_godzinie_sprawdza_godziny_uzytkownika() {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
 #include <array>
+#include <limits>
 
 // Sprawdzenie przypomnień na prawdziwej bazie i prawdziwym pliku ustawień, z zegarem testu.
 class TestSprawdzanie : public QObject {
@@ -364,7 +365,7 @@ private slots:
                                      "\"Sprawdź przypomnienia\" - 1/3";
         QTest::newRow("bez ograniczeń, minuta dwucyfrowo")
             << "2025-03-05 14:07:00" << 999 << Powody::WZNOWIENIE
-            << "Kalendarz. & Notulnik - Przypomnienie 05.03.2025 - 14:07 - wznowienie systemu Windows - "
+            << "Kalendarz. & Notulnik - Przypomnienie 05.03.2025 - 14:07 - wznowienie systemu - "
                "1/bez ograniczeń";
     }
 
@@ -426,6 +427,20 @@ private slots:
         NiePokazujDzisiajClick(s.u, true, s.zegar.dzis());
         s.automatyczne();
         QCOMPARE(s.zPliku(QStringLiteral("licznik")), QStringLiteral("2"));
+    }
+
+    // Licznik z pliku użytkownika na górnej granicy typu: dalsze sprawdzenia go nie przepełniają
+    // (zawinięcie dałoby liczbę ujemną i zdjęło limit dnia).
+    void licznik_z_pliku_na_granicy_typu_zostaje_na_granicy() {
+        Stanowisko s(QStringLiteral("2025-06-15 09:00:00"));
+        s.dodajZ(QStringLiteral("Zdarzenie"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));
+        s.u.ustaw(&Ustawienia::licznik, std::numeric_limits<int>::max());
+        s.u.ustaw(&Ustawienia::data_razy, s.zegar.dzis());
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!s.automatyczne().pokaz);
+            QCOMPARE(s.zPliku(QStringLiteral("licznik")), QStringLiteral("2147483647"));
+        }
+        QVERIFY(s.reczne().pokaz);
     }
 
     void cisza_dzis_i_wygasla_jutro() {

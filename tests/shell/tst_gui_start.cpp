@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(okno.tray->widoczna(), ukryty);
         QVERIFY(!okno.MogeSkonczyc);
         QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
-        QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu Windows") : QString());
+        QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu") : QString());
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
@@ -109,7 +109,7 @@ private slots:
         QSignalSpy sprawdzenia(&okno, &Tform1::sprawdzenie);
         okno.Timer4.setInterval(1);
         QVERIFY(sprawdzenia.wait(1000));
-        QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu Windows"));
+        QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu"));
         QTest::qWait(50);
         QCOMPARE(sprawdzenia.count(), 1);
     }
@@ -202,7 +202,7 @@ private slots:
         okno.OnPowerEvent(kod);
         QCOMPARE(sprawdzenia.count(), sprawdzen);
         if (sprawdzen) {
-            QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - wznowienie systemu Windows"));
+            QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - wznowienie systemu"));
         }
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), zostalo);
     }

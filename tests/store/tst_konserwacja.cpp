@@ -54,14 +54,36 @@ private slots:
         const QStringList poPierwszym = s.opisy(QStringLiteral("1"));
 
         s.magazyn.baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj='wazny' WHERE opis='Wigilia Bożego Narodzenia'"));
-        s.dodaj(QStringLiteral("Wigilia Bożego Narodzenia"), QStringLiteral("2030-12-24"), QStringLiteral("Urodziny"));
         konserwacjaStartowa(s.magazyn.baza);
 
-        QCOMPARE(s.opisy(QStringLiteral("data<>'2030-12-24'")), poPierwszym);
-        s.magazyn.baza.otworz(
-            QStringLiteral("SELECT DISTINCT rodzaj FROM lumo WHERE opis='Wigilia Bożego Narodzenia'"));
-        QCOMPARE(s.magazyn.baza.liczbaWierszy(), 1);
-        QCOMPARE(s.magazyn.baza.wartosc(0, 0).toString(), QStringLiteral("swieto"));
+        QCOMPARE(s.opisy(QStringLiteral("1")), poPierwszym);
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT rodzaj FROM lumo WHERE opis='Wigilia Bożego Narodzenia'")),
+                 QStringList{QStringLiteral("swieto")});
+    }
+
+    // Wigilia staje się świętem tylko w stałym wierszu programu; wpis użytkownika o tym
+    // samym opisie zachowuje swój rodzaj (inaczej jednorazowe przypomnienie stałoby się
+    // corocznym świętem, którego nic nie usuwa).
+    void wigilia_uzytkownika_zachowuje_rodzaj_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QVariant>("usun");
+        QTest::newRow("jednorazowe przypomnienie") << "Przypomnienie" << QVariant(QStringLiteral("tak"));
+        QTest::newRow("urodziny") << "Urodziny" << QVariant();
+        QTest::newRow("ważny dzień użytkownika") << "wazny" << QVariant();
+    }
+    void wigilia_uzytkownika_zachowuje_rodzaj() {
+        QFETCH(QString, rodzaj);
+        QFETCH(QVariant, usun);
+        Srodowisko s;
+        s.magazyn.baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj='wazny' WHERE rodzaj2='stale' AND "
+                                              "opis='Wigilia Bożego Narodzenia'"));
+        s.dodaj(QStringLiteral("Wigilia Bożego Narodzenia"), QStringLiteral("2030-12-24"), rodzaj, usun);
+
+        konserwacjaStartowa(s.magazyn.baza);
+
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT rodzaj FROM lumo WHERE opis='Wigilia Bożego Narodzenia' "
+                                          "ORDER BY rodzaj2 IS NULL")),
+                 (QStringList{QStringLiteral("swieto"), rodzaj}));
     }
 
     // Przenumerowany opis może trafić na istniejący: indeks nie powstaje, błąd jest

@@ -31,6 +31,19 @@ private slots:
             utf16be.append(char(z.unicode() >> 8)).append(char(z.unicode() & 0xFF));
         }
         QTest::newRow("UTF-16 BE ze znacznikiem") << utf16be << polskie << utf16be;
+        // Znak U+FEFF tuż za znacznikiem to treść wpisu: nie może ginąć przy każdym odczycie i zapisie.
+        const QString zFeff = QStringLiteral("\uFEFFa\r\nb\r\n");
+        const QStringList wpisyZFeff = {QStringLiteral("\uFEFFa"), QStringLiteral("b")};
+        const QByteArray feff8 = QByteArray("\xEF\xBB\xBF") + zFeff.toUtf8();
+        QTest::newRow("UTF-8: U+FEFF za znacznikiem") << feff8 << wpisyZFeff << feff8;
+        QByteArray feff16le("\xFF\xFE");
+        QByteArray feff16be("\xFE\xFF");
+        for (QChar z : zFeff) {
+            feff16le.append(char(z.unicode() & 0xFF)).append(char(z.unicode() >> 8));
+            feff16be.append(char(z.unicode() >> 8)).append(char(z.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-16 LE: U+FEFF za znacznikiem") << feff16le << wpisyZFeff << feff16le;
+        QTest::newRow("UTF-16 BE: U+FEFF za znacznikiem") << feff16be << wpisyZFeff << feff16be;
         const QStringList godziny = {QStringLiteral("01:00"), QStringLiteral("02:00"), QStringLiteral("03:00")};
         const QByteArray godzinyCrLf("01:00\r\n02:00\r\n03:00\r\n");
         QTest::newRow("same LF") << QByteArray("01:00\n02:00\n03:00\n") << godziny << godzinyCrLf;

@@ -6,6 +6,29 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <unistd.h>
+
+// Na czas życia obiektu efektywnie użytkownik "nobody", gdy test działa jako administrator.
+class JakoZwyklyUzytkownik {
+public:
+    JakoZwyklyUzytkownik() : m_byl(::geteuid()) {
+        if (m_byl == 0 && ::seteuid(NOBODY) != 0) {
+            qFatal("seteuid");
+        }
+    }
+    ~JakoZwyklyUzytkownik() {
+        if (m_byl == 0 && ::seteuid(0) != 0) {
+            qFatal("seteuid");
+        }
+    }
+    JakoZwyklyUzytkownik(const JakoZwyklyUzytkownik&) = delete;
+    JakoZwyklyUzytkownik& operator=(const JakoZwyklyUzytkownik&) = delete;
+
+private:
+    static constexpr uid_t NOBODY = 65534;
+    uid_t m_byl;
+};
 
 // Plik ustawień: domyślne wartości w kolejności startu, odczyt typów, zapis od razu i atomowo.
 class TestUstawienia : public QObject {
@@ -70,6 +93,12 @@ private slots:
                                                 << "3";
         QTest::newRow("data") << QByteArray("data_razy=05.03.2025") << "data_razy"
                               << "2025-03-05";
+        QTest::newRow("data bez zer wiodących") << QByteArray("data_razy=5.3.2025") << "data_razy"
+                                                << "2025-03-05";
+        QTest::newRow("data z jednym zerem") << QByteArray("data_razy=05.3.2025") << "data_razy"
+                                             << "2025-03-05";
+        QTest::newRow("dzień spoza miesiąca") << QByteArray("data_razy=31.4.2025") << "data_razy"
+                                              << "1900-01-01";
         QTest::newRow("data w innym formacie") << QByteArray("data_razy=2025-03-05") << "data_razy"
                                                << "1900-01-01";
         QTest::newRow("śmieci w dacie") << QByteArray("data_razy=xyz") << "data_razy"
@@ -122,6 +151,50 @@ private slots:
         QCOMPARE(u.licznik, 0);
         QCOMPARE(u.data_razy, QDate(2025, 3, 5));
         QVERIFY(czytajPlik(sciezka).contains("licznik=0\n"));
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("ustawienia.ini")});
+    }
+
+    // Istniejący plik, którego nie da się przeczytać w całości: błąd zgłoszony, a ani start
+    // (brakujące klucze), ani zmiany w trakcie nie nadpisują wartości użytkownika.
+    void nieprzeczytany_plik_nie_jest_nadpisywany_data() {
+        QTest::addColumn<QByteArray>("zawartosc");
+        QTest::addColumn<bool>("bezPrawaOdczytu");
+        QTest::addColumn<int>("razyOdczytane");
+        QTest::newRow("bez prawa odczytu") << QByteArray("[Main]\nrazy=7\ndni=30\n") << true << 3;
+        QTest::newRow("bajt zerowy w środku")
+            << QByteArray("[Main]\nrazy=7\n\0dni=30\nSprStart=Nie\n", 35) << false << 7;
+    }
+    void nieprzeczytany_plik_nie_jest_nadpisywany() {
+        QFETCH(QByteArray, zawartosc);
+        QFETCH(bool, bezPrawaOdczytu);
+        QFETCH(int, razyOdczytane);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("ustawienia.ini"));
+        zapiszPlik(sciezka, zawartosc);
+        std::unique_ptr<Ustawienia> u;
+        if (bezPrawaOdczytu) {
+            QVERIFY(QFile::setPermissions(sciezka, QFileDevice::Permissions{}));
+            // Folder przechodni dla każdego: plik widać, tylko przeczytać się go nie da.
+            QVERIFY(QFile::setPermissions(katalog.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                              QFileDevice::ExeOther));
+            // Administrator czyta każdy plik: odczyt idzie jako zwykły użytkownik.
+            const JakoZwyklyUzytkownik zwykly;
+            u = std::make_unique<Ustawienia>(sciezka);
+        } else {
+            u = std::make_unique<Ustawienia>(sciezka);
+        }
+        QVERIFY(u->INI.bladOdczytu().has_value());
+        QVERIFY(u->INI.bladOdczytu()->contains(sciezka));
+
+        u->zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+        QCOMPARE(u->razy, razyOdczytane);
+        u->ustaw(&Ustawienia::razy, 5);
+        QCOMPARE(u->razy, 5); // ten przebieg pracuje dalej na wartości z pamięci
+
+        QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(czytajPlik(sciezka), zawartosc);
         QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("ustawienia.ini")});
     }
 

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <chrono>
+#include <future>
+#include <thread>
 
 // Przygotowanie folderu danych przy starcie: kopie plików użytkownika, nigdy nadpisane.
 class TestZaopatrzenie : public QObject {
@@ -81,6 +85,42 @@ private slots:
         QCOMPARE(m.zapytanie2, m.zapytanie1);
     }
 
+    // Start zgłasza plik ustawień, którego nie przeczytał w całości, i nie dopisuje do niego
+    // wartości domyślnych.
+    void nieprzeczytany_plik_ustawien_zgloszony_przy_starcie() {
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        QDir().mkpath(s.PathAppData);
+        const QByteArray zawartosc("[Main]\nrazy=7\n\0dni=30\n", 22);
+        zapiszPlik(s.dane(QStringLiteral("ustawienia.ini")), zawartosc);
+        Magazyn m(s, zegar);
+        const QStringList komunikaty = m.uruchom();
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY(komunikaty.first().contains(s.dane(QStringLiteral("ustawienia.ini"))));
+        QCOMPARE(czytajPlik(s.dane(QStringLiteral("ustawienia.ini"))), zawartosc);
+    }
+
+    // Brak pliku, bez którego program działa dalej: zgłoszony przy starcie, a start idzie dalej.
+    void brak_pliku_pomocniczego_zgloszony_data() {
+        QTest::addColumn<QString>("brakujacy");
+        QTest::newRow("lista2.sql") << "lista2.sql";
+        QTest::newRow("icons/lupa.png") << "icons/lupa.png";
+    }
+    void brak_pliku_pomocniczego_zgloszony() {
+        QFETCH(QString, brakujacy);
+        FolderTestowy folder;
+        Zegar zegar;
+        QVERIFY(QFile::remove(folder.sciezki().program(brakujacy)));
+        Magazyn m(folder.sciezki(), zegar);
+        const QStringList komunikaty = m.uruchom();
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty.first().contains(folder.sciezki().program(brakujacy)), qPrintable(komunikaty.first()));
+        QVERIFY(m.zapytanie1.contains(QStringLiteral("FROM lumo")));
+        QVERIFY(m.zapytanie2.contains(QStringLiteral("FROM lumo")));
+        QVERIFY(QFile::exists(folder.sciezki().dane(QStringLiteral("baza.db"))));
+    }
+
     void brak_pliku_wymaganego_data() {
         QTest::addColumn<QString>("brakujacy");
         QTest::newRow("baza.db") << "baza.db";
@@ -130,6 +170,41 @@ private slots:
         QVERIFY(Zaopatrzenie::jestBazaProgramu(s.dane(QStringLiteral("baza.db"))));
         m.baza.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
         QVERIFY(m.baza.wartosc(0, 0).toInt() > 0);
+    }
+
+    // Baza, którą inny proces trzyma pod blokadą wyłączną, jest zajęta, a nie uszkodzona:
+    // krótka blokada jest przeczekana, długa zgłoszona, a plik nigdy nie jest odsuwany.
+    void zajeta_baza_zostaje_na_miejscu_data() {
+        QTest::addColumn<int>("blokadaMs");
+        QTest::addColumn<bool>("zgloszona");
+        QTest::newRow("blokada puszczona po chwili") << 500 << false;
+        QTest::newRow("blokada dłuższa niż czekanie") << 6500 << true;
+    }
+    void zajeta_baza_zostaje_na_miejscu() {
+        QFETCH(int, blokadaMs);
+        QFETCH(bool, zgloszona);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString plik = s.dane(QStringLiteral("baza.db"));
+        std::promise<void> zablokowana;
+        std::thread inny([&] {
+            SQLite::Database baza(plik.toStdString(), SQLite::OPEN_READWRITE);
+            baza.exec("BEGIN EXCLUSIVE");
+            zablokowana.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(blokadaMs));
+            baza.exec("COMMIT");
+        });
+        zablokowana.get_future().wait();
+        const std::optional<QString> komunikat = Zaopatrzenie::odsunUszkodzonaBaze(s, zegar);
+        inny.join();
+        QCOMPARE(komunikat.has_value(), zgloszona);
+        if (komunikat) {
+            QVERIFY(komunikat->contains(plik));
+        }
+        QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
+        QVERIFY(Zaopatrzenie::jestBazaProgramu(plik));
     }
 
     void folderu_danych_nie_da_sie_utworzyc() {

@@ -88,6 +88,101 @@ private slots:
         QVERIFY(!powtorzonyWpis(SQLite::Exception("inny błąd", 1)));
         QVERIFY(!powtorzonyWpis(std::runtime_error("nie z bazy")));
     }
+
+    void zastapienie_pochodnych() {
+        Stanowisko s;
+        const qint64 wlasny =
+            s.zdarzenia.dodaj(Stanowisko::urodziny(QStringLiteral("Rata"), QStringLiteral("2025-07-10")));
+        Zdarzenie swieto = Zdarzenie::wDniu(QStringLiteral("Boże Ciało"), Rodzaj::Swieto, QDate(2025, 6, 19));
+        swieto.rodzaj2 = Rodzaj2::Ruchome;
+        s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {swieto});
+
+        Zdarzenie powtorzenie = Zdarzenie::wDniu(QStringLiteral("Rata"), Rodzaj::Przypomnienie, QDate(2025, 8, 10));
+        powtorzenie.usun = Usun::Powtorzenie;
+        powtorzenie.zapas2 = wlasny;
+        powtorzenie.zapas1 = QStringLiteral("");
+        Zdarzenie kolizja = powtorzenie; // ten sam opis i dzień co wpis użytkownika
+        kolizja.data = QStringLiteral("2025-07-10");
+        kolizja.rok = QStringLiteral("2025");
+        kolizja.miesiac = QStringLiteral("07");
+        kolizja.dzien = QStringLiteral("10");
+        for (int i = 0; i < 2; ++i) {
+            s.zdarzenia.zastapPochodne(Pochodne::Powtorzenia, {kolizja, powtorzenie});
+        }
+        // Pominięta kolizja, brak wartości to NULL, pusty tekst zostaje tekstem; cudze wiersze pochodne zostają.
+        QCOMPARE(s.wiersze(QStringLiteral("SELECT opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, "
+                                          "usun, data_dodania, zapas1, zapas2 FROM lumo WHERE usun = 'gen'")),
+                 (Wiersze{{"Rata", "NULL", "2025-08-10", "Przypomnienie", "NULL", "2025", "08", "10", "NULL", "gen",
+                           "NULL", "", QString::number(wlasny)}}));
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT usun FROM lumo WHERE opis = 'Rata' AND data = '2025-07-10'")),
+                 QStringList{""});
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT opis FROM lumo WHERE rodzaj2 = 'ruchome'")),
+                 QStringList{"Boże Ciało"});
+    }
+
+    void najblizsza_data_serii_wedlug_daty_lokalnej() {
+        // Pół godziny po północy czasu polskiego: w UTC jest jeszcze wczoraj.
+        Stanowisko s(QStringLiteral("2025-06-15 00:30:00"));
+        Zdarzenie zrodlo = Zdarzenie::wDniu(QStringLiteral("Czynsz"), Rodzaj::Przypomnienie, QDate(2025, 1, 14));
+        zrodlo.usun = Usun::CoMiesiac;
+        zrodlo.id = s.zdarzenia.dodaj(zrodlo);
+        std::vector<Zdarzenie> powtorzenia;
+        for (const QDate& d : {QDate(2025, 6, 14), QDate(2025, 6, 15), QDate(2025, 7, 14)}) {
+            Zdarzenie z = Zdarzenie::wDniu(zrodlo.opis, zrodlo.rodzaj, d);
+            z.usun = Usun::Powtorzenie;
+            z.zapas2 = zrodlo.id;
+            powtorzenia.push_back(z);
+        }
+        s.zdarzenia.zastapPochodne(Pochodne::Powtorzenia, powtorzenia);
+        QCOMPARE(s.zdarzenia.najblizszaWSerii(zrodlo.id), std::optional<QDate>(QDate(2025, 6, 15)));
+
+        const std::vector<Zdarzenie> zrodla = s.zdarzenia.zrodlaSerii();
+        QCOMPARE(zrodla.size(), size_t(1));
+        QCOMPARE(zrodla.front().id, zrodlo.id);
+
+        // Seria bez przyszłych dat nie ma najbliższej.
+        s.zegar.ustaw(chwila(QStringLiteral("2025-08-01 12:00:00")));
+        QCOMPARE(s.zdarzenia.najblizszaWSerii(zrodlo.id), std::nullopt);
+    }
+
+    void fakty_wiersza_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("rodzaj2");
+        QTest::addColumn<QString>("usun");
+        QTest::addColumn<bool>("obliczony");
+        QTest::addColumn<int>("miesiaceCyklu");
+        QTest::addColumn<qint64>("idSerii");
+        QTest::newRow("święto stałe") << "swieto"
+                                      << "stale" << QString() << true << 0 << qint64(7);
+        QTest::newRow("dzień ważny ruchomy") << "wazny"
+                                             << "ruchome" << QString() << true << 0 << qint64(7);
+        QTest::newRow("niedziela handlowa") << "niedziela handlowa" << QString() << QString() << true << 0 << qint64(7);
+        QTest::newRow("urodziny") << "Urodziny" << QString() << "" << false << 0 << qint64(7);
+        QTest::newRow("co rok") << "Przypomnienie" << QString() << "nie" << false << 0 << qint64(7);
+        QTest::newRow("co kwartał") << "Przypomnienie" << QString() << "n03" << false << 3 << qint64(7);
+        QTest::newRow("co 12 miesięcy") << "Przypomnienie" << QString() << "n12" << false << 12 << qint64(7);
+        QTest::newRow("powtórzenie prowadzi do źródła")
+            << "Przypomnienie" << QString() << "gen" << false << 0 << qint64(3);
+    }
+
+    void fakty_wiersza() {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, rodzaj2);
+        QFETCH(QString, usun);
+        QFETCH(bool, obliczony);
+        QFETCH(int, miesiaceCyklu);
+        QFETCH(qint64, idSerii);
+        Zdarzenie z;
+        z.id = 7;
+        z.rodzaj = rodzaj;
+        z.rodzaj2 = rodzaj2;
+        z.usun = usun;
+        z.zapas2 = 3;
+        QCOMPARE(z.obliczony(), obliczony);
+        QCOMPARE(Usun::miesiaceCyklu(usun), miesiaceCyklu);
+        QCOMPARE(z.zrodloSerii(), miesiaceCyklu > 0);
+        QCOMPARE(z.idSerii(), idSerii);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestZdarzenia)

@@ -8,7 +8,7 @@
 QStringList FolderTestowy::domyslnePliki() {
     return {QStringLiteral("baza.db"),        QStringLiteral("lista.sql"),     QStringLiteral("lista2.sql"),
             QStringLiteral("ustawienia.ini"), QStringLiteral("list_godz.dan"), QStringLiteral("combo_godz.dan"),
-            QStringLiteral("opisy.dan")};
+            QStringLiteral("opisy.dan"),      QStringLiteral("icons/lupa.png")};
 }
 
 QString FolderTestowy::folderProgramuZBudowy() {
@@ -24,6 +24,7 @@ FolderTestowy::FolderTestowy(const QStringList& pliki) {
     QDir().mkpath(program);
     const QDir zrodlo(folderProgramuZBudowy());
     for (const QString& nazwa : pliki) {
+        QDir().mkpath(QFileInfo(program + u'/' + nazwa).absolutePath());
         if (!QFile::copy(zrodlo.filePath(nazwa), program + u'/' + nazwa)) {
             throw std::runtime_error("brak pliku w folderze programu: " + nazwa.toStdString());
         }

@@ -53,10 +53,11 @@ public:
     }
     QProcessEnvironment& srodowisko() { return m_srodowisko; }
 
-    QProcess* uruchom(const QStringList& argumenty = {}) {
+    // plik: inny plik wykonywalny niż kopia z budowy (np. program zainstalowany).
+    QProcess* uruchom(const QStringList& argumenty = {}, const QString& plik = {}) {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_srodowisko);
-        p->setProgram(program() + QStringLiteral("/notulnik_app"));
+        p->setProgram(plik.isEmpty() ? program() + QStringLiteral("/notulnik_app") : plik);
         p->setArguments(argumenty);
         p->start();
         p->waitForStarted(10000);

@@ -3,7 +3,10 @@
 #include "ui/PrzelacznikUstawienia.h"
 #include "ui/StronaUstawienia.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // Strona "Ustawienia": każde pole zapisuje swój klucz od razu, błąd zapisu nie zostawia
@@ -86,6 +89,39 @@ private slots:
         QVERIFY(strona.CheckBoxUkryj->isChecked());
         strona.otworz();
         QVERIFY(!strona.CheckBoxUkryj->isChecked());
+    }
+
+    // Podpisy mówią o systemie, na którym program działa, bez nazwy cudzego systemu.
+    void podpisy_bez_nazwy_systemu() {
+        OknoTestowe o;
+        StronaUstawienia strona(o.kontekst);
+        QCOMPARE(strona.CheckBoxRunWindows->text(),
+                 QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"));
+        QCOMPARE(strona.CheckBoxUkryj->text(),
+                 QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"));
+        QCOMPARE(strona.CheckBoxSprStart->text(), QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"));
+        QCOMPARE(strona.CheckBoxSprWznowienie->text(),
+                 QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"));
+        for (const QWidget* w : strona.findChildren<QWidget*>()) {
+            QString tekst = w->accessibleName() + w->toolTip();
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+                tekst += b->text();
+            } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                tekst += l->text();
+            } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+                tekst += g->title();
+            }
+            QVERIFY2(!tekst.contains(QStringLiteral("Windows")), qPrintable(tekst));
+        }
+    }
+
+    // Otwarcie strony daje znać grupom dokładanym z zewnątrz (np. godzinom przypomnień).
+    void otwarcie_strony_oglaszane() {
+        OknoTestowe o;
+        StronaUstawienia strona(o.kontekst);
+        QSignalSpy otwarta(&strona, &StronaUstawienia::otwarta);
+        strona.otworz();
+        QCOMPARE(otwarta.count(), 1);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "reminders/okna/PanelPrzypomnien.h"
 
 #include "reminders/UstawieniaPrzypomnien.h"
+#include "reminders/WarunekPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
 #include "store/Ustawienia.h"
 
@@ -22,11 +23,16 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
       m_ustawienia(ustawienia) {
     auto* przyp = new QGroupBox(QStringLiteral("Przypomnienia"));
     auto* siatka = new QGridLayout(przyp);
-    siatka->addWidget(new QLabel(QStringLiteral("Przypominaj:")), 0, 0);
+    auto* przypominaj = new QLabel(QStringLiteral("Przypominaj"));
+    przypominaj->setBuddy(wczesniejCombo);
+    auto* maksymalnie = new QLabel(QStringLiteral("Przypominaj maksymalnie"));
+    maksymalnie->setBuddy(razy_combo);
+    siatka->addWidget(przypominaj, 0, 0);
     siatka->addWidget(wczesniejCombo, 0, 1);
-    siatka->addWidget(new QLabel(QStringLiteral("Pokazuj najwyżej:")), 1, 0);
+    siatka->addWidget(maksymalnie, 1, 0);
     siatka->addWidget(razy_combo, 1, 1);
-    siatka->addWidget(Sprawdz2, 2, 0, 1, 2);
+    siatka->addWidget(new QLabel(QStringLiteral("na dobę")), 1, 2);
+    siatka->addWidget(Sprawdz2, 2, 0, 1, 3);
 
     auto* godzinyGrupa = new QGroupBox(QStringLiteral("Sprawdzaj o godz:"));
     auto* godzinyUklad = new QGridLayout(godzinyGrupa);
@@ -48,7 +54,8 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
         const QSignalBlocker b2(razy_combo);
         wczesniejCombo->addItems(pozycjeWczesniej());
         razy_combo->addItems(pozycjeRazy());
-        wczesniejCombo->setCurrentIndex(indeksWczesniej(ustawienia.dni));
+        // Pozycja tego, czego użyje sprawdzenie: tekst spoza listy ("", "abc") to 14 dni, "07" to 7.
+        wczesniejCombo->setCurrentIndex(indeksWczesniej(QString::number(dniWyprzedzenia(ustawienia.dni))));
         razy_combo->setCurrentIndex(indeksRazy(ustawienia.razy));
     }
     auto strzez = [this](std::function<void()> akcja) {
@@ -61,8 +68,9 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
     connect(Sprawdz2, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.Sprawdz2Click(); }));
     connect(DodajGodzine, &QPushButton::clicked, this, strzez([this] { DodajGodzineClick(); }));
     connect(UsunGodzine, &QPushButton::clicked, this, strzez([this] { UsunGodzineClick(); }));
-    connect(ListBoxGodziny, &QListWidget::currentRowChanged, this,
-            [this](int wiersz) { UsunGodzine->setEnabled(wiersz >= 0); });
+    // Sam fokus ustawia bieżący wiersz bez zaznaczenia: liczy się tylko zaznaczona godzina.
+    connect(ListBoxGodziny, &QListWidget::itemSelectionChanged, this,
+            [this] { UsunGodzine->setEnabled(!ListBoxGodziny->selectedItems().isEmpty()); });
     odswiezGodziny();
 }
 
@@ -83,10 +91,17 @@ void PanelPrzypomnien::DodajGodzineClick() {
 }
 
 void PanelPrzypomnien::UsunGodzineClick() {
-    const QListWidgetItem* zaznaczona = ListBoxGodziny->currentItem();
-    if (zaznaczona == nullptr) {
+    const QList<QListWidgetItem*> zaznaczone = ListBoxGodziny->selectedItems();
+    if (zaznaczone.isEmpty()) {
         return;
     }
-    m_przypomnienia.godziny.usun(zaznaczona->text());
+    m_przypomnienia.godziny.usun(zaznaczone.first()->text());
     odswiezGodziny();
+}
+
+void PanelPrzypomnien::otworz() {
+    ListBoxGodziny->setFocus(Qt::OtherFocusReason);
+    if (ListBoxGodziny->count() > 0) {
+        ListBoxGodziny->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    }
 }

@@ -25,6 +25,8 @@ public:
 
     void DodajGodzineClick();
     void UsunGodzineClick();
+    // Otwarcie strony ustawień: fokus na liście godzin i jej pierwsza pozycja zaznaczona.
+    void otworz();
 
 private:
     void odswiezGodziny();
