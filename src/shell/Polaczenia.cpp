@@ -16,6 +16,8 @@
 #include "store/Zegar.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
+#include "ui/StronaLista.h"
+#include "ui/ModelListy.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaKopia.h"
 #include "ui/StronaUstawienia.h"
@@ -27,6 +29,7 @@
 #include "update/okna/TFormAkt.h"
 
 #include <QCoreApplication>
+#include <QTableView>
 
 Polaczenia::Polaczenia(Kontekst& kontekst, Tform1& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie)
     : m_kontekst(kontekst), m_okno(okno), m_polecenia(polecenia), m_zasilanie(zasilanie) {}
@@ -36,13 +39,14 @@ Polaczenia::~Polaczenia() = default;
 void Polaczenia::polacz() {
     program();
     przypomnienia();
-    kalendarz();
-    lista();
     edytor();
     szczegoly();
     kopia();
     imieniny();
     aktualizacja();
+    // Strony na końcu: ich zadania trafiają do okien zbudowanych wyżej.
+    kalendarz();
+    lista();
 }
 
 // Okno główne i polecenia całego programu: zakończenie, kasowanie, ponowny start, deinstalator.
@@ -104,7 +108,57 @@ void Polaczenia::przypomnienia() {
 void Polaczenia::kalendarz() {}
 
 // Strona "Lista": te same zadania co w kalendarzu.
-void Polaczenia::lista() {}
+void Polaczenia::lista() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    StronaLista* lista = m_okno.lista_page;
+    Tdodajform* edytor = m_edytor.get();
+    TpokazForm* pokaz = m_pokazForm.get();
+    QObject::connect(lista, &StronaLista::pokazZadanie, pokaz, [pokaz, &w](qint64 id) {
+        strzez(w, [&] { pokaz->pokaz(id); });
+    });
+    QObject::connect(lista, &StronaLista::dodajZadanie, edytor, [this, edytor, &w] {
+        strzez(w, [&] {
+            m_edycjaZListy = true;
+            edytor->otworzDodaj(QDate());
+        });
+    });
+    QObject::connect(lista, &StronaLista::edytujZadanie, edytor, [this, edytor, &w](qint64 id) {
+        strzez(w, [&] {
+            m_edycjaZListy = true;
+            edytor->otworzEdycje(id, m_okno.kalendarz->rok());
+        });
+    });
+    // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
+    QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
+        strzez(w, [&] {
+            const int wiersz = lista->list->currentIndex().row();
+            if (!m_usuwanie->usun(id)) {
+                return;
+            }
+            lista->przeladuj();
+            const int nowy = wierszListyPoUsunieciu(wiersz, lista->model->rowCount());
+            if (nowy >= 0) {
+                lista->list->selectRow(nowy);
+                lista->list->scrollTo(lista->model->index(nowy, 0), QAbstractItemView::PositionAtCenter);
+            }
+        });
+    });
+}
+
+// Po zapisie: powtórzenia są już przebudowane; potem lista, dzień i znaczniki kalendarza,
+// a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor.
+void Polaczenia::poZapisie(qint64 id) {
+    StronaLista* lista = m_okno.lista_page;
+    StronaKalendarz* kalendarz = m_okno.kalendarz;
+    lista->przeladuj();
+    kalendarz->odswiezDzien();
+    kalendarz->odswiezZnaczniki();
+    if (m_edycjaZListy) {
+        lista->CenterItem(id);
+    } else {
+        kalendarz->zaznaczWierszDnia(id);
+    }
+}
 
 // Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
 // po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
@@ -112,6 +166,10 @@ void Polaczenia::lista() {}
 void Polaczenia::edytor() {
     m_edytor = std::make_unique<Tdodajform>(m_kontekst);
     m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(), [this, &w](qint64 id) {
+        strzez(w, [&] { poZapisie(id); });
+    });
     QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
                      strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
 }
@@ -121,8 +179,8 @@ void Polaczenia::szczegoly() {
     m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
     QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, m_pokazForm.get(),
                      [this](qint64 id) { m_pokazForm->pokaz(id); });
-    // Powtórzenia przebudowują się od roku pokazanego w kalendarzu; dopóki strona go nie podaje, od bieżącego.
-    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_kontekst.zegar.dzis().year(); });
+    // Powtórzenia przebudowują się od roku pokazanego w kalendarzu.
+    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_okno.kalendarz->rok(); });
 }
 
 // Strona "Kopia zapasowa": po imporcie i na "Zresetuj aplikację" ponowny start programu.
