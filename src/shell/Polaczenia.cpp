@@ -14,12 +14,13 @@
 #include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
+#include "ui/ModelListy.h"
+#include "ui/PrzelacznikUstawienia.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
-#include "ui/StronaLista.h"
-#include "ui/ModelListy.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaKopia.h"
+#include "ui/StronaLista.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TOpisyOkno.h"
 #include "ui/Tdodajform.h"
@@ -105,7 +106,45 @@ void Polaczenia::przypomnienia() {
 }
 
 // Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
-void Polaczenia::kalendarz() {}
+void Polaczenia::kalendarz() {
+    StronaKalendarz* kalendarz = m_okno.kalendarz;
+    // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
+    for (PrzelacznikUstawienia* p : m_okno.ustawienia->pokazujWKalendarzu) {
+        QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
+            kalendarz->odswiezZnaczniki();
+            kalendarz->odswiezDzien();
+        });
+    }
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    Tdodajform* edytor = m_edytor.get();
+    TpokazForm* pokaz = m_pokazForm.get();
+    QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, pokaz,
+                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
+    QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, edytor, [this, kalendarz, edytor, &w] {
+        strzez(w, [&] {
+            m_edycjaZListy = false;
+            edytor->otworzDodaj(kalendarz->wybranyDzien());
+        });
+    });
+    QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, edytor, [this, kalendarz, edytor, &w](qint64 id) {
+        strzez(w, [&] {
+            m_edycjaZListy = false;
+            edytor->otworzEdycje(id, kalendarz->rok());
+        });
+    });
+    // Po usunięciu z kalendarza: dzień i paski od nowa, zaznaczenie na tej samej pozycji; lista też.
+    QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
+        strzez(w, [&] {
+            if (!m_usuwanie->usun(id)) {
+                return;
+            }
+            kalendarz->odswiezDzien();
+            kalendarz->odswiezZnaczniki();
+            kalendarz->zaznaczWierszDnia(id);
+            m_okno.lista_page->przeladuj();
+        });
+    });
+}
 
 // Strona "Lista": te same zadania co w kalendarzu.
 void Polaczenia::lista() {
@@ -113,9 +152,8 @@ void Polaczenia::lista() {
     StronaLista* lista = m_okno.lista_page;
     Tdodajform* edytor = m_edytor.get();
     TpokazForm* pokaz = m_pokazForm.get();
-    QObject::connect(lista, &StronaLista::pokazZadanie, pokaz, [pokaz, &w](qint64 id) {
-        strzez(w, [&] { pokaz->pokaz(id); });
-    });
+    QObject::connect(lista, &StronaLista::pokazZadanie, pokaz,
+                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
     QObject::connect(lista, &StronaLista::dodajZadanie, edytor, [this, edytor, &w] {
         strzez(w, [&] {
             m_edycjaZListy = true;
@@ -167,9 +205,8 @@ void Polaczenia::edytor() {
     m_edytor = std::make_unique<Tdodajform>(m_kontekst);
     m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
     Wiadomosci& w = m_kontekst.wiadomosci;
-    QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(), [this, &w](qint64 id) {
-        strzez(w, [&] { poZapisie(id); });
-    });
+    QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(),
+                     [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
     QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
                      strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
 }

@@ -2,10 +2,17 @@
 #include "gui/EtykietaLinku.h"
 #include "gui/PrzyciskStrony.h"
 #include "gui/Wyglad.h"
+#include "shell/Polaczenia.h"
+#include "shell/PoleceniaProgramu.h"
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
+#include "shell/Zasilanie.h"
+#include "store/KoloryRodzajow.h"
+#include "ui/PrzelacznikUstawienia.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
+#include "ui/StronaUstawienia.h"
+#include "ui/TLumoKalendarz.h"
 
 #include <QAction>
 #include <QEnterEvent>
@@ -53,6 +60,37 @@ private slots:
     void cleanup() {
         m_okno.reset();
         m_t.reset();
+    }
+
+    void startPrzeliczaRokKalendarzaAPrzelacznikiOdswiezajaMiesiac() {
+        const QDate dzis = m_t->zegar.dzis();
+        Zapytanie lata(m_t->magazyn.polaczenie);
+        lata.otworz(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE rodzaj2 = 'ruchome'"));
+        QCOMPARE(lata.liczbaWierszy(), 1);
+        QCOMPARE(lata.wartosc(0, 0).toString(), QString::number(dzis.year()));
+        QCOMPARE(m_okno->kalendarz->wybranyDzien(), dzis);
+
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        Zasilanie zasilanie;
+        Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
+        polaczenia.kalendarz();
+        m_t->magazyn.zdarzenia.dodaj(
+            Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
+        m_okno->kalendarz->odswiezZnaczniki();
+        const auto imieniny = [this] {
+            int n = 0;
+            for (const TDzien& d : m_okno->kalendarz->LumoKalendarz->Tab) {
+                n += d.Kolor == KoloryRodzajow::Imieniny ? 1 : 0;
+            }
+            return n;
+        };
+        QCOMPARE(imieniny(), 1);
+        PrzelacznikUstawienia* pokazujImieniny = m_okno->ustawienia->pokazujWKalendarzu[1];
+        pokazujImieniny->click();
+        QCOMPARE(imieniny(), 0);
+        pokazujImieniny->click();
+        QCOMPARE(imieniny(), 1);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
     void startNaKalendarzu() {

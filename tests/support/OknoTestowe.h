@@ -10,6 +10,7 @@
 #include "store/Zegar.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -32,6 +33,16 @@ struct OknoTestowe {
         QDir().mkpath(folder.sciezki().program(QStringLiteral("icons")));
         for (const QString& ikona : {QStringLiteral("icons/logo.ico"), QStringLiteral("icons/logo.png")}) {
             QFile::copy(QDir(FolderTestowy::folderProgramuZBudowy()).filePath(ikona), folder.sciezki().program(ikona));
+        }
+        // Bazy imion: strona kalendarza czyta je przy każdym dniu, a brak pliku to błąd na ekranie.
+        const QString imieniny = QDir(FolderTestowy::folderProgramuZBudowy()).filePath(QStringLiteral("imieniny"));
+        QDirIterator pliki(imieniny, QDir::Files, QDirIterator::Subdirectories);
+        while (pliki.hasNext()) {
+            const QString plik = pliki.next();
+            const QString cel =
+                folder.sciezki().program(QStringLiteral("imieniny/") + QDir(imieniny).relativeFilePath(plik));
+            QDir().mkpath(QFileInfo(cel).path());
+            QFile::copy(plik, cel);
         }
         magazyn.uruchom();
     }

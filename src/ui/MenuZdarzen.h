@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMenu>
+
+// Menu kontekstowe zdarzeń dnia: "Pokaż", "Dodaj", "Edytuj", "Usuń". "Dodaj" jest zawsze;
+// pozostałe tylko wtedy, gdy jest zdarzenie, na którym mogą działać.
+class MenuZdarzen : public QMenu {
+    Q_OBJECT
+public:
+    explicit MenuZdarzen(QWidget* rodzic = nullptr);
+
+    void pokazZdarzenia(bool widoczne);
+
+    QAction* Pokaz;
+    QAction* Dodaj;
+    QAction* Edytuj;
+    QAction* Usun;
+};

@@ -1,0 +1,89 @@
+#include "ui/PanelDnia.h"
+
+#include "calendar/Imieniny.h"
+#include "calendar/tm.h"
+#include "store/KoloryRodzajow.h"
+#include "ui/KolorBGR.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* etykieta(QWidget* rodzic, const QString& nazwa, qreal powiekszenie = 1.0, bool gruba = false) {
+    auto* l = new QLabel(rodzic);
+    l->setAccessibleName(nazwa);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * powiekszenie);
+    f.setBold(gruba);
+    l->setFont(f);
+    return l;
+}
+
+// Napisy świąt są domyślnie niebieskie; kolor rodzaju ustawia się na każdy dzień osobno.
+void ustawKolor(QLabel* l, const QColor& kolor) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    l->setPalette(p);
+}
+
+} // namespace
+
+PanelDnia::PanelDnia(QWidget* rodzic) : QFrame(rodzic) {
+    setObjectName(QStringLiteral("panelDnia"));
+    // Zaokrąglony jasny panel na tle strony.
+    setStyleSheet(QStringLiteral("QFrame#panelDnia { background-color: #EEF4FB; border: 1px solid #8DB2E3;"
+                                 " border-radius: 10px; }"));
+    setAccessibleName(QStringLiteral("Wybrany dzień"));
+    LabelDni = etykieta(this, QStringLiteral("Odległość od dziś"), 1.3, true);
+    Labeldata = etykieta(this, QStringLiteral("Data"), 1.7, true);
+    Labeldzien = etykieta(this, QStringLiteral("Dzień tygodnia"), 1.3);
+    Labelimieninytekst = etykieta(this, QStringLiteral("Imieniny"));
+    LabelImieniny = etykieta(this, QStringLiteral("Imiona"), 1.0, true);
+    tydzien = etykieta(this, QStringLiteral("Tydzień i dzień roku"));
+    znak = etykieta(this, QStringLiteral("Znak zodiaku"));
+    const char* nazwy[] = {"Święto", "Drugie święto", "Trzecie święto"};
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        stale[i] = etykieta(this, QString::fromUtf8(nazwy[i]), 1.1, true);
+        ustawKolor(stale[i], Qt::blue);
+    }
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(14, 10, 14, 10);
+    uklad->setSpacing(4);
+    for (QLabel* l : {LabelDni, Labeldata, Labeldzien, Labelimieninytekst, LabelImieniny, tydzien, znak}) {
+        uklad->addWidget(l);
+    }
+    uklad->addSpacing(6);
+    for (QLabel* l : stale) {
+        uklad->addWidget(l);
+    }
+    uklad->addStretch(1);
+}
+
+void PanelDnia::pokazFakty(const QString& komorka, int miesiac, int rok, const QDate& dzis) {
+    znak->setText(zodiak(miesiac, komorka.toInt()));
+    Labeldata->setText(dataDuza(komorka, miesiac, rok));
+    const OdlegloscDnia odleglosc = iledni(komorka, miesiac, rok, dzis);
+    LabelDni->setText(odleglosc.dni);
+    Labeldzien->setText(odleglosc.dzien);
+    tydzien->setText(tydzienile(komorka, miesiac, rok));
+}
+
+void PanelDnia::pokazImieniny(const ImieninyDnia& imieniny) {
+    Labelimieninytekst->setText(imieniny.podpis);
+    if (imieniny.podpisWidoczny) {
+        Labelimieninytekst->setVisible(*imieniny.podpisWidoczny);
+    }
+    LabelImieniny->setText(imieniny.imiona);
+}
+
+void PanelDnia::pokazSwieta(const std::array<NapisSwieta, 3>& napisy) {
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        stale[i]->setText(napisy[i].tekst);
+        if (napisy[i].kolor) {
+            ustawKolor(stale[i], naQColor(*napisy[i].kolor));
+        }
+    }
+}
