@@ -1,7 +1,7 @@
 // Jedno sprawdzenie przypomnień na dużej bazie (z generatorami świąt ruchomych, niedziel handlowych
 // i powtórzeń oraz zapytaniem "dni do wystąpienia") obok podłogi: te same instrukcje przez gołe API
 // SQLite, każdy generator w jednej transakcji, na tym samym zegarze bazy.
-#include "GeneratorBazy.h"
+#include "DuzyMagazyn.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "reminders/Sprawdzanie.h"
@@ -30,17 +30,9 @@ struct Generator {
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
-    const QString folderProgramu = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
-    QTemporaryDir katalog;
-    const QString dane = katalog.filePath(QStringLiteral("Kalendarz_Notulnik"));
-    QDir().mkpath(dane);
-    // Duża baza od razu w folderze danych: start jej nie nadpisze.
-    generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), dane + QStringLiteral("/baza.db"));
-
-    Zegar zegar;
-    zegar.ustaw(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
-    Magazyn m(Sciezki::zFolderow(folderProgramu, dane), zegar);
-    m.uruchom();
+    DuzyMagazyn duza(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
+    Magazyn& m = duza.m;
+    const Zegar& zegar = duza.zegar;
     m.ustawienia->zapewnijIOdczytaj(Ustawienia::Grupa::OknoPrzypomnien);
     m.ustawienia->ustaw(&Ustawienia::razy, 999);
     Sprawdzanie sprawdzanie(m);

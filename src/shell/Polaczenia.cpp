@@ -14,10 +14,13 @@
 #include "shell/Zasilanie.h"
 #include "store/Magazyn.h"
 #include "store/Zegar.h"
+#include "ui/ModelListy.h"
 #include "ui/PrzelacznikUstawienia.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
+#include "ui/StronaKopia.h"
+#include "ui/StronaLista.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TOpisyOkno.h"
 #include "ui/Tdodajform.h"
@@ -27,6 +30,7 @@
 #include "update/okna/TFormAkt.h"
 
 #include <QCoreApplication>
+#include <QTableView>
 
 Polaczenia::Polaczenia(Kontekst& kontekst, Tform1& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie)
     : m_kontekst(kontekst), m_okno(okno), m_polecenia(polecenia), m_zasilanie(zasilanie) {}
@@ -36,14 +40,14 @@ Polaczenia::~Polaczenia() = default;
 void Polaczenia::polacz() {
     program();
     przypomnienia();
-    lista();
     edytor();
     szczegoly();
-    // Kalendarz po edytorze i oknie szczegółów: łączy swoje zadania z oboma i z usuwaniem.
-    kalendarz();
     kopia();
     imieniny();
     aktualizacja();
+    // Strony na końcu: ich zadania trafiają do okien zbudowanych wyżej.
+    kalendarz();
+    lista();
 }
 
 // Okno główne i polecenia całego programu: zakończenie, kasowanie, ponowny start, deinstalator.
@@ -101,16 +105,9 @@ void Polaczenia::przypomnienia() {
         [this, &w](int kod) { strzez(w, [&] { m_okno.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
 }
 
-// Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia; po zapisie i po usunięciu
-// dzień i znaczniki miesiąca od nowa, z zaznaczonym tym samym zdarzeniem albo wierszem na jego miejscu.
+// Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
 void Polaczenia::kalendarz() {
     StronaKalendarz* kalendarz = m_okno.kalendarz;
-    Wiadomosci& w = m_kontekst.wiadomosci;
-    const auto odswiez = [kalendarz](qint64 id) {
-        kalendarz->odswiezDzien();
-        kalendarz->odswiezZnaczniki();
-        kalendarz->zaznaczWierszDnia(id);
-    };
     // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
     for (PrzelacznikUstawienia* p : m_okno.ustawienia->pokazujWKalendarzu) {
         QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
@@ -118,28 +115,88 @@ void Polaczenia::kalendarz() {
             kalendarz->odswiezDzien();
         });
     }
+    Wiadomosci& w = m_kontekst.wiadomosci;
     Tdodajform* edytor = m_edytor.get();
-    TpokazForm* szczegoly = m_pokazForm.get();
-    Usuwanie* usuwanie = m_usuwanie.get();
-    QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, edytor,
-                     strzezony(w, [kalendarz, edytor] { edytor->otworzDodaj(kalendarz->wybranyDzien()); }));
-    QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, edytor, [kalendarz, edytor, &w](qint64 id) {
-        strzez(w, [&] { edytor->otworzEdycje(id, kalendarz->rok()); });
-    });
-    QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, szczegoly,
-                     [szczegoly, &w](qint64 id) { strzez(w, [&] { szczegoly->pokaz(id); }); });
-    QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, usuwanie, [usuwanie, odswiez, &w](qint64 id) {
+    TpokazForm* pokaz = m_pokazForm.get();
+    QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, pokaz,
+                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
+    QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, edytor, [this, kalendarz, edytor, &w] {
         strzez(w, [&] {
-            if (usuwanie->usun(id)) {
-                odswiez(id);
-            }
+            m_edycjaZListy = false;
+            edytor->otworzDodaj(kalendarz->wybranyDzien());
         });
     });
-    QObject::connect(edytor, &Tdodajform::zapisano, kalendarz, odswiez);
+    QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, edytor, [this, kalendarz, edytor, &w](qint64 id) {
+        strzez(w, [&] {
+            m_edycjaZListy = false;
+            edytor->otworzEdycje(id, kalendarz->rok());
+        });
+    });
+    // Po usunięciu z kalendarza: dzień i paski od nowa, zaznaczenie na tej samej pozycji; lista też.
+    QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
+        strzez(w, [&] {
+            if (!m_usuwanie->usun(id)) {
+                return;
+            }
+            kalendarz->odswiezDzien();
+            kalendarz->odswiezZnaczniki();
+            kalendarz->zaznaczWierszDnia(id);
+            m_okno.lista_page->przeladuj();
+        });
+    });
 }
 
 // Strona "Lista": te same zadania co w kalendarzu.
-void Polaczenia::lista() {}
+void Polaczenia::lista() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    StronaLista* lista = m_okno.lista_page;
+    Tdodajform* edytor = m_edytor.get();
+    TpokazForm* pokaz = m_pokazForm.get();
+    QObject::connect(lista, &StronaLista::pokazZadanie, pokaz,
+                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
+    QObject::connect(lista, &StronaLista::dodajZadanie, edytor, [this, edytor, &w] {
+        strzez(w, [&] {
+            m_edycjaZListy = true;
+            edytor->otworzDodaj(QDate());
+        });
+    });
+    QObject::connect(lista, &StronaLista::edytujZadanie, edytor, [this, edytor, &w](qint64 id) {
+        strzez(w, [&] {
+            m_edycjaZListy = true;
+            edytor->otworzEdycje(id, m_okno.kalendarz->rok());
+        });
+    });
+    // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
+    QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
+        strzez(w, [&] {
+            const int wiersz = lista->list->currentIndex().row();
+            if (!m_usuwanie->usun(id)) {
+                return;
+            }
+            lista->przeladuj();
+            const int nowy = wierszListyPoUsunieciu(wiersz, lista->model->rowCount());
+            if (nowy >= 0) {
+                lista->list->selectRow(nowy);
+                lista->list->scrollTo(lista->model->index(nowy, 0), QAbstractItemView::PositionAtCenter);
+            }
+        });
+    });
+}
+
+// Po zapisie: powtórzenia są już przebudowane; potem lista, dzień i znaczniki kalendarza,
+// a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor.
+void Polaczenia::poZapisie(qint64 id) {
+    StronaLista* lista = m_okno.lista_page;
+    StronaKalendarz* kalendarz = m_okno.kalendarz;
+    lista->przeladuj();
+    kalendarz->odswiezDzien();
+    kalendarz->odswiezZnaczniki();
+    if (m_edycjaZListy) {
+        lista->CenterItem(id);
+    } else {
+        kalendarz->zaznaczWierszDnia(id);
+    }
+}
 
 // Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
 // po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
@@ -147,6 +204,9 @@ void Polaczenia::lista() {}
 void Polaczenia::edytor() {
     m_edytor = std::make_unique<Tdodajform>(m_kontekst);
     m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(),
+                     [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
     QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
                      strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
 }
@@ -160,8 +220,15 @@ void Polaczenia::szczegoly() {
     m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_okno.kalendarz->rok(); });
 }
 
-// Strona "Kopia zapasowa": po imporcie ponowny start programu.
-void Polaczenia::kopia() {}
+// Strona "Kopia zapasowa": po imporcie i na "Zresetuj aplikację" ponowny start programu.
+void Polaczenia::kopia() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    PoleceniaProgramu& polecenia = m_polecenia;
+    QObject::connect(m_okno.TabKopia, &StronaKopia::zaimportowano, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+    QObject::connect(m_okno.TabKopia, &StronaKopia::reset_aplikacjiClick, &polecenia,
+                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+}
 
 // Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną w ustawieniach.
 void Polaczenia::imieniny() {

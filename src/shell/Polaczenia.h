@@ -59,7 +59,9 @@ private:
 
     // --- kalendarz
 
-    // --- lista
+    // --- lista: czy edytor otwarto z listy (po zapisie zaznaczenie wraca na listę, nie do dnia)
+    bool m_edycjaZListy = false;
+    void poZapisie(qint64 id);
 
     // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
     std::unique_ptr<Tdodajform> m_edytor;

@@ -96,6 +96,7 @@ void ZapytanieListy::wylaczPorzadek() {
 void ZapytanieListy::wyczyscSzukanie() {
     m_szuk.clear();
     m_szukany.clear();
+    m_poleSzukania.clear();
 }
 
 void ZapytanieListy::ustawPorzadek(int indeks) {
@@ -198,6 +199,7 @@ void ZapytanieListy::szukajClick(const QString& tekst) {
     m_filtrWlaczony = true;
     // Szukanie zastępuje inne filtry i zostaje w mocy (z parametrem) aż do wyczyszczenia.
     m_szukany = tekst;
+    m_poleSzukania = tekst;
     m_warunek = QStringLiteral(" WHERE ");
     m_szuk = QString::fromLatin1(SZUKANIE);
 }

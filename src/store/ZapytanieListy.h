@@ -58,7 +58,10 @@ public:
     bool powtorzenia() const { return m_powtorzenia; }
     bool filtrWlaczony() const { return m_filtrWlaczony; }
     bool filtrDatyWidoczny() const { return m_filtrDatyWidoczny; }
-    const QString& szukany() const { return m_szukany; } // tekst pola szukania
+    const QString& szukany() const { return m_szukany; } // tekst szukania w mocy
+    // Tekst w polu szukania: wpisany, ale jeszcze nieszukany, zostaje przy zmianie kolejności
+    // i znika razem z szukaniem.
+    const QString& poleSzukania() const { return m_poleSzukania; }
 
     // Akcje filtra strony.
     void rodzajChange(int indeks);
@@ -70,6 +73,7 @@ public:
     void pokazFiltrClick();
     // "OK" filtra daty: dzien 0, miesiac 0 i rok 0 znaczą "dowolny".
     void dataZatwierdzClick(int dzien, int miesiac, int rok);
+    void wpiszSzukanie(const QString& tekst) { m_poleSzukania = tekst; }
     void szukajClick(const QString& tekst);
     void CheckBoxPowtorzeniaClick(bool zaznaczone);
     // Pełne wyłączenie filtra: "Anuluj" szukania, "Anuluj" filtra daty, "Anuluj filtr", "Wyłącz filtr".
@@ -92,6 +96,7 @@ private:
     QString m_rodzajSort = QStringLiteral(" ASC ");
 
     QString m_szukany;
+    QString m_poleSzukania;
     int m_rodzaj = Wszystko;
     int m_porzadek = ZaIleDni;
     bool m_rosnaco = true;

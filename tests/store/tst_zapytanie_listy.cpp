@@ -201,6 +201,20 @@ private slots:
         QVERIFY(s.opisy().size() > 1);
     }
 
+    // Tekst wpisany, ale jeszcze nieszukany: nie jest szukaniem, zostaje przy zmianie kolejności
+    // i znika z każdym wyczyszczeniem szukania.
+    void pole_szukania() {
+        Stanowisko s;
+        s.lista.szukajClick(QStringLiteral("łukasz"));
+        s.lista.wpiszSzukanie(QStringLiteral("ania"));
+        s.lista.sortujChange(ZapytanieListy::Opisie);
+        s.lista.BitSortClick();
+        QCOMPARE(s.lista.poleSzukania(), QStringLiteral("ania"));
+        QCOMPARE(s.opisy(), QStringList{"Łukasz"});
+        s.lista.rodzajChange(ZapytanieListy::TylkoImieniny);
+        QVERIFY(s.lista.poleSzukania().isEmpty());
+    }
+
     void porzadek_dodawania_i_kierunek() {
         Stanowisko s;
         s.lista.rodzajChange(ZapytanieListy::TylkoRocznice);

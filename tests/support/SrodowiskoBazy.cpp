@@ -40,6 +40,29 @@ QList<QStringList> SrodowiskoBazy::wiersze(const QString& sql) {
     return wynik;
 }
 
+qint64 wstawWiersz(Zapytanie& baza, Zdarzenie z) {
+    const auto albo = [](const QString& wartosc, const QString& zastepcza) {
+        return wartosc.isEmpty() ? zastepcza : wartosc;
+    };
+    baza.wykonaj(QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, "
+                                "usun, data_dodania, zapas1, zapas2) VALUES (:opis, :opis2, :data, :rodzaj, :rodzaj2, "
+                                ":rok, :mc, :dz, :przyp, :usun, :dodano, :godz, :zrodlo)"),
+                 {{QStringLiteral("opis"), z.opis},
+                  {QStringLiteral("opis2"), z.opis2},
+                  {QStringLiteral("data"), z.data},
+                  {QStringLiteral("rodzaj"), z.rodzaj},
+                  {QStringLiteral("rodzaj2"), z.rodzaj2},
+                  {QStringLiteral("rok"), albo(z.rok, QString::number(z.data.left(4).toInt()))},
+                  {QStringLiteral("mc"), albo(z.miesiac, z.data.mid(5, 2))},
+                  {QStringLiteral("dz"), albo(z.dzien, z.data.mid(8, 2))},
+                  {QStringLiteral("przyp"), albo(z.przyp, QStringLiteral("tak"))},
+                  {QStringLiteral("usun"), z.usun},
+                  {QStringLiteral("dodano"), z.data_dodania.isEmpty() ? QVariant() : QVariant(z.data_dodania)},
+                  {QStringLiteral("godz"), z.zapas1},
+                  {QStringLiteral("zrodlo"), z.zapas2 ? QVariant(*z.zapas2) : QVariant()}});
+    return baza.ostatnieId();
+}
+
 QByteArray czytajPlik(const QString& sciezka) {
     QFile plik(sciezka);
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();

@@ -25,5 +25,9 @@ struct SrodowiskoBazy {
     QList<QStringList> wiersze(const QString& sql);
 };
 
+// Wstawia wiersz z kolumnami zdarzenia (także rodzaj2 i zapas2, których brama użytkownika nie pisze).
+// Puste rok, miesiąc i dzień są brane z daty, puste przyp to "tak". Zwraca id.
+qint64 wstawWiersz(Zapytanie& baza, Zdarzenie z);
+
 QByteArray czytajPlik(const QString& sciezka);
 void zapiszPlik(const QString& sciezka, const QByteArray& bajty);

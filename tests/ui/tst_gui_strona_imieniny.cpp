@@ -3,7 +3,6 @@
 #include "ui/StronaImieniny.h"
 #include "ui/StronaUstawienia.h"
 
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,17 +17,6 @@ class TestStronaImieniny : public QObject {
 
     std::unique_ptr<OknoTestowe> m_t;
     std::unique_ptr<StronaImieniny> m_strona;
-
-    // FolderTestowy kopiuje tylko pliki z korzenia folderu programu; bazy leżą w podfolderach.
-    static void kopiujBazy(const Sciezki& sciezki) {
-        const QDir zrodlo(QDir(FolderTestowy::folderProgramuZBudowy()).filePath(QStringLiteral("imieniny")));
-        QDirIterator pliki(zrodlo.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (pliki.hasNext()) {
-            const QString nazwa = QStringLiteral("imieniny/") + zrodlo.relativeFilePath(pliki.next());
-            QDir().mkpath(QFileInfo(sciezki.program(nazwa)).path());
-            QVERIFY(QFile::copy(pliki.filePath(), sciezki.program(nazwa)));
-        }
-    }
 
     void szukaj(int baza, const QString& imie) {
         m_strona->szukaj_baza[baza - 1]->click();
@@ -57,7 +45,6 @@ private slots:
     void initTestCase() { Wyglad::zastosuj(*qApp); }
     void init() {
         m_t = std::make_unique<OknoTestowe>();
-        kopiujBazy(m_t->folder.sciezki());
         m_strona = std::make_unique<StronaImieniny>(m_t->kontekst);
     }
     void cleanup() {

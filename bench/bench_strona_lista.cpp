@@ -1,0 +1,118 @@
+// Strona "Lista" na dużej bazie: zapytanie, wypełnienie widoku i jedno malowanie strony, obok
+// podłogi: to samo zapytanie przez gołe API SQLite z odczytem każdej kolumny. Osobno otwarcie
+// strony z generatorami wierszy pochodnych i sprawdzenie, że przewijanie nie pyta bazy.
+// Pierwszy argument (opcjonalny): plik PNG na zrzut strony.
+#include "DuzyMagazyn.h"
+#include "GoleSqlite.h"
+#include "Pomiar.h"
+#include "gui/Autostart.h"
+#include "gui/Kontekst.h"
+#include "gui/Pulpit.h"
+#include "gui/Wiadomosci.h"
+#include "gui/WyborPliku.h"
+#include "gui/Wyglad.h"
+#include "store/Magazyn.h"
+#include "store/Zegar.h"
+#include "ui/ModelListy.h"
+#include "ui/PanelFiltrowListy.h"
+#include "ui/StronaLista.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+int zapytania = 0;
+
+// Licznik instrukcji wykonanych na połączeniu programu.
+int licz(unsigned, void*, void*, void*) {
+    ++zapytania;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    Wyglad::zastosuj(aplikacja);
+    DuzyMagazyn duza(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
+    Magazyn& m = duza.m;
+    const Zegar& zegar = duza.zegar;
+    Wiadomosci wiadomosci;
+    WyborPliku wyborPliku;
+    Pulpit pulpit;
+    Autostart autostart(duza.katalog.filePath(QStringLiteral("autostart.desktop")), QStringLiteral("notulnik"));
+    Kontekst kontekst{m, zegar, wiadomosci, wyborPliku, pulpit, autostart};
+
+    StronaLista strona(kontekst);
+    strona.resize(790, 610);
+    strona.show();
+    // Gotowy widok: zapytanie, wypełnienie, odłożony układ widoku i jedno malowanie strony.
+    const auto namaluj = [&] {
+        QApplication::processEvents();
+        strona.repaint();
+    };
+    const double otwarcie = medianaMs(
+        [&] {
+            strona.otworz();
+            namaluj();
+        },
+        5);
+    const double wypelnienie = medianaMs([&] {
+        strona.przeladuj();
+        namaluj();
+    });
+    // Zmiana filtra przez pole "Filtr rodzaju": "Wszystko" to najcięższy przypadek, pełna lista.
+    QComboBox* rodzaj = strona.filtry->rodzaj;
+    const double filtr = medianaMs([&] {
+        rodzaj->setCurrentIndex(ZapytanieListy::Wszystko);
+        emit rodzaj->activated(ZapytanieListy::Wszystko);
+        namaluj();
+    });
+    const int wiersze = strona.model->rowCount();
+    const QString razem = strona.filtry->razem->text();
+
+    // Przewijanie: cała lista stronami w dół, bez ani jednej instrukcji na bazie.
+    sqlite3_trace_v2(m.polaczenie.polaczenie().getHandle(), SQLITE_TRACE_STMT, licz, nullptr);
+    QScrollBar* pasek = strona.list->verticalScrollBar();
+    const double doKonca = medianaMs(
+        [&] {
+            for (int v = 0; v <= pasek->maximum(); v += pasek->pageStep()) {
+                pasek->setValue(v);
+                strona.list->viewport()->repaint();
+            }
+            pasek->setValue(0);
+        },
+        3);
+    const int krokow = pasek->maximum() / qMax(1, pasek->pageStep()) + 1;
+    sqlite3_trace_v2(m.polaczenie.polaczenie().getHandle(), 0, nullptr, nullptr);
+    if (argc > 1) {
+        pasek->setValue(pasek->maximum() / 2);
+        strona.grab().save(QString::fromLocal8Bit(argv[1]));
+    }
+
+    const std::string sql = m.lista.tekst().toStdString();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(m.polaczenie.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, zegar.nazwaVfs());
+    const double podloga = medianaMs([&] { GoleSqlite::odczytajWszystko(db, sql); });
+    sqlite3_close(db);
+
+    std::printf("Strona listy (%d wierszy na liście, %s):\n", wiersze, qPrintable(razem));
+    std::printf("  zapytanie, wypełnienie i malowanie: %.2f ms, gołe zapytanie SQLite %.2f ms, stosunek %.2f "
+                "(cel <= 2 i <= 100 ms)\n",
+                wypelnienie, podloga, wypelnienie / podloga);
+    std::printf("  zmiana filtra rodzaju: %.2f ms, stosunek %.2f (cel <= 2 i <= 100 ms)\n", filtr, filtr / podloga);
+    std::printf("  otwarcie strony (najpierw generatory świąt, niedziel i powtórzeń): %.2f ms, stosunek do gołego "
+                "zapytania %.2f\n",
+                otwarcie, otwarcie / podloga);
+    std::printf("  przewijanie całej listy (%d stron): %.2f ms, instrukcji na bazie: %d (cel 0)\n", krokow, doKonca,
+                zapytania);
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+struct Magazyn;
+struct Sciezki;
+
+// Kopia zapasowa pięciu plików użytkownika w jednym archiwum ZIP ".prz".
+namespace KopiaZapasowa {
+
+// Pliki folderu danych w kolejności wpisów archiwum.
+const QStringList& pliki();
+
+// "Notulnik Kopia Zapasowa dd.MM.yyyy"
+QString proponowanaNazwa(const QDate& dzis);
+// Do wybranej nazwy zawsze dopisujemy ".prz", także gdy już się tak kończy.
+QString celEksportu(const QString& wybrana);
+
+// Zapisuje archiwum pod celem: najpierw plik tymczasowy w tym samym folderze, potem zmiana nazwy,
+// więc błąd nie zostawia połowy archiwum ani nie niszczy wcześniejszego. Rzuca Blad.
+void eksportuj(const Sciezki& sciezki, const QString& cel);
+
+// Archiwum dłuższe albo większe po rozpakowaniu uznajemy za wrogie (bomba ZIP).
+struct Granice {
+    qint64 wpisy = 64;
+    qint64 bajty = qint64(1) << 30;
+};
+
+// Rozpakowuje archiwum do folderu tymczasowego w folderze danych, sprawdza każdy wpis i dopiero
+// potem podmienia pliki, które archiwum zawiera. Rzuca Blad; wtedy folder danych jest bez zmian.
+// Połączenie z bazą zostaje zamknięte i otworzy się samo już na zaimportowanym pliku.
+void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice = {});
+
+} // namespace KopiaZapasowa
