@@ -42,6 +42,23 @@ bool przypomnienieWRoku(int rokWiersza, const QString& usun, int rok) {
     return rokWiersza == rok || (usun == Usun::CoRok && rokWiersza < rok);
 }
 
+bool osobisty(const QString& rodzaj) {
+    return rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Imieniny || rodzaj == Rodzaj::Rocznice ||
+           rodzaj == Rodzaj::Przypomnienie;
+}
+
+bool swiateczny(const WierszKalendarza& w) {
+    return w.rodzaj2 == Rodzaj2::Stale || w.rodzaj2 == Rodzaj2::Ruchome || w.rodzaj == Rodzaj::NiedzielaHandlowa;
+}
+
+// Czy zdarzenie osobiste wypada w pokazanym roku; święta i imieniny zawsze.
+bool wRoku(const WierszKalendarza& w, int rok, bool bezPrzypomnien) {
+    if (w.rodzaj == Rodzaj::Przypomnienie) {
+        return !bezPrzypomnien && przypomnienieWRoku(w.rok, w.usun, rok);
+    }
+    return !odSwojegoRoku(w.rodzaj) || w.rok <= rok;
+}
+
 } // namespace
 
 QStringList ukryteWKalendarzu(const Ustawienia& u) {
@@ -62,112 +79,91 @@ QStringList ukryteWKalendarzu(const Ustawienia& u) {
     return ukryte;
 }
 
+MiesiacKalendarza::MiesiacKalendarza(int rok, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze)
+    : m_rok(rok), m_bezPrzypomnien(bezPrzypomnien), m_wiersze(std::move(wiersze)) {
+    quint32 kolor = KoloryRodzajow::Czarny;
+    for (const WierszKalendarza& w : m_wiersze) {
+        if (wRoku(w, m_rok, m_bezPrzypomnien)) {
+            kolor = KoloryRodzajow::paska(w.rodzaj).value_or(kolor);
+            m_znaczniki.push_back({QString::number(w.dzien), kolor});
+        }
+    }
+}
+
+DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
+    DzienKalendarza wynik;
+    std::size_t napis = 0;
+    for (const WierszKalendarza& w : m_wiersze) {
+        if (w.dzien != dzien) {
+            continue;
+        }
+        if (swiateczny(w) && napis < wynik.napisy.size()) {
+            // Zdarzenie osobiste nie jest świętem: jego napis zostaje pusty.
+            if (!osobisty(w.rodzaj)) {
+                wynik.napisy[napis] = {w.opis, KoloryRodzajow::napisu(w.rodzaj)};
+            }
+            ++napis;
+        }
+        if (!osobisty(w.rodzaj) || !wRoku(w, m_rok, m_bezPrzypomnien)) {
+            continue;
+        }
+        WierszDnia r;
+        r.id = w.id;
+        r.opis = w.uwagi ? w.opis + QStringLiteral(" ●") : w.opis;
+        if (w.rodzaj == Rodzaj::Przypomnienie) {
+            r.rodzaj = w.rodzaj;
+            r.godzina = w.zapas1;
+        } else if (odSwojegoRoku(w.rodzaj)) {
+            const QString nazwa =
+                w.rodzaj == Rodzaj::Urodziny ? QStringLiteral("Urodziny") : QStringLiteral("Rocznica");
+            r.rodzaj = QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
+        } else {
+            r.rodzaj = QStringLiteral("Imieniny");
+        }
+        wynik.wiersze.push_back(r);
+    }
+    return wynik;
+}
+
 ZapytaniaKalendarza::ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawienia)
     : m_baza(baza), m_ustawienia(ustawienia) {}
 
-std::vector<ZnacznikDnia> ZapytaniaKalendarza::znaczniki(int rok, int miesiac) const {
-    const QStringList ukryte = ukryteWKalendarzu(m_ustawienia);
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT rodzaj, dzien, usun, rok FROM lumo WHERE miesiac = :miesiac") +
-                      bezUkrytych(ukryte) + QStringLiteral(" ORDER BY id"));
-    st.przypisz(QStringLiteral("miesiac"), dwieCyfry(miesiac));
-    przypiszUkryte(st, ukryte);
-
-    std::vector<ZnacznikDnia> wynik;
-    // Rodzaj spoza tabeli kolorów dostaje kolor poprzedniego wiersza.
-    quint32 kolor = KoloryRodzajow::Czarny;
-    while (st.krok()) {
-        const QString rodzaj = tekst(st, 0);
-        const int rokWiersza = tekst(st, 3).toInt();
-        if (odSwojegoRoku(rodzaj) && rokWiersza > rok) {
-            continue;
-        }
-        if (rodzaj == Rodzaj::Przypomnienie && !przypomnienieWRoku(rokWiersza, tekst(st, 2), rok)) {
-            continue;
-        }
-        QString dzien = tekst(st, 1);
-        if (dzien.startsWith(QLatin1Char('0'))) {
-            dzien.remove(0, 1);
-        }
-        kolor = KoloryRodzajow::paska(rodzaj).value_or(kolor);
-        wynik.push_back({dzien, kolor});
-    }
-    return wynik;
+MiesiacKalendarza ZapytaniaKalendarza::miesiac(int rok, int miesiac) const {
+    return czytaj(rok, miesiac, 0);
 }
 
-std::vector<WierszDnia> ZapytaniaKalendarza::wierszeDnia(const QDate& dzien) const {
-    const QStringList ukryte = ukryteWKalendarzu(m_ustawienia);
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT id, opis, opis2, rodzaj, rok, usun, zapas1 FROM lumo "
-                                 "WHERE rodzaj IN (:urodziny, :imieniny, :rocznice, :przypomnienie) "
-                                 "AND miesiac = :miesiac AND dzien = :dzien") +
-                      bezUkrytych(ukryte) + QStringLiteral(" ORDER BY id"));
-    st.przypisz({{QStringLiteral("urodziny"), QString(Rodzaj::Urodziny)},
-                 {QStringLiteral("imieniny"), QString(Rodzaj::Imieniny)},
-                 {QStringLiteral("rocznice"), QString(Rodzaj::Rocznice)},
-                 {QStringLiteral("przypomnienie"), QString(Rodzaj::Przypomnienie)},
-                 {QStringLiteral("miesiac"), dwieCyfry(dzien.month())},
-                 {QStringLiteral("dzien"), dwieCyfry(dzien.day())}});
-    przypiszUkryte(st, ukryte);
-
-    const int rok = dzien.year();
-    std::vector<WierszDnia> wynik;
-    while (st.krok()) {
-        const QString rodzaj = tekst(st, 3);
-        const int rokWiersza = tekst(st, 4).toInt();
-        WierszDnia w;
-        w.id = st.wartosc(0).toLongLong();
-        if (rodzaj == Rodzaj::Przypomnienie) {
-            if (!przypomnienieWRoku(rokWiersza, tekst(st, 5), rok)) {
-                continue;
-            }
-            w.rodzaj = rodzaj;
-            w.godzina = tekst(st, 6);
-        } else if (odSwojegoRoku(rodzaj)) {
-            if (rokWiersza > rok) {
-                continue;
-            }
-            const QString nazwa = rodzaj == Rodzaj::Urodziny ? QStringLiteral("Urodziny") : QStringLiteral("Rocznica");
-            w.rodzaj = QStringLiteral("%1 (%2)").arg(nazwa).arg(rok - rokWiersza);
-        } else {
-            w.rodzaj = QStringLiteral("Imieniny");
-        }
-        w.opis = tekst(st, 1);
-        if (!tekst(st, 2).isEmpty()) {
-            w.opis += QStringLiteral(" ●");
-        }
-        wynik.push_back(w);
-    }
-    return wynik;
+DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
+    return czytaj(dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
 }
 
-std::array<NapisSwieta, 3> ZapytaniaKalendarza::napisySwiat(int miesiac, int dzien) const {
-    // Przełącznik przypomnień nie dotyczy napisów świąt.
+MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) const {
+    // Ukryte przypomnienia odpadają dopiero w pamięci: przełącznik przypomnień nie dotyczy napisów świąt.
     QStringList ukryte = ukryteWKalendarzu(m_ustawienia);
-    ukryte.removeAll(QString(Rodzaj::Przypomnienie));
+    const bool bezPrzypomnien = ukryte.removeAll(QString(Rodzaj::Przypomnienie)) > 0;
     Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT opis, rodzaj FROM lumo WHERE miesiac = :miesiac AND dzien = :dzien "
-                                 "AND (rodzaj2 = :stale OR rodzaj2 = :ruchome OR rodzaj = :niedziela)") +
-                      bezUkrytych(ukryte) + QStringLiteral(" ORDER BY id LIMIT 3"));
-    st.przypisz({{QStringLiteral("miesiac"), dwieCyfry(miesiac)},
-                 {QStringLiteral("dzien"), dwieCyfry(dzien)},
-                 {QStringLiteral("stale"), QString(Rodzaj2::Stale)},
-                 {QStringLiteral("ruchome"), QString(Rodzaj2::Ruchome)},
-                 {QStringLiteral("niedziela"), QString(Rodzaj::NiedzielaHandlowa)}});
+                  QStringLiteral("SELECT id, opis, opis2, rodzaj, rodzaj2, rok, usun, zapas1, dzien FROM lumo "
+                                 "WHERE miesiac = :miesiac") +
+                      (dzien > 0 ? QStringLiteral(" AND dzien = :dzien") : QString()) + bezUkrytych(ukryte) +
+                      QStringLiteral(" ORDER BY id"));
+    st.przypisz(QStringLiteral("miesiac"), dwieCyfry(miesiac));
+    if (dzien > 0) {
+        st.przypisz(QStringLiteral("dzien"), dwieCyfry(dzien));
+    }
     przypiszUkryte(st, ukryte);
 
-    std::array<NapisSwieta, 3> napisy;
-    for (NapisSwieta& napis : napisy) {
-        if (!st.krok()) {
-            break;
-        }
-        const QString rodzaj = tekst(st, 1);
-        // Zdarzenie osobiste nie jest świętem: jego napis zostaje pusty.
-        const bool osobiste = rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Imieniny || rodzaj == Rodzaj::Rocznice ||
-                              rodzaj == Rodzaj::Przypomnienie;
-        if (!osobiste) {
-            napis = {tekst(st, 0), KoloryRodzajow::napisu(rodzaj)};
-        }
+    std::vector<WierszKalendarza> wiersze;
+    while (st.krok()) {
+        WierszKalendarza w;
+        w.id = st.wartosc(0).toLongLong();
+        w.opis = tekst(st, 1);
+        w.uwagi = !tekst(st, 2).isEmpty();
+        w.rodzaj = tekst(st, 3);
+        w.rodzaj2 = tekst(st, 4);
+        w.rok = tekst(st, 5).toInt();
+        w.usun = tekst(st, 6);
+        w.zapas1 = tekst(st, 7);
+        w.dzien = tekst(st, 8).toInt();
+        wiersze.push_back(std::move(w));
     }
-    return napisy;
+    return MiesiacKalendarza(rok, bezPrzypomnien, std::move(wiersze));
 }

@@ -32,6 +32,44 @@ struct NapisSwieta {
     std::optional<quint32> kolor;
 };
 
+// Wybrany dzień: zdarzenia osobiste w roku pokazanym i trzy napisy świąt (czwarte i dalsze nie mieszczą się).
+struct DzienKalendarza {
+    std::vector<WierszDnia> wiersze;
+    std::array<NapisSwieta, 3> napisy;
+};
+
+// Wiersz tabeli w kolumnach, których kalendarz potrzebuje.
+struct WierszKalendarza {
+    qint64 id = 0;
+    QString opis;
+    bool uwagi = false;
+    QString rodzaj;
+    QString rodzaj2;
+    int rok = 0;
+    QString usun;
+    QString zapas1;
+    int dzien = 0;
+};
+
+// Miesiąc z jednego odczytu tabeli: paski dni i wszystko, czego potrzeba panelowi dowolnego dnia,
+// więc zmiana miesiąca czyta tabelę raz.
+class MiesiacKalendarza {
+public:
+    MiesiacKalendarza(int rok, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze);
+
+    // Święta i imieniny bez względu na rok wiersza (kalendarz pokazuje je po miesiącu i dniu);
+    // urodziny i rocznice od swojego roku; przypomnienie w swoim roku, a z usun "nie" także
+    // w każdym następnym. Rodzaj spoza tabeli kolorów bierze kolor poprzedniego paska.
+    const std::vector<ZnacznikDnia>& znaczniki() const { return m_znaczniki; }
+    DzienKalendarza dzien(int dzien) const;
+
+private:
+    int m_rok;
+    bool m_bezPrzypomnien;
+    std::vector<WierszKalendarza> m_wiersze;
+    std::vector<ZnacznikDnia> m_znaczniki;
+};
+
 // Rodzaje wyłączone przełącznikami "Pokazuj w kalendarzu" (słowa kolumny rodzaj).
 QStringList ukryteWKalendarzu(const Ustawienia& ustawienia);
 
@@ -42,16 +80,13 @@ class ZapytaniaKalendarza {
 public:
     ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawienia);
 
-    // Znaczniki dni miesiąca pokazanego w roku rok. Święta i imieniny bez względu na rok wiersza
-    // (kalendarz pokazuje je po miesiącu i dniu); urodziny i rocznice od swojego roku; przypomnienie
-    // w swoim roku, a z usun "nie" także w każdym następnym.
-    std::vector<ZnacznikDnia> znaczniki(int rok, int miesiac) const;
-    // Zdarzenia osobiste dnia (urodziny, imieniny, rocznice, przypomnienia) w roku pokazanym.
-    std::vector<WierszDnia> wierszeDnia(const QDate& dzien) const;
-    // Trzy napisy świąt dnia (stałe, ruchome, niedziele handlowe); czwarte i dalsze nie mieszczą się.
-    std::array<NapisSwieta, 3> napisySwiat(int miesiac, int dzien) const;
+    MiesiacKalendarza miesiac(int rok, int miesiac) const;
+    // Sam dzień (np. po kliknięciu albo zapisie zdarzenia): czyta tylko jego wiersze.
+    DzienKalendarza dzien(const QDate& dzien) const;
 
 private:
+    MiesiacKalendarza czytaj(int rok, int miesiac, int dzien) const;
+
     Baza& m_baza;
     const Ustawienia& m_ustawienia;
 };

@@ -180,8 +180,7 @@ void StronaKalendarz::zmianaRoku() {
     }
     m_rok = rok;
     m_pochodne.przelicz(rok);
-    wypelnij();
-    UstawKomorke();
+    UstawKomorke(wypelnij());
 }
 
 void StronaKalendarz::ustawnadzisiaj() {
@@ -191,16 +190,15 @@ void StronaKalendarz::ustawnadzisiaj() {
         rok_e->setValue(dzis.year());
         m_rok = dzis.year();
         miesiac_e->setCurrentIndex(dzis.month() - 1);
-        wypelnij();
+        const MiesiacKalendarza dane = wypelnij();
         zaznaczDzien(QString::number(dzis.day()));
         // Także gdy dzisiejsza komórka już była bieżąca: panel ma pokazać dziś.
-        StringGrid1Click();
+        StringGrid1Click(&dane);
     });
 }
 
 void StronaKalendarz::miesiac_eChange() {
-    wypelnij();
-    UstawKomorke();
+    UstawKomorke(wypelnij());
 }
 
 void StronaKalendarz::lewoClick() {
@@ -228,35 +226,35 @@ void StronaKalendarz::przesun(int krok) {
     m_rok = r;
     // Pole roku zawsze dostaje pokazany rok; prawdziwa zmiana przelicza rok i rysuje.
     rok_e->setValue(r);
-    wypelnij();
-    UstawKomorke();
+    UstawKomorke(wypelnij());
 }
 
-void StronaKalendarz::wypelnij() {
+MiesiacKalendarza StronaKalendarz::wypelnij() {
     LumoKalendarz->setUpdatesEnabled(false);
     const auto wlacz = qScopeGuard([this] { LumoKalendarz->setUpdatesEnabled(true); });
     LumoKalendarz->Rysuj(miesiac(), m_rok);
-    PobierzDane();
+    return PobierzDane();
 }
 
-void StronaKalendarz::PobierzDane() {
-    const std::vector<ZnacznikDnia> znaczniki = m_zapytania.znaczniki(m_rok, miesiac());
+MiesiacKalendarza StronaKalendarz::PobierzDane() {
+    MiesiacKalendarza dane = m_zapytania.miesiac(m_rok, miesiac());
     LumoKalendarz->KasujWszystko();
-    for (const ZnacznikDnia& z : znaczniki) {
+    for (const ZnacznikDnia& z : dane.znaczniki()) {
         LumoKalendarz->AddDzien(z.dzien, z.kolor);
     }
     LumoKalendarz->viewport()->update();
+    return dane;
 }
 
 void StronaKalendarz::odswiezZnaczniki() {
     strzez([this] { PobierzDane(); });
 }
 
-void StronaKalendarz::UstawKomorke() {
+void StronaKalendarz::UstawKomorke(const MiesiacKalendarza& dane) {
     const QDate dzis = m_kontekst.zegar.dzis();
     const bool biezacyMiesiac = m_rok == dzis.year() && miesiac() == dzis.month();
     zaznaczDzien(biezacyMiesiac ? QString::number(dzis.day()) : QStringLiteral("1"));
-    StringGrid1Click();
+    StringGrid1Click(&dane);
 }
 
 void StronaKalendarz::zaznaczDzien(const QString& dzien) {
@@ -277,7 +275,7 @@ void StronaKalendarz::odswiezDzien() {
     strzez([this] { StringGrid1Click(); });
 }
 
-void StronaKalendarz::StringGrid1Click() {
+void StronaKalendarz::StringGrid1Click(const MiesiacKalendarza* dane) {
     const int kolumna = LumoKalendarz->currentColumn();
     const int wiersz = LumoKalendarz->currentRow();
     const QString komorka = LumoKalendarz->komorka(kolumna, wiersz);
@@ -287,8 +285,9 @@ void StronaKalendarz::StringGrid1Click() {
         return;
     }
     panel->pokazFakty(komorka, dzien.month(), dzien.year(), m_kontekst.zegar.dzis());
-    listagrid->wypelnij(m_zapytania.wierszeDnia(dzien));
-    panel->pokazSwieta(m_zapytania.napisySwiat(dzien.month(), dzien.day()));
+    DzienKalendarza d = dane ? dane->dzien(dzien.day()) : m_zapytania.dzien(dzien);
+    listagrid->wypelnij(std::move(d.wiersze));
+    panel->pokazSwieta(d.napisy);
     // Imieniny na końcu: brak pliku bazy imion nie zostawia zdarzeń poprzedniego dnia.
     const Magazyn& m = m_kontekst.magazyn;
     if (const std::optional<ImieninyDnia> imieniny =

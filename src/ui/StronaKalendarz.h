@@ -73,10 +73,12 @@ private:
     void lewoClick();
     void prawoClick();
     void przesun(int krok);
-    void wypelnij();
-    void PobierzDane();
-    void UstawKomorke();
-    void StringGrid1Click();
+    // Rysowanie miesiąca zwraca jego odczyt z tabeli: panel dnia bierze z niego dane bez drugiego odczytu.
+    MiesiacKalendarza wypelnij();
+    MiesiacKalendarza PobierzDane();
+    void UstawKomorke(const MiesiacKalendarza& dane);
+    // Bez danych miesiąca czyta z tabeli sam wybrany dzień.
+    void StringGrid1Click(const MiesiacKalendarza* dane = nullptr);
     void zaznaczDzien(const QString& dzien);
     void LumoKalendarzMouseDown(int kolumna, int wiersz, const QPoint& gdzie);
     void listagridMouseDown(const QPoint& gdzie);

@@ -9,14 +9,18 @@
 #include "shell/Zasilanie.h"
 #include "store/KoloryRodzajow.h"
 #include "ui/PrzelacznikUstawienia.h"
+#include "ui/SiatkaDnia.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TLumoKalendarz.h"
+#include "ui/Tdodajform.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QEnterEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -73,7 +77,7 @@ private slots:
         PoleceniaProgramu polecenia(m_t->kontekst);
         Zasilanie zasilanie;
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
-        polaczenia.kalendarz();
+        polaczenia.polacz();
         m_t->magazyn.zdarzenia.dodaj(
             Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
         m_okno->kalendarz->odswiezZnaczniki();
@@ -91,6 +95,45 @@ private slots:
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 1);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+
+    void kalendarzOtwieraEdytorSzczegolyIUsuwa() {
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        Zasilanie zasilanie;
+        Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
+        polaczenia.polacz();
+        StronaKalendarz* k = m_okno->kalendarz;
+        const QDate dzis = m_t->zegar.dzis();
+        Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Spotkanie"), Rodzaj::Przypomnienie, dzis);
+        z.usun = Usun::Jednorazowe;
+        const qint64 id = m_t->magazyn.zdarzenia.dodaj(z);
+        k->odswiezDzien();
+        QCOMPARE(k->listagrid->liczbaZdarzen(), 1);
+
+        const auto okno = [](const char* klasa) -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->inherits(klasa) && w->isVisible()) {
+                    return w;
+                }
+            }
+            return nullptr;
+        };
+        k->BitBtnDodaj->click();
+        auto* edytor = qobject_cast<Tdodajform*>(okno("Tdodajform"));
+        QVERIFY(edytor);
+        QCOMPARE(edytor->data->date(), dzis);
+        edytor->hide();
+        k->BitBtnPokaz->click();
+        QWidget* szczegoly = okno("TpokazForm");
+        QVERIFY(szczegoly);
+        szczegoly->hide();
+
+        m_t->wiadomosci.zaplanuj(true);
+        k->BitBtnUsun->click();
+        QVERIFY(!m_t->magazyn.zdarzenia.wczytaj(id));
+        QCOMPARE(k->listagrid->liczbaZdarzen(), 0);
+        // Pytanie przed usunięciem (okno testowe nie ma obrazków edytora, o czym ten mówi wcześniej).
+        QCOMPARE(m_t->wiadomosci.pokazane().last().tytul, QStringLiteral("Usuwanie"));
     }
 
     void startNaKalendarzu() {

@@ -34,7 +34,8 @@ struct Kalendarz : SrodowiskoBazy {
 
     Kolory paski(int rok, int miesiac, int dzien) const {
         Kolory wynik;
-        for (const ZnacznikDnia& z : zapytania.znaczniki(rok, miesiac)) {
+        const MiesiacKalendarza odczyt = zapytania.miesiac(rok, miesiac);
+        for (const ZnacznikDnia& z : odczyt.znaczniki()) {
             if (z.dzien == QString::number(dzien)) {
                 wynik.append(z.kolor);
             }
@@ -42,19 +43,23 @@ struct Kalendarz : SrodowiskoBazy {
         return wynik;
     }
 
-    // Wiersze dnia jako "opis|rodzaj|godzina".
-    QStringList dzien(const QDate& d) const {
+    // Wiersze dnia jako "opis|rodzaj|godzina": z odczytu samego dnia albo z odczytu całego miesiąca.
+    QStringList dzien(const QDate& d, bool zMiesiaca = false) const {
+        const DzienKalendarza dane =
+            zMiesiaca ? zapytania.miesiac(d.year(), d.month()).dzien(d.day()) : zapytania.dzien(d);
         QStringList wynik;
-        for (const WierszDnia& w : zapytania.wierszeDnia(d)) {
+        for (const WierszDnia& w : dane.wiersze) {
             wynik.append(w.opis + QLatin1Char('|') + w.rodzaj + QLatin1Char('|') + w.godzina);
         }
         return wynik;
     }
 
     // Napisy świąt jako "tekst@kolor" (kolor dziesiętnie, "-" dla domyślnego); pusty napis to "".
-    QStringList napisy(int miesiac, int dzien) const {
+    QStringList napisy(int miesiac, int dzien, bool zMiesiaca = false) const {
+        const DzienKalendarza dane =
+            zMiesiaca ? zapytania.miesiac(2025, miesiac).dzien(dzien) : zapytania.dzien(QDate(2025, miesiac, dzien));
         QStringList wynik;
-        for (const NapisSwieta& n : zapytania.napisySwiat(miesiac, dzien)) {
+        for (const NapisSwieta& n : dane.napisy) {
             wynik.append(n.tekst.isEmpty() ? QString()
                                            : n.tekst + QLatin1Char('@') +
                                                  (n.kolor ? QString::number(*n.kolor) : QStringLiteral("-")));
@@ -125,7 +130,7 @@ private slots:
         Kalendarz k;
         k.wpis(QStringLiteral("Ala"), QStringLiteral("1990-09-03"), Rodzaj::Urodziny);
         k.wpis(QStringLiteral("Coś"), QStringLiteral("2025-09-04"), QLatin1String("inny"));
-        const std::vector<ZnacznikDnia> znaczniki = k.zapytania.znaczniki(2025, 9);
+        const std::vector<ZnacznikDnia> znaczniki = k.zapytania.miesiac(2025, 9).znaczniki();
         // Wrzesień bazy startowej: 1 (ważny), 30 (ważny), potem wpisy w kolejności dodania.
         const std::vector<ZnacznikDnia> oczekiwane{
             {QStringLiteral("1"), K::Wazny},
@@ -163,6 +168,7 @@ private slots:
         Kalendarz k;
         k.wpisyOsobiste();
         QCOMPARE(k.dzien(dzien), oczekiwane);
+        QCOMPARE(k.dzien(dzien, true), oczekiwane);
     }
 
     void napisy_swiat() {
@@ -187,6 +193,7 @@ private slots:
         }
         QCOMPARE(k.napisy(8, 15).last(), QStringLiteral("Dzień trzeci@%1").arg(K::Swieto));
         QCOMPARE(k.napisy(8, 15).size(), 3);
+        QCOMPARE(k.napisy(8, 15, true), k.napisy(8, 15));
     }
 
     void ukryte_rodzaje_znikaja_z_paskow_wierszy_i_napisow() {
@@ -199,8 +206,10 @@ private slots:
         QCOMPARE(k.paski(2025, 11, 1), Kolory{K::Urodziny});
         QCOMPARE(k.paski(2025, 4, 5), Kolory{});
         QCOMPARE(k.dzien(QDate(2025, 4, 5)), QStringList{});
+        QCOMPARE(k.dzien(QDate(2025, 4, 5), true), QStringList{});
         // Ukryte święto znika z napisów, ważny dzień tego samego dnia zostaje i przesuwa się na pierwszy.
         QCOMPARE(k.napisy(8, 15).first(), QStringLiteral("Święto Wojska Polskiego@%1").arg(K::WaznyNapis));
+        QCOMPARE(k.napisy(8, 15, true), k.napisy(8, 15));
         QCOMPARE(k.napisy(11, 1), (QStringList{{}, {}, {}}));
 
         u.stNiedzieleKalendarz = false;
@@ -208,7 +217,7 @@ private slots:
         u.stUrodzinykalendarz = false;
         u.stImieninyKalendarz = false;
         u.stRocznicaKalendarz = false;
-        QVERIFY(k.zapytania.znaczniki(2025, 4).empty());
+        QVERIFY(k.zapytania.miesiac(2025, 4).znaczniki().empty());
         QCOMPARE(k.napisy(4, 13), (QStringList{{}, {}, {}}));
         QCOMPARE(k.dzien(QDate(2025, 3, 12)), QStringList{});
     }
