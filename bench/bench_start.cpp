@@ -1,18 +1,17 @@
-// Start programu do pierwszego pokazanego okna (offscreen) i jego pamięć po 2 s,
-// obok minimalnego programu Qt z oknem i zakładkami, mierzonego w tym samym przebiegu.
-// Dwa przypadki: świeży folder danych i folder z dużą bazą (10 000 wpisów).
+// Start programu do pierwszego namalowanego okna (offscreen) i start ukryty ("/ukryj") do pierwszej
+// bezczynności, obok minimalnego programu Qt z oknem i zakładkami mierzonego w tym samym przebiegu
+// tym samym znacznikiem; do tego pamięć po 2 s. Świeży folder danych i duża baza (10 000 wpisów).
 #include "GeneratorBazy.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -61,36 +60,52 @@ struct Srodowisko {
     QString gniazdo() const { return katalog.filePath(QStringLiteral("runtime/kalendarz-notulnik.sock")); }
 };
 
-bool pokazane(const QString& gniazdo) {
+long long teraz() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Wartość klucza z odpowiedzi programu na "stan"; 0, gdy program jeszcze nie odpowiada albo jej nie ma.
+long long zStanu(const QString& gniazdo, const QByteArray& klucz) {
     QLocalSocket s;
     s.connectToServer(gniazdo);
     if (!s.waitForConnected(50)) {
-        return false;
+        return 0;
     }
     s.write("stan\n");
     QByteArray odp;
     while (s.waitForReadyRead(200)) {
         odp += s.readAll();
     }
-    return odp.contains("okno=pokazane");
+    for (const QByteArray& linia : odp.split('\n')) {
+        if (linia.startsWith(klucz + '=')) {
+            return linia.mid(klucz.size() + 1).toLongLong();
+        }
+    }
+    return 0;
 }
 
-// Czas od startu procesu do pokazanego okna (ms) i pamięć po 2 s pokazania (kB).
-std::pair<double, long> zmierzProgram(Srodowisko& s, bool zPamiecia) {
+enum class Start { Pokazany, Ukryty };
+
+// Czas od uruchomienia procesu do namalowanego okna (start pokazany) albo do bezczynności
+// po starcie ukrytym (ms) oraz pamięć po 2 s (kB). Znacznik podaje sam program w opisie stanu.
+std::pair<double, long> zmierzProgram(Srodowisko& s, Start start, bool zPamiecia) {
     QProcess p;
     p.setProcessEnvironment(s.env);
-    QElapsedTimer t;
-    t.start();
-    p.start(folderBinarny + QStringLiteral("/notulnik_app"), {});
+    const QByteArray klucz = start == Start::Pokazany ? "malowanie" : "bezczynnosc";
+    const long long t0 = teraz();
+    p.start(folderBinarny + QStringLiteral("/notulnik_app"),
+            start == Start::Pokazany ? QStringList{} : QStringList{QStringLiteral("/ukryj")});
     p.waitForStarted();
-    while (!pokazane(s.gniazdo())) {
-        QThread::usleep(500);
-        if (t.elapsed() > 30000) {
-            std::fprintf(stderr, "program nie pokazał okna w 30 s\n");
+    long long znacznik = 0;
+    while ((znacznik = zStanu(s.gniazdo(), klucz)) == 0) {
+        QThread::msleep(5);
+        if (teraz() - t0 > 30'000'000'000LL) {
+            std::fprintf(stderr, "program nie podał znacznika %s w 30 s\n", klucz.constData());
             std::exit(1);
         }
     }
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = static_cast<double>(znacznik - t0) / 1e6;
     long kb = -1;
     if (zPamiecia) {
         QThread::msleep(2000);
@@ -101,18 +116,26 @@ std::pair<double, long> zmierzProgram(Srodowisko& s, bool zPamiecia) {
     return {ms, kb};
 }
 
+// Minimalne okno: czas do jego pierwszego namalowania (ms) albo pamięć po 2 s (kB).
 std::pair<double, long> zmierzPodloge(bool zPamiecia) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    QElapsedTimer t;
-    t.start();
+    const long long t0 = teraz();
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimalne_okno"),
             zPamiecia ? QStringList{QStringLiteral("2000")} : QStringList{});
     p.waitForFinished();
-    const double ms = t.nsecsElapsed() / 1e6;
-    return {ms, zPamiecia ? p.readAllStandardOutput().trimmed().split(' ').first().toLong() : -1};
+    double ms = 0;
+    long kb = -1;
+    for (const QByteArray& linia : p.readAllStandardOutput().split('\n')) {
+        if (linia.startsWith("malowanie=")) {
+            ms = static_cast<double>(linia.mid(10).toLongLong() - t0) / 1e6;
+        } else if (linia.endsWith("kB")) {
+            kb = linia.split(' ').first().toLong();
+        }
+    }
+    return {ms, kb};
 }
 
 void duzaBaza(Srodowisko& s) {
@@ -122,33 +145,42 @@ void duzaBaza(Srodowisko& s) {
 
 } // namespace
 
+void wypisz(const char* opis, double wartosc, double podloga, const char* jednostka, double cel) {
+    std::printf("%s %.1f %s  (%.2f× podłogi, cel ≤ %.1f)\n", opis, wartosc, jednostka, wartosc / podloga, cel);
+}
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     folderBinarny = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
 
-    std::vector<double> podloga, swiezy, duzy;
+    std::vector<double> podloga, swiezy, duzy, ukrytySwiezy, ukrytyDuzy;
     for (int i = 0; i < POWTORZENIA; ++i) {
         podloga.push_back(zmierzPodloge(false).first);
         Srodowisko s1;
-        swiezy.push_back(zmierzProgram(s1, false).first);
+        swiezy.push_back(zmierzProgram(s1, Start::Pokazany, false).first);
         Srodowisko s2;
-        duzaBaza(s2);
-        zmierzProgram(s2, false); // pierwszy start po utworzeniu bazy zapisuje ustawienia
-        duzy.push_back(zmierzProgram(s2, false).first);
+        ukrytySwiezy.push_back(zmierzProgram(s2, Start::Ukryty, false).first);
+        Srodowisko s3;
+        duzaBaza(s3);
+        zmierzProgram(s3, Start::Pokazany, false); // pierwszy start po utworzeniu bazy zapisuje ustawienia
+        duzy.push_back(zmierzProgram(s3, Start::Pokazany, false).first);
+        ukrytyDuzy.push_back(zmierzProgram(s3, Start::Ukryty, false).first);
     }
     const long pamiecPodlogi = zmierzPodloge(true).second;
-    Srodowisko s3;
-    duzaBaza(s3);
-    const long pamiecProgramu = zmierzProgram(s3, true).second;
+    Srodowisko s4;
+    duzaBaza(s4);
+    zmierzProgram(s4, Start::Pokazany, false);
+    const long pamiecPokazany = zmierzProgram(s4, Start::Pokazany, true).second;
+    const long pamiecUkryty = zmierzProgram(s4, Start::Ukryty, true).second;
 
     const double p = mediana(podloga);
-    std::printf("minimalne okno Qt (start i koniec):   %7.1f ms\n", p);
-    std::printf("start do okna, świeży folder danych:  %7.1f ms  (%.2f× podłogi, cel ≤ 2)\n", mediana(swiezy),
-                mediana(swiezy) / p);
-    std::printf("start do okna, duża baza (10 000):    %7.1f ms  (%.2f× podłogi, cel ≤ 2)\n", mediana(duzy),
-                mediana(duzy) / p);
-    std::printf("pamięć minimalnego okna po 2 s:       %7ld kB\n", pamiecPodlogi);
-    std::printf("pamięć programu po 2 s pokazania:     %7ld kB  (%.2f× podłogi, cel ≤ 1,6)\n", pamiecProgramu,
-                static_cast<double>(pamiecProgramu) / pamiecPodlogi);
+    std::printf("%s %.1f ms\n", "minimalne okno Qt do namalowania:", p);
+    wypisz("start do namalowanego okna, świeży folder:", mediana(swiezy), p, "ms", 1.5);
+    wypisz("start do namalowanego okna, duża baza:", mediana(duzy), p, "ms", 1.5);
+    wypisz("start ukryty do bezczynności, świeży folder:", mediana(ukrytySwiezy), p, "ms", 1.5);
+    wypisz("start ukryty do bezczynności, duża baza:", mediana(ukrytyDuzy), p, "ms", 1.5);
+    std::printf("%s %ld kB\n", "pamięć minimalnego okna po 2 s:", pamiecPodlogi);
+    wypisz("pamięć po 2 s pokazania (duża baza):", static_cast<double>(pamiecPokazany), pamiecPodlogi, "kB", 1.3);
+    wypisz("pamięć po 2 s startu ukrytego (duża baza):", static_cast<double>(pamiecUkryty), pamiecPodlogi, "kB", 1.3);
     return 0;
 }

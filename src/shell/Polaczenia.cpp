@@ -56,19 +56,25 @@ void Polaczenia::program() {
     Tform1& okno = m_okno;
     PoleceniaProgramu& polecenia = m_polecenia;
     QCoreApplication* aplikacja = QCoreApplication::instance();
-    QObject::connect(okno.ustawienia, &StronaUstawienia::ZakonczClick, &okno, [&okno] { okno.Zakocz1Click(); });
-    QObject::connect(okno.ustawienia, &StronaUstawienia::UsunWszystkoClick, &polecenia,
-                     strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
+    okno.przyStronie<StronaUstawienia>([&okno, &polecenia, &w](StronaUstawienia& u) {
+        QObject::connect(&u, &StronaUstawienia::ZakonczClick, &okno, [&okno] { okno.Zakocz1Click(); });
+        QObject::connect(&u, &StronaUstawienia::UsunWszystkoClick, &polecenia,
+                         strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
+    });
     QObject::connect(
         &okno, &Tform1::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     QObject::connect(&okno, &Tform1::zmianaSkali, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
-    QObject::connect(okno.TabInfo, &StronaInfo::odinstalujBitClick, &polecenia,
-                     strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
+    okno.przyStronie<StronaInfo>([&polecenia, &w](StronaInfo& info) {
+        QObject::connect(&info, &StronaInfo::odinstalujBitClick, &polecenia,
+                         strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
+    });
     QObject::connect(
         &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
-    // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień.
-    QObject::connect(&okno, &Tform1::naDzisiajZadanie, okno.kalendarz, &StronaKalendarz::ustawnadzisiaj);
+    // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień (kalendarz jest już wtedy otwarty).
+    okno.przyStronie<StronaKalendarz>([&okno](StronaKalendarz& k) {
+        QObject::connect(&okno, &Tform1::naDzisiajZadanie, &k, &StronaKalendarz::ustawnadzisiaj);
+    });
 }
 
 // Koniec na polecenie (zasada zamykania, ponowne uruchomienie, nowa kopia) wychodzi z pętli bez pytania
@@ -89,11 +95,12 @@ void Polaczenia::przypomnienia() {
         magazyn, QPixmap(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
         [&w](const QString& tekst) { w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(*m_czarny, *m_kurant, m_kontekst.zegar));
-    auto* panelPrzypomnien = new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia);
-    m_okno.ustawienia->dodajGrupe(panelPrzypomnien);
-    QObject::connect(m_okno.ustawienia, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
-    m_okno.ustawienia->dodajGrupe(
-        new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
+    m_okno.przyStronie<StronaUstawienia>([this, &magazyn, &w](StronaUstawienia& u) {
+        auto* panelPrzypomnien = new PanelPrzypomnien(*m_przypomnienia, *magazyn.ustawienia);
+        u.dodajGrupe(panelPrzypomnien);
+        QObject::connect(&u, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
+        u.dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
+    });
     QObject::connect(&m_okno, &Tform1::sprawdzenie, [this, &w](const QString& powod) {
         ++m_sprawdzenia;
         m_ostatniPowod = powod;
@@ -107,41 +114,45 @@ void Polaczenia::przypomnienia() {
 
 // Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
 void Polaczenia::kalendarz() {
-    StronaKalendarz* kalendarz = m_okno.kalendarz;
-    // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
-    for (PrzelacznikUstawienia* p : m_okno.ustawienia->pokazujWKalendarzu) {
-        QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
-            kalendarz->odswiezZnaczniki();
-            kalendarz->odswiezDzien();
-        });
-    }
     Wiadomosci& w = m_kontekst.wiadomosci;
-    Tdodajform* edytor = m_edytor.get();
-    TpokazForm* pokaz = m_pokazForm.get();
-    QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, pokaz,
-                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
-    QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, edytor, [this, kalendarz, edytor, &w] {
-        strzez(w, [&] {
-            m_edycjaZListy = false;
-            edytor->otworzDodaj(kalendarz->wybranyDzien());
-        });
-    });
-    QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, edytor, [this, kalendarz, edytor, &w](qint64 id) {
-        strzez(w, [&] {
-            m_edycjaZListy = false;
-            edytor->otworzEdycje(id, kalendarz->rok());
-        });
-    });
-    // Po usunięciu z kalendarza: dzień i paski od nowa, zaznaczenie na tej samej pozycji; lista też.
-    QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
-        strzez(w, [&] {
-            if (!m_usuwanie->usun(id)) {
-                return;
+    m_okno.przyStronie<StronaKalendarz>([this, &w](StronaKalendarz& k) {
+        StronaKalendarz* kalendarz = &k;
+        // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
+        m_okno.przyStronie<StronaUstawienia>([kalendarz](StronaUstawienia& u) {
+            for (PrzelacznikUstawienia* p : u.pokazujWKalendarzu) {
+                QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
+                    kalendarz->odswiezZnaczniki();
+                    kalendarz->odswiezDzien();
+                });
             }
-            kalendarz->odswiezDzien();
-            kalendarz->odswiezZnaczniki();
-            kalendarz->zaznaczWierszDnia(id);
-            m_okno.lista_page->przeladuj();
+        });
+        QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, kalendarz,
+                         [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
+        QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, kalendarz, [this, kalendarz, &w] {
+            strzez(w, [&] {
+                m_edycjaZListy = false;
+                edytorOkno().otworzDodaj(kalendarz->wybranyDzien());
+            });
+        });
+        QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
+            strzez(w, [&] {
+                m_edycjaZListy = false;
+                edytorOkno().otworzEdycje(id, kalendarz->rok());
+            });
+        });
+        // Po usunięciu z kalendarza: dzień i paski od nowa, zaznaczenie na tej samej pozycji; lista też.
+        QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
+            strzez(w, [&] {
+                if (!m_usuwanie->usun(id)) {
+                    return;
+                }
+                kalendarz->odswiezDzien();
+                kalendarz->odswiezZnaczniki();
+                kalendarz->zaznaczWierszDnia(id);
+                if (StronaLista* lista = m_okno.zbudowana<StronaLista>()) {
+                    lista->przeladuj();
+                }
+            });
         });
     });
 }
@@ -149,109 +160,150 @@ void Polaczenia::kalendarz() {
 // Strona "Lista": te same zadania co w kalendarzu.
 void Polaczenia::lista() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    StronaLista* lista = m_okno.lista_page;
-    Tdodajform* edytor = m_edytor.get();
-    TpokazForm* pokaz = m_pokazForm.get();
-    QObject::connect(lista, &StronaLista::pokazZadanie, pokaz,
-                     [pokaz, &w](qint64 id) { strzez(w, [&] { pokaz->pokaz(id); }); });
-    QObject::connect(lista, &StronaLista::dodajZadanie, edytor, [this, edytor, &w] {
-        strzez(w, [&] {
-            m_edycjaZListy = true;
-            edytor->otworzDodaj(QDate());
+    m_okno.przyStronie<StronaLista>([this, &w](StronaLista& l) {
+        StronaLista* lista = &l;
+        QObject::connect(lista, &StronaLista::pokazZadanie, lista,
+                         [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
+        QObject::connect(lista, &StronaLista::dodajZadanie, lista, [this, &w] {
+            strzez(w, [&] {
+                m_edycjaZListy = true;
+                edytorOkno().otworzDodaj(QDate());
+            });
         });
-    });
-    QObject::connect(lista, &StronaLista::edytujZadanie, edytor, [this, edytor, &w](qint64 id) {
-        strzez(w, [&] {
-            m_edycjaZListy = true;
-            edytor->otworzEdycje(id, m_okno.kalendarz->rok());
+        QObject::connect(lista, &StronaLista::edytujZadanie, lista, [this, &w](qint64 id) {
+            strzez(w, [&] {
+                m_edycjaZListy = true;
+                edytorOkno().otworzEdycje(id, rokKalendarza());
+            });
         });
-    });
-    // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
-    QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
-        strzez(w, [&] {
-            const int wiersz = lista->list->currentIndex().row();
-            if (!m_usuwanie->usun(id)) {
-                return;
-            }
-            lista->przeladuj();
-            const int nowy = wierszListyPoUsunieciu(wiersz, lista->model->rowCount());
-            if (nowy >= 0) {
-                lista->list->selectRow(nowy);
-                lista->list->scrollTo(lista->model->index(nowy, 0), QAbstractItemView::PositionAtCenter);
-            }
+        // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
+        QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
+            strzez(w, [&] {
+                const int wiersz = lista->list->currentIndex().row();
+                if (!m_usuwanie->usun(id)) {
+                    return;
+                }
+                lista->przeladuj();
+                const int nowy = wierszListyPoUsunieciu(wiersz, lista->model->rowCount());
+                if (nowy >= 0) {
+                    lista->list->selectRow(nowy);
+                    lista->list->scrollTo(lista->model->index(nowy, 0), QAbstractItemView::PositionAtCenter);
+                }
+            });
         });
     });
 }
 
 // Po zapisie: powtórzenia są już przebudowane; potem lista, dzień i znaczniki kalendarza,
-// a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor.
+// a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor. Strona jeszcze
+// nieotwarta przeczyta wszystko sama przy otwarciu.
 void Polaczenia::poZapisie(qint64 id) {
-    StronaLista* lista = m_okno.lista_page;
-    StronaKalendarz* kalendarz = m_okno.kalendarz;
-    lista->przeladuj();
-    kalendarz->odswiezDzien();
-    kalendarz->odswiezZnaczniki();
-    if (m_edycjaZListy) {
+    StronaLista* lista = m_okno.zbudowana<StronaLista>();
+    StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
+    if (lista != nullptr) {
+        lista->przeladuj();
+    }
+    if (kalendarz != nullptr) {
+        kalendarz->odswiezDzien();
+        kalendarz->odswiezZnaczniki();
+    }
+    if (m_edycjaZListy && lista != nullptr) {
         lista->CenterItem(id);
-    } else {
+    } else if (!m_edycjaZListy && kalendarz != nullptr) {
         kalendarz->zaznaczWierszDnia(id);
     }
 }
 
-// Edytor zdarzenia: po zapisie odświeżenie listy i dnia w kalendarzu. Okno szybkich opisów powstaje
-// po edytorze, bo od razu wypełnia jego listę opisów; przycisk obok opisu i reakcja po zapisie
-// łączą się w jego konstruktorze.
-void Polaczenia::edytor() {
-    m_edytor = std::make_unique<Tdodajform>(m_kontekst);
-    m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
-    Wiadomosci& w = m_kontekst.wiadomosci;
-    QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(),
-                     [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
-    QObject::connect(m_okno.ustawienia, &StronaUstawienia::szybkieOpisyZadanie, m_opisy.get(),
-                     strzezony(m_kontekst.wiadomosci, [this] { m_opisy->otworzZUstawien(); }));
+int Polaczenia::rokKalendarza() const {
+    const StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
+    return kalendarz != nullptr ? kalendarz->rok() : m_kontekst.zegar.dzis().year();
 }
 
-// Okno szczegółów zdarzenia, także z lupy okna przypomnień, i usuwanie zdarzeń.
+// Edytor zdarzenia i okno szybkich opisów powstają przy pierwszym użyciu; okno opisów po edytorze,
+// bo od razu wypełnia jego listę opisów (przycisk obok opisu i reakcja po zapisie łączą się w jego
+// konstruktorze). Po zapisie odświeżenie listy i dnia w kalendarzu.
+Tdodajform& Polaczenia::edytorOkno() {
+    if (!m_edytor) {
+        m_edytor = std::make_unique<Tdodajform>(m_kontekst);
+        m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+        Wiadomosci& w = m_kontekst.wiadomosci;
+        QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(),
+                         [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
+    }
+    return *m_edytor;
+}
+
+void Polaczenia::edytor() {
+    m_okno.przyStronie<StronaUstawienia>([this](StronaUstawienia& u) {
+        QObject::connect(&u, &StronaUstawienia::szybkieOpisyZadanie, &u, strzezony(m_kontekst.wiadomosci, [this] {
+            edytorOkno();
+            m_opisy->otworzZUstawien();
+        }));
+    });
+}
+
+TpokazForm& Polaczenia::pokazOkno() {
+    if (!m_pokazForm) {
+        m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
+    }
+    return *m_pokazForm;
+}
+
+// Okno szczegółów zdarzenia (przy pierwszym użyciu), także z lupy okna przypomnień, i usuwanie zdarzeń.
 void Polaczenia::szczegoly() {
-    m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
-    QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, m_pokazForm.get(),
-                     [this](qint64 id) { m_pokazForm->pokaz(id); });
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, &m_przypomnienia->komunikat,
+                     [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
     // Powtórzenia przebudowują się od roku pokazanego w kalendarzu.
-    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return m_okno.kalendarz->rok(); });
+    m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return rokKalendarza(); });
 }
 
 // Strona "Kopia zapasowa": po imporcie i na "Zresetuj aplikację" ponowny start programu.
 void Polaczenia::kopia() {
     Wiadomosci& w = m_kontekst.wiadomosci;
     PoleceniaProgramu& polecenia = m_polecenia;
-    QObject::connect(m_okno.TabKopia, &StronaKopia::zaimportowano, &polecenia,
-                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
-    QObject::connect(m_okno.TabKopia, &StronaKopia::reset_aplikacjiClick, &polecenia,
-                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+    m_okno.przyStronie<StronaKopia>([&polecenia, &w](StronaKopia& k) {
+        QObject::connect(&k, &StronaKopia::zaimportowano, &polecenia,
+                         strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+        QObject::connect(&k, &StronaKopia::reset_aplikacjiClick, &polecenia,
+                         strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+    });
 }
 
-// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną w ustawieniach.
+// Strona "Imieniny": dodanie imienin jako zdarzenia w edytorze; wyszukiwarka idzie za bazą wybraną
+// w ustawieniach (strona otwarta później sama czyta bazę z ustawień).
 void Polaczenia::imieniny() {
-    StronaImieniny* strona = m_okno.imieninyTab;
-    Tdodajform* edytor = m_edytor.get();
-    QObject::connect(m_okno.ustawienia, &StronaUstawienia::bazaImieninWybrana, strona, &StronaImieniny::ustawBaze);
     Wiadomosci& w = m_kontekst.wiadomosci;
-    QObject::connect(strona, &StronaImieniny::dodajImieninyZadanie, edytor,
-                     [edytor, &w](int miesiac, int dzien, const QString& imie) {
-                         strzez(w, [&] { edytor->otworzImieniny(miesiac, dzien, imie); });
-                     });
+    m_okno.przyStronie<StronaImieniny>([this, &w](StronaImieniny& strona) {
+        m_okno.przyStronie<StronaUstawienia>([&strona](StronaUstawienia& u) {
+            QObject::connect(&u, &StronaUstawienia::bazaImieninWybrana, &strona, &StronaImieniny::ustawBaze);
+        });
+        QObject::connect(&strona, &StronaImieniny::dodajImieninyZadanie, &strona,
+                         [this, &w](int miesiac, int dzien, const QString& imie) {
+                             strzez(w, [&] { edytorOkno().otworzImieniny(miesiac, dzien, imie); });
+                         });
+    });
 }
 
-// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje raz, ukryte.
+// Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje przy pierwszym
+// sprawdzeniu, ukryte, i potem już zostaje.
+TFormAkt& Polaczenia::oknoAktualizacji() {
+    if (!m_formAkt) {
+        const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
+        m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+        m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
+                                               QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+    }
+    return *m_formAkt;
+}
+
 void Polaczenia::aktualizacja() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
-    m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
-    m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, w, m_kontekst.pulpit,
-                                           QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
-    TFormAkt* okno = m_formAkt.get();
-    QObject::connect(m_okno.TabInfo, &StronaInfo::sprawdzAktualizacjeClick, okno,
-                     strzezony(w, [okno] { okno->SprAktClick(); }));
-    QObject::connect(m_okno.ustawienia, &StronaUstawienia::sprawdzAktualizacjeZadanie, okno,
-                     strzezony(w, [okno] { okno->SprAktClick(); }));
+    auto sprawdz = strzezony(w, [this] { oknoAktualizacji().SprAktClick(); });
+    m_okno.przyStronie<StronaInfo>([sprawdz](StronaInfo& info) {
+        QObject::connect(&info, &StronaInfo::sprawdzAktualizacjeClick, &info, sprawdz);
+    });
+    m_okno.przyStronie<StronaUstawienia>([sprawdz](StronaUstawienia& u) {
+        QObject::connect(&u, &StronaUstawienia::sprawdzAktualizacjeZadanie, &u, sprawdz);
+    });
 }

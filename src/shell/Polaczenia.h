@@ -62,12 +62,16 @@ private:
     // --- lista: czy edytor otwarto z listy (po zapisie zaznaczenie wraca na listę, nie do dnia)
     bool m_edycjaZListy = false;
     void poZapisie(qint64 id);
+    // Rok pokazany w kalendarzu, a bez otwartego kalendarza bieżący.
+    int rokKalendarza() const;
 
     // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
+    Tdodajform& edytorOkno();
     std::unique_ptr<Tdodajform> m_edytor;
     std::unique_ptr<TOpisyOkno> m_opisy;
 
     // --- szczegoly: okno szczegółów i usuwanie zdarzeń
+    TpokazForm& pokazOkno();
     std::unique_ptr<TpokazForm> m_pokazForm;
     std::unique_ptr<Usuwanie> m_usuwanie;
 
@@ -76,6 +80,7 @@ private:
     // --- imieniny
 
     // --- aktualizacja
+    TFormAkt& oknoAktualizacji();
     std::unique_ptr<Aktualizacja> m_aktualizacja;
     std::unique_ptr<TFormAkt> m_formAkt;
 };

@@ -7,11 +7,13 @@
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
+#include "reminders/PochodneRoku.h"
 #include "reminders/Powody.h"
 #include "shell/PrzelacznikiStartowe.h"
 #include "shell/Tacka.h"
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
+#include "store/Zegar.h"
 #include "ui/StronaImieniny.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
@@ -67,38 +69,34 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
     uklad->addWidget(page, 1);
     setCentralWidget(srodek);
 
-    kalendarz = new StronaKalendarz(kontekst);
-    lista_page = new StronaLista(kontekst);
-    ustawienia = new StronaUstawienia(kontekst);
-    imieninyTab = new StronaImieniny(kontekst);
-    kalkulatorTab = new StronaKalkulator(kontekst);
-    TabKopia = new StronaKopia(kontekst);
-    TabInfo = new StronaInfo(kontekst);
-
-    const std::array<std::tuple<QString, QString, Strona*, QString, Obsluga>, 7> opis{{
-        {QStringLiteral("btn1"), QStringLiteral("Kalendarz"), kalendarz, QStringLiteral("Kalendarz"),
-         &Tform1::btn1Click},
-        {QStringLiteral("btn2"), QStringLiteral("Lista"), lista_page, QStringLiteral("Lista"), &Tform1::btn2Click},
-        {QStringLiteral("btn3"), QStringLiteral("Ustawienia"), ustawienia, QStringLiteral("Ustawienia"),
-         &Tform1::btn3Click},
-        {QStringLiteral("btn4"), QStringLiteral("Imieniny"), imieninyTab, QStringLiteral("Imieniny"),
-         &Tform1::btn4Click},
-        {QStringLiteral("btn6"), QStringLiteral("Kalkulator"), kalkulatorTab, QStringLiteral("Kalkulator"),
-         &Tform1::btn6Click},
-        {QStringLiteral("btn5"), QStringLiteral("Kopia zapas."), TabKopia, QStringLiteral("Kopia zapasowa"),
-         &Tform1::btn5Click},
-        {QStringLiteral("BitBtnInfo"), QStringLiteral("O programie"), TabInfo, QStringLiteral("O programie"),
-         &Tform1::BitBtnInfoClick},
+    // Strona powstaje przy pierwszym otwarciu; do tego czasu w zestawie stoi jej puste miejsce.
+    auto fabryka = [&kontekst]<class S>(S*) { return MiejsceStrony::Fabryka([&kontekst] { return new S(kontekst); }); };
+    const std::array<std::tuple<QString, QString, MiejsceStrony::Fabryka, QString, Obsluga>, 7> opis{{
+        {QStringLiteral("btn1"), QStringLiteral("Kalendarz"), fabryka(static_cast<StronaKalendarz*>(nullptr)),
+         QStringLiteral("Kalendarz"), &Tform1::btn1Click},
+        {QStringLiteral("btn2"), QStringLiteral("Lista"), fabryka(static_cast<StronaLista*>(nullptr)),
+         QStringLiteral("Lista"), &Tform1::btn2Click},
+        {QStringLiteral("btn3"), QStringLiteral("Ustawienia"), fabryka(static_cast<StronaUstawienia*>(nullptr)),
+         QStringLiteral("Ustawienia"), &Tform1::btn3Click},
+        {QStringLiteral("btn4"), QStringLiteral("Imieniny"), fabryka(static_cast<StronaImieniny*>(nullptr)),
+         QStringLiteral("Imieniny"), &Tform1::btn4Click},
+        {QStringLiteral("btn6"), QStringLiteral("Kalkulator"), fabryka(static_cast<StronaKalkulator*>(nullptr)),
+         QStringLiteral("Kalkulator"), &Tform1::btn6Click},
+        {QStringLiteral("btn5"), QStringLiteral("Kopia zapas."), fabryka(static_cast<StronaKopia*>(nullptr)),
+         QStringLiteral("Kopia zapasowa"), &Tform1::btn5Click},
+        {QStringLiteral("BitBtnInfo"), QStringLiteral("O programie"), fabryka(static_cast<StronaInfo*>(nullptr)),
+         QStringLiteral("O programie"), &Tform1::BitBtnInfoClick},
     }};
     for (int i = 0; i < 7; ++i) {
-        const auto& [nazwa, podpis, strona, zakladka, obsluga] = opis[i];
+        const auto& [nazwa, podpis, budowa, zakladka, obsluga] = opis[i];
         auto* p = new PrzyciskStrony(nazwa, podpis, kolumna);
         p->setGeometry((SZEROKOSC_KOLUMNY - p->sizeHint().width()) / 2, GORA_PRZYCISKOW + i * ODSTEP_PRZYCISKOW,
                        p->sizeHint().width(), p->sizeHint().height());
         connect(p, &PrzyciskStrony::najechanie, this, [this, p] { AdvSmoothButton1MouseEnter(p); });
         connect(p, &PrzyciskStrony::opuszczenie, this, [this, p] { AdvSmoothButton1MouseLeave(p); });
-        page->addTab(strona, zakladka);
-        m_strony[i] = {p, strona, obsluga};
+        auto* miejsce = new MiejsceStrony(budowa);
+        page->addTab(miejsce, zakladka);
+        m_strony[i] = {p, miejsce, obsluga};
     }
     btn1 = m_strony[0].przycisk;
     btn2 = m_strony[1].przycisk;
@@ -153,9 +151,14 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));
     m_ukrytyStart = ukryj && u.stStartUkryj;
 
-    przelacz(kalendarz);
-    kalendarz->otworz();
-    emit naDzisiajZadanie();
+    if (m_ukrytyStart) {
+        // Okna nie widać: kalendarz powstanie przy pierwszym pokazaniu, a wiersze pochodne roku,
+        // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
+        przeliczRokBezStrony();
+    } else {
+        przelacz<StronaKalendarz>()->otworz();
+        emit naDzisiajZadanie();
+    }
 
     zdarzenie_kom.clear();
     if (ukryj && u.stSprStart) {
@@ -181,15 +184,54 @@ void Tform1::pokazPoStarcie() {
     }
 }
 
-void Tform1::przelacz(Strona* strona) {
+StronaKalendarz* Tform1::kalendarz() {
+    return strona<StronaKalendarz>();
+}
+
+StronaLista* Tform1::lista_page() {
+    return strona<StronaLista>();
+}
+
+StronaUstawienia* Tform1::ustawienia() {
+    return strona<StronaUstawienia>();
+}
+
+StronaImieniny* Tform1::imieninyTab() {
+    return strona<StronaImieniny>();
+}
+
+StronaKalkulator* Tform1::kalkulatorTab() {
+    return strona<StronaKalkulator>();
+}
+
+StronaKopia* Tform1::TabKopia() {
+    return strona<StronaKopia>();
+}
+
+StronaInfo* Tform1::TabInfo() {
+    return strona<StronaInfo>();
+}
+
+template <class S> S* Tform1::przelacz() {
+    S* s = strona<S>();
     m_przelaczamZKodu = true;
-    page->setCurrentWidget(strona);
+    page->setCurrentWidget(miejsce<S>());
     m_przelaczamZKodu = false;
+    return s;
+}
+
+void Tform1::przeliczRokBezStrony() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const int rok = m_kontekst.zegar.dzis().year();
+    strzez(w, [&] {
+        PochodneRoku(m_kontekst.magazyn.zdarzenia, m_kontekst.zegar, [&w](const QString& tekst) {
+            w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
+        }).przelicz(rok);
+    });
 }
 
 void Tform1::btn1Click(QObject* Sender) {
-    przelacz(kalendarz);
-    kalendarz->otworz();
+    przelacz<StronaKalendarz>()->otworz();
     przycisk = QStringLiteral("btn1");
     zaznacz(przycisk, Sender);
 }
@@ -197,37 +239,35 @@ void Tform1::btn1Click(QObject* Sender) {
 void Tform1::btn2Click(QObject* Sender) {
     zaznacz(QStringLiteral("btn2"), Sender);
     przycisk = QStringLiteral("btn2");
-    przelacz(lista_page);
-    lista_page->otworz();
+    przelacz<StronaLista>()->otworz();
 }
 
 void Tform1::btn3Click(QObject* Sender) {
     zaznacz(QStringLiteral("btn3"), Sender);
     przycisk = QStringLiteral("btn3");
-    przelacz(ustawienia);
-    ustawienia->otworz();
+    przelacz<StronaUstawienia>()->otworz();
 }
 
-void Tform1::otworzStrone(Strona* strona, const QString& nazwa, QObject* Sender) {
-    przelacz(strona);
+template <class S> void Tform1::otworzStrone(const QString& nazwa, QObject* Sender) {
+    przelacz<S>();
     przycisk = nazwa;
     zaznacz(przycisk, Sender);
 }
 
 void Tform1::btn4Click(QObject* Sender) {
-    otworzStrone(imieninyTab, QStringLiteral("btn4"), Sender);
+    otworzStrone<StronaImieniny>(QStringLiteral("btn4"), Sender);
 }
 
 void Tform1::btn6Click(QObject* Sender) {
-    otworzStrone(kalkulatorTab, QStringLiteral("btn6"), Sender);
+    otworzStrone<StronaKalkulator>(QStringLiteral("btn6"), Sender);
 }
 
 void Tform1::btn5Click(QObject* Sender) {
-    otworzStrone(TabKopia, QStringLiteral("btn5"), Sender);
+    otworzStrone<StronaKopia>(QStringLiteral("btn5"), Sender);
 }
 
 void Tform1::BitBtnInfoClick(QObject* Sender) {
-    otworzStrone(TabInfo, QStringLiteral("BitBtnInfo"), Sender);
+    otworzStrone<StronaInfo>(QStringLiteral("BitBtnInfo"), Sender);
 }
 
 void Tform1::pageChange(int indeks) {
@@ -303,8 +343,7 @@ void Tform1::Zakocz1Click() {
 
 void Tform1::Otwrz1Click() {
     trayClick();
-    przelacz(kalendarz);
-    kalendarz->otworz();
+    przelacz<StronaKalendarz>()->otworz();
     emit naDzisiajZadanie();
 }
 

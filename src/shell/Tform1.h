@@ -1,8 +1,11 @@
 #pragma once
 
+#include "gui/MiejsceStrony.h"
+
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <type_traits>
 
 class PrzyciskStrony;
 class QTabWidget;
@@ -19,6 +22,7 @@ struct Kontekst;
 
 // Okno główne: lewa kolumna przycisków stron, zestaw siedmiu stron, zasobnik
 // i zasada zamykania. Samo tylko łączy strony; ich treść żyje w klasach stron.
+// Strona powstaje przy pierwszym otwarciu (kalendarz przy pokazanym starcie).
 class Tform1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -64,14 +68,24 @@ public:
     PrzyciskStrony* btn5;
     PrzyciskStrony* BitBtnInfo;
     QTabWidget* page;
-    StronaKalendarz* kalendarz;
-    StronaLista* lista_page;
-    StronaUstawienia* ustawienia;
-    StronaImieniny* imieninyTab;
-    StronaKalkulator* kalkulatorTab;
-    StronaKopia* TabKopia;
-    StronaInfo* TabInfo;
     Tacka* tray;
+
+    // Strony: budowane przy pierwszym sięgnięciu.
+    StronaKalendarz* kalendarz();
+    StronaLista* lista_page();
+    StronaUstawienia* ustawienia();
+    StronaImieniny* imieninyTab();
+    StronaKalkulator* kalkulatorTab();
+    StronaKopia* TabKopia();
+    StronaInfo* TabInfo();
+    // Wywołujący włącza nagłówek strony S.
+    template <class S> S* strona() { return static_cast<S*>(miejsce<S>()->strona()); }
+    // Strona, jeśli już powstała (odświeżenia nie budują stron na zapas); inaczej nullptr.
+    template <class S> S* zbudowana() const { return static_cast<S*>(miejsce<S>()->zbudowana()); }
+    // Połączenia ze stroną: od razu albo zaraz po jej zbudowaniu.
+    template <class S, class F> void przyStronie(F&& polacz) {
+        miejsce<S>()->przyStronie([polacz = std::forward<F>(polacz)](Strona& s) { polacz(static_cast<S&>(s)); });
+    }
 
     QString przycisk;
     bool MogeSkonczyc = false;
@@ -96,14 +110,34 @@ private:
     using Obsluga = void (Tform1::*)(QObject*);
     struct StronaZPrzyciskiem {
         PrzyciskStrony* przycisk;
-        Strona* strona;
+        MiejsceStrony* miejsce;
         Obsluga obsluga;
     };
+    // Kolejność stron w zestawie.
+    template <class S> static constexpr int numer() {
+        constexpr std::array<bool, 7> ktora{std::is_same_v<S, StronaKalendarz>,  std::is_same_v<S, StronaLista>,
+                                            std::is_same_v<S, StronaUstawienia>, std::is_same_v<S, StronaImieniny>,
+                                            std::is_same_v<S, StronaKalkulator>, std::is_same_v<S, StronaKopia>,
+                                            std::is_same_v<S, StronaInfo>};
+        for (int i = 0; i < 7; ++i) {
+            if (ktora[i]) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    template <class S> MiejsceStrony* miejsce() const {
+        static_assert(numer<S>() >= 0, "to nie jest strona okna głównego");
+        return m_strony[numer<S>()].miejsce;
+    }
     PrzyciskStrony* dodajPrzycisk(const QString& nazwa, const QString& podpis, int pozycja);
-    void przelacz(Strona* strona);
+    // Przełącza zestaw na stronę (budując ją) i zwraca ją.
+    template <class S> S* przelacz();
     // Strony bez własnych kroków otwarcia: przełącz, zapamiętaj przycisk, zaznacz.
-    void otworzStrone(Strona* strona, const QString& nazwa, QObject* Sender);
+    template <class S> void otworzStrone(const QString& nazwa, QObject* Sender);
     void schowaj();
+    // Start ukryty: wiersze pochodne bieżącego roku bez budowania strony kalendarza.
+    void przeliczRokBezStrony();
     void Timer4Timer();
     void obserwujSkale();
     double skalaEkranu() const;

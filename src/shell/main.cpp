@@ -12,6 +12,7 @@
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
 #include "shell/Zasilanie.h"
+#include "shell/ZnacznikiStartu.h"
 #include "store/Magazyn.h"
 #include "store/Zaopatrzenie.h"
 #include "store/Zegar.h"
@@ -31,13 +32,15 @@ void zaladujTlumaczenieQt(QTranslator& tlumaczenie) {
     }
 }
 
-// Stan dla zapytania przez gniazdo jednej kopii: co widać i ile sprawdzeń zlecono.
-QByteArray opisStanu(const Tform1& okno, const Polaczenia& polaczenia) {
+// Stan dla zapytania przez gniazdo jednej kopii: co widać, ile sprawdzeń zlecono i kiedy start się skończył.
+QByteArray opisStanu(const Tform1& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki) {
     const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
-    return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\n")
+    return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\n")
         .arg(QLatin1String(widok), okno.tray->widoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
         .arg(polaczenia.sprawdzenia())
         .arg(polaczenia.ostatniPowod())
+        .arg(znaczniki.malowanie())
+        .arg(znaczniki.bezczynnosc())
         .toUtf8();
 }
 
@@ -115,10 +118,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
         Qt::QueuedConnection);
-    jednaKopia.ustawStan([&] { return opisStanu(form1, polaczenia); });
+    ZnacznikiStartu znaczniki(form1);
+    jednaKopia.ustawStan([&] { return opisStanu(form1, polaczenia, znaczniki); });
 
     form1.FormCreate(pierwszyParametr);
     form1.pokazPoStarcie();
+    znaczniki.startZakonczony();
     const int wynik = aplikacja.exec();
     // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.
     aplikacja.ustawObslugeBledu({});

@@ -43,11 +43,11 @@ private slots:
             zapiszPlik(archiwum, czytajPlik(archiwum).left(100));
         }
         if (polecenie == QStringLiteral("reset")) {
-            QTest::mouseClick(okno.TabKopia->reset_aplikacji, Qt::LeftButton);
+            QTest::mouseClick(okno.TabKopia()->reset_aplikacji, Qt::LeftButton);
         } else {
             t.wiadomosci.zaplanuj(true);
             t.wyborPliku.zaplanuj(archiwum);
-            QTest::mouseClick(okno.TabKopia->ButtonImportuj, Qt::LeftButton);
+            QTest::mouseClick(okno.TabKopia()->ButtonImportuj, Qt::LeftButton);
         }
 
         QCOMPARE(t.pulpit.procesy.size(), restart ? 1 : 0);

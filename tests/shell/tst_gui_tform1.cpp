@@ -72,7 +72,7 @@ private slots:
         lata.otworz(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE rodzaj2 = 'ruchome'"));
         QCOMPARE(lata.liczbaWierszy(), 1);
         QCOMPARE(lata.wartosc(0, 0).toString(), QString::number(dzis.year()));
-        QCOMPARE(m_okno->kalendarz->wybranyDzien(), dzis);
+        QCOMPARE(m_okno->kalendarz()->wybranyDzien(), dzis);
 
         PoleceniaProgramu polecenia(m_t->kontekst);
         Zasilanie zasilanie;
@@ -80,16 +80,16 @@ private slots:
         polaczenia.polacz();
         m_t->magazyn.zdarzenia.dodaj(
             Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
-        m_okno->kalendarz->odswiezZnaczniki();
+        m_okno->kalendarz()->odswiezZnaczniki();
         const auto imieniny = [this] {
             int n = 0;
-            for (const TDzien& d : m_okno->kalendarz->LumoKalendarz->Tab) {
+            for (const TDzien& d : m_okno->kalendarz()->LumoKalendarz->Tab) {
                 n += d.Kolor == KoloryRodzajow::Imieniny ? 1 : 0;
             }
             return n;
         };
         QCOMPARE(imieniny(), 1);
-        PrzelacznikUstawienia* pokazujImieniny = m_okno->ustawienia->pokazujWKalendarzu[1];
+        PrzelacznikUstawienia* pokazujImieniny = m_okno->ustawienia()->pokazujWKalendarzu[1];
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 0);
         pokazujImieniny->click();
@@ -102,7 +102,7 @@ private slots:
         Zasilanie zasilanie;
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
         polaczenia.polacz();
-        StronaKalendarz* k = m_okno->kalendarz;
+        StronaKalendarz* k = m_okno->kalendarz();
         const QDate dzis = m_t->zegar.dzis();
         Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Spotkanie"), Rodzaj::Przypomnienie, dzis);
         z.usun = Usun::Jednorazowe;
@@ -138,7 +138,7 @@ private slots:
 
     void startNaKalendarzu() {
         QCOMPARE(m_okno->windowTitle(), QStringLiteral("Kalendarz & Notulnik"));
-        QCOMPARE(m_okno->page->currentWidget(), m_okno->kalendarz);
+        QCOMPARE(m_okno->page->currentWidget(), m_okno->kalendarz()->parentWidget());
         QCOMPARE(m_okno->przycisk, QStringLiteral("btn1"));
         sprawdzZaznaczony(QStringLiteral("btn1"));
         QVERIFY(!m_okno->tray->widoczna());
@@ -284,7 +284,7 @@ private slots:
 
     void odnosnikiStronyInfo() {
         m_okno->BitBtnInfoClick(m_okno->BitBtnInfo);
-        StronaInfo* info = m_okno->TabInfo;
+        StronaInfo* info = m_okno->TabInfo();
         QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
         najedz(info->LabelMail1);
         QVERIFY(info->LabelMail1->podMysza());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// Chwile startu podawane w opisie stanu: koniec pierwszego malowania okna głównego i pierwsza
+// bezczynność pętli zdarzeń po starcie (także ukrytym). Czas zegara monotonicznego w ns, wspólnego
+// dla wszystkich procesów, więc pomiar z zewnątrz odejmuje od nich chwilę uruchomienia procesu.
+class ZnacznikiStartu : public QObject {
+public:
+    explicit ZnacznikiStartu(QWidget& okno);
+
+    // Wywołane po ostatnim kroku startu: następne oczekiwanie pętli zdarzeń to bezczynność.
+    void startZakonczony();
+
+    // 0, dopóki chwila nie nastąpiła.
+    qint64 malowanie() const { return m_malowanie; }
+    qint64 bezczynnosc() const { return m_bezczynnosc; }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    QWidget& m_okno;
+    qint64 m_malowanie = 0;
+    qint64 m_bezczynnosc = 0;
+};
