@@ -151,7 +151,7 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));
     m_ukrytyStart = ukryj && u.stStartUkryj;
 
-    if (m_ukrytyStart) {
+    if (m_ukrytyStart && m_kontekst.pulpit.jestZasobnik()) {
         // Okna nie widać: kalendarz powstanie przy pierwszym pokazaniu, a wiersze pochodne roku,
         // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
         przeliczRokBezStrony();

@@ -4,6 +4,9 @@
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
 #include "store/Zapytanie.h"
+#include "ui/StronaKalendarz.h"
+#include "ui/StronaLista.h"
+#include "ui/StronaUstawienia.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -89,6 +92,10 @@ private slots:
         QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
         QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu") : QString());
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+        // Ukryty start nie buduje żadnej strony, ale wiersze pochodne roku są policzone jak przy pokazanym.
+        QCOMPARE(okno.zbudowana<StronaKalendarz>() != nullptr, !ukryty);
+        QVERIFY(!okno.zbudowana<StronaLista>() && !okno.zbudowana<StronaUstawienia>());
+        QVERIFY(ile(QStringLiteral("rodzaj2 = 'ruchome' AND rok = '%1'").arg(m_t->zegar.dzis().year())) > 0);
     }
 
     void brakIkonyZgloszonyAleStartTrwa() {
@@ -122,6 +129,8 @@ private slots:
         okno.pokazPoStarcie();
         QVERIFY(okno.isMinimized());
         QVERIFY(!okno.tray->widoczna());
+        // Okno na pasku zadań pokazuje po przywróceniu kalendarz, więc ten już jest.
+        QVERIFY(okno.zbudowana<StronaKalendarz>());
     }
 
     void przelacznikiZapisaneJakPolaWyboru_data() {

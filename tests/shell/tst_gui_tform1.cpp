@@ -1,6 +1,7 @@
 #include "OknoTestowe.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/PrzyciskStrony.h"
+#include "gui/Strona.h"
 #include "gui/Wyglad.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
@@ -12,6 +13,8 @@
 #include "ui/SiatkaDnia.h"
 #include "ui/StronaInfo.h"
 #include "ui/StronaKalendarz.h"
+#include "ui/StronaKopia.h"
+#include "ui/StronaLista.h"
 #include "ui/StronaUstawienia.h"
 #include "ui/TLumoKalendarz.h"
 #include "ui/Tdodajform.h"
@@ -37,6 +40,12 @@ class TestTform1 : public QObject {
         return {m_okno->btn1, m_okno->btn2, m_okno->btn3, m_okno->btn4, m_okno->btn6, m_okno->btn5, m_okno->BitBtnInfo};
     }
     PrzyciskStrony* przyciskONazwie(const QString& nazwa) const { return m_okno->findChild<PrzyciskStrony*>(nazwa); }
+    // Pokazana zakładka ma już swoją stronę i ta strona jest widoczna.
+    void sprawdzPokazanaStrone() const {
+        auto* strona = m_okno->page->currentWidget()->findChild<Strona*>();
+        QVERIFY(strona);
+        QVERIFY(strona->isVisible());
+    }
     // Dokładnie jeden przycisk zaznaczony, reszta w kolorze spoczynku.
     void sprawdzZaznaczony(const QString& nazwa) const {
         for (PrzyciskStrony* p : przyciski()) {
@@ -184,6 +193,7 @@ private slots:
         QCOMPARE(m_okno->page->currentIndex(), strona);
         QCOMPARE(m_okno->przycisk, przycisk);
         sprawdzZaznaczony(przycisk);
+        sprawdzPokazanaStrone();
     }
 
     // Zakładka działa jak przycisk swojej strony.
@@ -203,6 +213,21 @@ private slots:
         QCOMPARE(m_okno->page->currentIndex(), strona);
         QCOMPARE(m_okno->przycisk, przycisk);
         sprawdzZaznaczony(przycisk);
+        sprawdzPokazanaStrone();
+    }
+
+    // Po starcie jest tylko kalendarz; strona powstaje przy pierwszym otwarciu i tylko raz.
+    void stronaPowstajePrzyPierwszymOtwarciu() {
+        QVERIFY(m_okno->zbudowana<StronaKalendarz>());
+        QVERIFY(!m_okno->zbudowana<StronaLista>());
+        QVERIFY(!m_okno->zbudowana<StronaKopia>());
+        QTest::mouseClick(m_okno->btn2, Qt::LeftButton);
+        StronaLista* lista = m_okno->zbudowana<StronaLista>();
+        QVERIFY(lista);
+        QTest::mouseClick(m_okno->btn1, Qt::LeftButton);
+        QTest::mouseClick(m_okno->btn2, Qt::LeftButton);
+        QCOMPARE(m_okno->zbudowana<StronaLista>(), lista);
+        QCOMPARE(m_okno->page->findChildren<StronaLista*>().size(), 1);
     }
 
     void myszNadPrzyciskiemStrony() {
