@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -78,16 +79,59 @@ void przypiszKolumnyUzytkownika(Instrukcja& st, const Zdarzenie& z) {
                  {QStringLiteral("zapas1"), tekst(z.zapas1)}});
 }
 
-QString usunieciePochodnych(Pochodne ktore) {
+QString warunekPochodnych(Pochodne ktore) {
     switch (ktore) {
     case Pochodne::SwietaRuchome:
-        return QStringLiteral("DELETE FROM lumo WHERE rodzaj2 = \"ruchome\"");
+        return QStringLiteral(" WHERE rodzaj2 = \"ruchome\"");
     case Pochodne::NiedzieleHandlowe:
-        return QStringLiteral("DELETE FROM lumo WHERE rodzaj = \"niedziela handlowa\"");
+        return QStringLiteral(" WHERE rodzaj = \"niedziela handlowa\"");
     case Pochodne::Powtorzenia:
-        return QStringLiteral("DELETE FROM lumo WHERE usun=\"gen\"");
+        return QStringLiteral(" WHERE usun=\"gen\"");
     }
     return {};
+}
+
+const QString KOLUMNY_POCHODNYCH =
+    QStringLiteral("opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun, zapas1, zapas2");
+
+// Wiersz jako jeden tekst do porównania; NULL różni się od pustego tekstu.
+QString kluczWiersza(const QList<QVariant>& wartosci) {
+    QString klucz;
+    for (const QVariant& v : wartosci) {
+        klucz += v.isNull() ? QStringLiteral("\x1e") : v.toString();
+        klucz += QChar(0x1f);
+    }
+    return klucz;
+}
+
+// Czy w tabeli leżą już dokładnie te wiersze pochodne (bez względu na kolejność i numery):
+// wtedy przeliczenie nie ma czego zapisać i nie dotyka pliku bazy.
+bool juzZapisane(sqlite3* db, Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {
+    std::vector<QString> nowe;
+    nowe.reserve(wiersze.size());
+    for (const Zdarzenie& z : wiersze) {
+        QList<QVariant> wartosci;
+        for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
+            if (k.pole != &Zdarzenie::data_dodania) {
+                wartosci.append(tekstLubPominiety(z.*k.pole));
+            }
+        }
+        wartosci.append(z.zapas2 ? QVariant(QString::number(*z.zapas2)) : QVariant());
+        nowe.push_back(kluczWiersza(wartosci));
+    }
+    std::vector<QString> obecne;
+    Instrukcja st(db, QStringLiteral("SELECT ") + KOLUMNY_POCHODNYCH + QStringLiteral(" FROM lumo") +
+                          warunekPochodnych(ktore));
+    while (st.krok()) {
+        QList<QVariant> wartosci;
+        for (int i = 0; i < st.liczbaKolumn(); ++i) {
+            wartosci.append(st.wartosc(i));
+        }
+        obecne.push_back(kluczWiersza(wartosci));
+    }
+    std::sort(nowe.begin(), nowe.end());
+    std::sort(obecne.begin(), obecne.end());
+    return nowe == obecne;
 }
 
 } // namespace
@@ -178,10 +222,13 @@ std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
 }
 
 void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {
+    sqlite3* db = m_baza.polaczenie().getHandle();
+    if (juzZapisane(db, ktore, wiersze)) {
+        return;
+    }
     // Usunięcie i wstawienia razem: nieudany zapis zostawia poprzedni komplet, a całość to jeden zapis na dysk.
     m_baza.transakcja([&] {
-        sqlite3* db = m_baza.polaczenie().getHandle();
-        Instrukcja(db, usunieciePochodnych(ktore)).wykonaj();
+        Instrukcja(db, QStringLiteral("DELETE FROM lumo") + warunekPochodnych(ktore)).wykonaj();
         // Przygotowana raz, wiązana na nowo dla każdego wiersza.
         Instrukcja wstaw(db, QStringLiteral("INSERT OR IGNORE INTO lumo (opis, opis2, data, rodzaj, rodzaj2, rok, "
                                             "miesiac, dzien, przyp, usun, zapas1, zapas2) VALUES (:opis, :opis2, "

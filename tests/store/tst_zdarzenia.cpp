@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 
 using Wiersze = QList<QStringList>;
 
@@ -118,6 +119,32 @@ private slots:
                  QStringList{""});
         QCOMPARE(s.kolumna(QStringLiteral("SELECT opis FROM lumo WHERE rodzaj2 = 'ruchome'")),
                  QStringList{"Boże Ciało"});
+    }
+
+    // Przeliczenie z tym samym wynikiem nie pisze do bazy (każdy start i każda zmiana roku);
+    // inny komplet, nawet różniący się tylko NULL-em od pustego tekstu, zapisuje się od nowa.
+    void niezmienione_pochodne_bez_zapisu() {
+        Stanowisko s;
+        sqlite3* db = s.magazyn.polaczenie.polaczenie().getHandle();
+        Zdarzenie boze = Zdarzenie::wDniu(QStringLiteral("Boże Ciało"), Rodzaj::Swieto, QDate(2025, 6, 19));
+        boze.rodzaj2 = Rodzaj2::Ruchome;
+        Zdarzenie zielone = Zdarzenie::wDniu(QStringLiteral("Zielone Świątki"), Rodzaj::Swieto, QDate(2025, 6, 8));
+        zielone.rodzaj2 = Rodzaj2::Ruchome;
+        zielone.zapas1 = QStringLiteral("");
+        s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {boze, zielone});
+        const QStringList numery =
+            s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY id"));
+        const int zmiany = sqlite3_total_changes(db);
+
+        s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {zielone, boze});
+        QCOMPARE(sqlite3_total_changes(db), zmiany);
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY id")), numery);
+
+        zielone.zapas1 = QString();
+        s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {zielone, boze});
+        QVERIFY(sqlite3_total_changes(db) > zmiany);
+        QCOMPARE(s.kolumna(QStringLiteral("SELECT count(*) FROM lumo WHERE rodzaj2 = 'ruchome' AND zapas1 IS NULL")),
+                 QStringList{"2"});
     }
 
     void najblizsza_data_serii_wedlug_daty_lokalnej() {
