@@ -43,13 +43,13 @@ struct Srodowisko {
     QTemporaryDir katalog;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
-    Srodowisko() {
+    explicit Srodowisko(const QString& platforma = QStringLiteral("offscreen")) {
         for (const char* f : {"home/.local/share", "home/.config", "runtime"}) {
             QDir().mkpath(katalog.filePath(QString::fromLatin1(f)));
         }
         QFile::setPermissions(katalog.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
         env.insert(QStringLiteral("HOME"), katalog.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), katalog.filePath(QStringLiteral("home/.local/share")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), katalog.filePath(QStringLiteral("home/.config")));
@@ -65,19 +65,24 @@ long long teraz() {
         .count();
 }
 
-// Wartość klucza z odpowiedzi programu na "stan"; 0, gdy program jeszcze nie odpowiada albo jej nie ma.
-long long zStanu(const QString& gniazdo, const QByteArray& klucz) {
+// Odpowiedź programu na "stan"; pusta, gdy program jeszcze nie słucha.
+QByteArray odpowiedzStanu(const QString& gniazdo) {
     QLocalSocket s;
     s.connectToServer(gniazdo);
     if (!s.waitForConnected(50)) {
-        return 0;
+        return {};
     }
     s.write("stan\n");
     QByteArray odp;
     while (s.waitForReadyRead(200)) {
         odp += s.readAll();
     }
-    for (const QByteArray& linia : odp.split('\n')) {
+    return odp;
+}
+
+// Wartość klucza z odpowiedzi programu na "stan"; 0, gdy program jeszcze nie odpowiada albo jej nie ma.
+long long zStanu(const QString& gniazdo, const QByteArray& klucz) {
+    for (const QByteArray& linia : odpowiedzStanu(gniazdo).split('\n')) {
         if (linia.startsWith(klucz + '=')) {
             return linia.mid(klucz.size() + 1).toLongLong();
         }
@@ -117,10 +122,10 @@ std::pair<double, long> zmierzProgram(Srodowisko& s, Start start, bool zPamiecia
 }
 
 // Minimalne okno: czas do jego pierwszego namalowania (ms) albo pamięć po 2 s (kB).
-std::pair<double, long> zmierzPodloge(bool zPamiecia) {
+std::pair<double, long> zmierzPodloge(bool zPamiecia, const QString& platforma = QStringLiteral("offscreen")) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
     p.setProcessEnvironment(env);
     const long long t0 = teraz();
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimalne_okno"),
@@ -138,6 +143,28 @@ std::pair<double, long> zmierzPodloge(bool zPamiecia) {
     return {ms, kb};
 }
 
+// Jak skończył się start ukryty: ikona w zasobniku czy okno zminimalizowane.
+QString zStanuTekst(Srodowisko& s, Start start) {
+    QProcess p;
+    p.setProcessEnvironment(s.env);
+    p.start(folderBinarny + QStringLiteral("/notulnik_app"),
+            start == Start::Pokazany ? QStringList{} : QStringList{QStringLiteral("/ukryj")});
+    p.waitForStarted();
+    while (zStanu(s.gniazdo(), "bezczynnosc") == 0) {
+        QThread::msleep(5);
+    }
+    const QByteArray odp = odpowiedzStanu(s.gniazdo());
+    p.kill();
+    p.waitForFinished();
+    QStringList opis;
+    for (const QByteArray& linia : odp.split('\n')) {
+        if (linia.startsWith("okno=") || linia.startsWith("tacka=")) {
+            opis << QString::fromUtf8(linia);
+        }
+    }
+    return opis.join(QStringLiteral(", "));
+}
+
 void duzaBaza(Srodowisko& s) {
     QDir().mkpath(s.dane());
     generujDuzaBaze(folderBinarny + QStringLiteral("/baza.db"), s.dane() + QStringLiteral("/baza.db"));
@@ -153,17 +180,23 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     folderBinarny = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
 
-    std::vector<double> podloga, swiezy, duzy, ukrytySwiezy, ukrytyDuzy;
+    // Start ukryty chowa się do zasobnika tylko tam, gdzie zasobnik jest: na serwerze X z zasobnikiem
+    // (tests/support/xvfb-z-tacka); bez niego okno zostaje zminimalizowane i kalendarz powstaje od razu.
+    const QString platformaUkrytego =
+        qEnvironmentVariableIsSet("DISPLAY") ? QStringLiteral("xcb") : QStringLiteral("offscreen");
+    std::vector<double> podloga, podlogaUkrytego, swiezy, duzy, ukrytySwiezy, ukrytyDuzy;
     for (int i = 0; i < POWTORZENIA; ++i) {
         podloga.push_back(zmierzPodloge(false).first);
+        podlogaUkrytego.push_back(zmierzPodloge(false, platformaUkrytego).first);
         Srodowisko s1;
         swiezy.push_back(zmierzProgram(s1, Start::Pokazany, false).first);
-        Srodowisko s2;
+        Srodowisko s2(platformaUkrytego);
         ukrytySwiezy.push_back(zmierzProgram(s2, Start::Ukryty, false).first);
         Srodowisko s3;
         duzaBaza(s3);
         zmierzProgram(s3, Start::Pokazany, false); // pierwszy start po utworzeniu bazy zapisuje ustawienia
         duzy.push_back(zmierzProgram(s3, Start::Pokazany, false).first);
+        s3.env.insert(QStringLiteral("QT_QPA_PLATFORM"), platformaUkrytego);
         ukrytyDuzy.push_back(zmierzProgram(s3, Start::Ukryty, false).first);
     }
     const long pamiecPodlogi = zmierzPodloge(true).second;
@@ -171,14 +204,19 @@ int main(int argc, char* argv[]) {
     duzaBaza(s4);
     zmierzProgram(s4, Start::Pokazany, false);
     const long pamiecPokazany = zmierzProgram(s4, Start::Pokazany, true).second;
+    s4.env.insert(QStringLiteral("QT_QPA_PLATFORM"), platformaUkrytego);
     const long pamiecUkryty = zmierzProgram(s4, Start::Ukryty, true).second;
+    const QString tacka = zStanuTekst(s4, Start::Ukryty);
 
     const double p = mediana(podloga);
-    std::printf("%s %.1f ms\n", "minimalne okno Qt do namalowania:", p);
+    const double pu = mediana(podlogaUkrytego);
+    std::printf("%s %.1f ms\n", "minimalne okno Qt do namalowania (offscreen):", p);
     wypisz("start do namalowanego okna, świeży folder:", mediana(swiezy), p, "ms", 1.5);
     wypisz("start do namalowanego okna, duża baza:", mediana(duzy), p, "ms", 1.5);
-    wypisz("start ukryty do bezczynności, świeży folder:", mediana(ukrytySwiezy), p, "ms", 1.5);
-    wypisz("start ukryty do bezczynności, duża baza:", mediana(ukrytyDuzy), p, "ms", 1.5);
+    std::printf("minimalne okno Qt do namalowania (%s): %.1f ms; start ukryty: %s\n", qPrintable(platformaUkrytego), pu,
+                qPrintable(tacka));
+    wypisz("start ukryty do bezczynności, świeży folder:", mediana(ukrytySwiezy), pu, "ms", 1.5);
+    wypisz("start ukryty do bezczynności, duża baza:", mediana(ukrytyDuzy), pu, "ms", 1.5);
     std::printf("%s %ld kB\n", "pamięć minimalnego okna po 2 s:", pamiecPodlogi);
     wypisz("pamięć po 2 s pokazania (duża baza):", static_cast<double>(pamiecPokazany), pamiecPodlogi, "kB", 1.3);
     wypisz("pamięć po 2 s startu ukrytego (duża baza):", static_cast<double>(pamiecUkryty), pamiecPodlogi, "kB", 1.3);
