@@ -19,7 +19,6 @@ QLabel* etykieta(const QString& tekst, int pikseli, bool pogrubiona, QWidget* ro
     f.setBold(pogrubiona);
     l->setFont(f);
     l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(QStringLiteral("color: white; background: black;"));
     l->adjustSize();
     return l;
 }
@@ -33,6 +32,8 @@ Tczarny::Tczarny(QWidget* rodzic)
     setWindowTitle(QStringLiteral("Czarny ekran"));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
+    // Napisy białe z palety okna: arkusz stylów na etykietach kosztował przy każdym starcie.
+    p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
 
