@@ -3,10 +3,14 @@
 #   cmake -DPRZYPADKI=1 -P KontrolaWarstw.cmake       sprawdza same reguły na tabeli przypadków
 # Strzałki: shell → ui i okna → gui → logika. Logika (store, calendar, pliki reminders/ i update/
 # poza okna/) nie zna okien ani Qt Widgets/Gui; gui/ nie zna stron, okien ani powłoki; strona nie zna powłoki.
+# Moduły (moduly/, ładowane w biegu) znają tylko nagłówki logiki; nikt poza nimi nie włącza ich plików
+# ani ich bibliotek (Qt Multimedia, libzip), bo wtedy start programu znów by je ładował.
 
 # Warstwa pliku o ścieżce względem src/.
 function(warstwa_pliku plik wynik)
-  if(plik MATCHES "(^|/)okna/")
+  if(plik MATCHES "^moduly/")
+    set(w modul)
+  elseif(plik MATCHES "(^|/)okna/")
     set(w okna)
   elseif(plik MATCHES "^(store|calendar|reminders|update)/")
     set(w logika)
@@ -33,6 +37,15 @@ function(naruszenie plik wlaczenie wynik)
     set(powod "baza okien włącza warstwę nad sobą")
   elseif(w MATCHES "^(ui|okna)$" AND cel MATCHES "(^|/)shell/")
     set(powod "strona albo okno włącza powłokę")
+  elseif(w STREQUAL "modul" AND cel MATCHES "(^|/)(ui|shell|gui|okna)/")
+    set(powod "moduł włącza okna")
+  endif()
+  if(NOT w STREQUAL "modul")
+    if(cel MATCHES "(^|/)moduly/")
+      set(powod "plik programu włącza moduł zamiast go ładować")
+    elseif(cel MATCHES "^(QtMultimedia(/|$)|QMedia|QAudio|zip\\.h$)")
+      set(powod "biblioteka modułu poza modułem")
+    endif()
   endif()
   set(${wynik} "${powod}" PARENT_SCOPE)
 endfunction()
@@ -59,7 +72,18 @@ if(PRZYPADKI)
     "reminders/okna/Tkomunikat.cpp|#include \"gui/Wyglad.h\"|0"
     "ui/StronaInfo.cpp|#include \"gui/Kontekst.h\"|0"
     "shell/Tform1.cpp|#include \"ui/StronaKalendarz.h\"|0"
-    "gui/Straznik.cpp|#include \"store/Blad.h\"|0")
+    "gui/Straznik.cpp|#include \"store/Blad.h\"|0"
+    "moduly/Zip.cpp|#include \"store/ArchiwumZip.h\"|0"
+    "moduly/Kurant.cpp|#include <QMediaPlayer>|0"
+    "moduly/Zip.cpp|#include <zip.h>|0"
+    "moduly/Kurant.cpp|#include \"reminders/okna/Kurant.h\"|1"
+    "moduly/Kurant.cpp|#include \"gui/Wyglad.h\"|1"
+    "reminders/okna/Kurant.h|#include <QMediaPlayer>|1"
+    "reminders/okna/Kurant.cpp|#include <QtMultimedia/QAudioOutput>|1"
+    "store/ArchiwumZip.cpp|#include <zip.h>|1"
+    "store/KopiaZapasowa.cpp|#include \"moduly/Zip.cpp\"|1"
+    "shell/Polaczenia.cpp|#include \"../moduly/Kurant.h\"|1"
+    "store/Modul.cpp|#include <QLibrary>|0")
   set(bledy 0)
   foreach(p IN LISTS przypadki)
     string(REPLACE "|" ";" czesci "${p}")

@@ -14,7 +14,11 @@ endif()
 install(TARGETS notulnik_app RUNTIME DESTINATION ${NOTULNIK_FOLDER_INSTALACJI})
 install(DIRECTORY ${NOTULNIK_FOLDER_PROGRAMU}/ DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}
   USE_SOURCE_PERMISSIONS
-  PATTERN "notulnik_app" EXCLUDE)
+  PATTERN "notulnik_app" EXCLUDE
+  PATTERN "moduly" EXCLUDE)
+# Moduły jako cele: instalacja je okraja, a biblioteki nie są wykonywalne (zasady Debiana).
+install(TARGETS notulnik_kurant notulnik_zip LIBRARY DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}/moduly
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # Dowiązanie względne, żeby działało w każdym prefiksie i w pakiecie.
 file(RELATIVE_PATH NOTULNIK_DOWIAZANIE /${CMAKE_INSTALL_BINDIR} /${NOTULNIK_FOLDER_INSTALACJI}/notulnik_app)

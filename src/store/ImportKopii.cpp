@@ -80,7 +80,7 @@ void ImportKopii::wykonaj() {
 QStringList ImportKopii::rozpakuj(const QString& folder) const {
     QStringList rozpakowane;
     try {
-        const ArchiwumZip::Czytnik czytnik(m_archiwum);
+        const ArchiwumZip::Czytnik czytnik(m_magazyn.sciezki, m_archiwum);
         const qint64 ile = czytnik.liczba();
         if (ile > m_granice.wpisy) {
             odrzuc(QStringLiteral("archiwum ma %1 wpisów, a kopia zapasowa najwyżej %2").arg(ile).arg(m_granice.wpisy));

@@ -85,7 +85,7 @@ void eksportuj(const Sciezki& sciezki, const QString& cel) {
         }
         wpisy.append(std::move(wpis));
     }
-    const QByteArray archiwum = ArchiwumZip::zbuduj(wpisy);
+    const QByteArray archiwum = ArchiwumZip::zbuduj(sciezki, wpisy);
     QSaveFile plik(cel);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(archiwum) != archiwum.size() || !plik.commit()) {
         throw Blad(QStringLiteral("Nie można zapisać kopii zapasowej „%1”: %2").arg(cel, plik.errorString()));

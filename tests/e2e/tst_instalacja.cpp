@@ -1,4 +1,9 @@
 #include "ProgramTestowy.h"
+#include "reminders/OdtwarzaczKurantu.h"
+#include "store/ArchiwumZip.h"
+#include "store/Blad.h"
+#include "store/Modul.h"
+#include "store/Sciezki.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,9 +43,9 @@ class TestInstalacji : public QObject {
                           QStringLiteral("share/metainfo/pl.notulnik.KalendarzNotulnik.metainfo.xml"),
                           QStringLiteral("share/doc/kalendarz-notulnik/copyright"),
                           QStringLiteral("share/man/man1/kalendarz-notulnik.1.gz")};
-        for (const char* p :
-             {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan", "combo_godz.dan",
-              "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png", "dzwieki/0.mp3", "dzwieki/23.mp3"}) {
+        for (const char* p : {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan",
+                              "combo_godz.dan", "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png",
+                              "dzwieki/0.mp3", "dzwieki/23.mp3", "moduly/kurant.so", "moduly/zip.so"}) {
             pliki << QStringLiteral("lib/kalendarz-notulnik/") + QLatin1String(p);
         }
         for (int r : {16, 24, 32, 48, 64, 128, 256}) {
@@ -67,6 +72,36 @@ private slots:
         QCOMPARE(polecenie.canonicalFilePath(),
                  QFileInfo(zainstalowany(QStringLiteral("lib/kalendarz-notulnik/notulnik_app"))).canonicalFilePath());
         QVERIFY(QFileInfo(zainstalowany(QStringLiteral("lib/kalendarz-notulnik/unins000"))).isExecutable());
+    }
+
+    // Zainstalowane moduły (okrojone, bez prawa wykonania) ładują się: archiwum przechodzi tam i z powrotem,
+    // odtwarzacz kurantu ma swoją fabrykę.
+    void modulyZInstalacji() {
+        const Sciezki s = Sciezki::zFolderow(zainstalowany(QStringLiteral("lib/kalendarz-notulnik")),
+                                             zainstalowany(QStringLiteral("dane")));
+        for (const char* nazwa : {"kurant", "zip"}) {
+            const QFileInfo modul(Modul::plik(s, QLatin1String(nazwa)));
+            QVERIFY2(modul.isFile(), nazwa);
+            QVERIFY2(!(modul.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)), nazwa);
+        }
+        try {
+            const QByteArray tresc("Zakupy\r\nŻółty ser\r\n");
+            const QString plik = m_prefiks.filePath(QStringLiteral("proba.zip"));
+            QFile zapis(plik);
+            QVERIFY(zapis.open(QIODevice::WriteOnly));
+            zapis.write(ArchiwumZip::zbuduj(s, {{QStringLiteral("opisy.dan"), tresc, QDateTime::currentDateTime()}}));
+            zapis.close();
+            const ArchiwumZip::Czytnik czytnik(s, plik);
+            QCOMPARE(czytnik.liczba(), 1);
+            QCOMPARE(czytnik.wpis(0).nazwa, QStringLiteral("opisy.dan"));
+            QByteArray przeczytane;
+            czytnik.czytaj(0, [&](QByteArrayView kawalek) { przeczytane += kawalek; });
+            QCOMPARE(przeczytane, tresc);
+            QVERIFY(Modul::funkcja(Modul::plik(s, QLatin1String(MODUL_KURANTU)), FABRYKA_ODTWARZACZA,
+                                   QStringLiteral("odtwarzacza kurantu")) != nullptr);
+        } catch (const Blad& b) {
+            QFAIL(qPrintable(b.tekst()));
+        }
     }
 
     void wpisyPulpituPoprawne() {
@@ -129,7 +164,9 @@ private slots:
         const QString pola = QString::fromUtf8(wykonaj(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb}));
         QVERIFY(pola.contains(QStringLiteral("Package: kalendarz-notulnik\n")));
         QVERIFY(pola.contains(QStringLiteral("Version: 4.7\n")));
-        for (const char* zaleznosc : {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good"}) {
+        // Biblioteki modułów też trafiają do zależności.
+        for (const char* zaleznosc :
+             {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good", "libqt6multimedia6", "libzip"}) {
             QVERIFY2(pola.contains(QLatin1String(zaleznosc)), zaleznosc);
         }
 

@@ -1,3 +1,4 @@
+#include "NagrywaczKurantu.h"
 #include "SrodowiskoBazy.h"
 #include "reminders/TaktGodzinowy.h"
 #include "reminders/okna/Kurant.h"
@@ -21,23 +22,31 @@ private slots:
         QTest::addColumn<bool>("dzwiek");
         QTest::addColumn<bool>("ekran");
         QTest::addColumn<bool>("jestKurant");
+        QTest::addColumn<bool>("jestModul"); // moduł odtwarzacza w folderze programu
         QTest::addColumn<QString>("kurant"); // pusty: nic nie gra
         QTest::addColumn<QString>("napis");  // pusty: ekran się nie pokazuje
-        QTest::newRow("14:00, oba włączone") << "2025-06-15 13:59:55"
-                                             << "2025-06-15 14:00:03" << true << true << true << "dzwieki/14.mp3"
-                                             << "Godzina: 14:00";
+        QTest::newRow("14:00, oba włączone")
+            << "2025-06-15 13:59:55"
+            << "2025-06-15 14:00:03" << true << true << true << true << "dzwieki/14.mp3"
+            << "Godzina: 14:00";
         QTest::newRow("bez dźwięku, z ekranem") << "2025-06-15 13:59:55"
-                                                << "2025-06-15 14:00:03" << false << true << true << ""
+                                                << "2025-06-15 14:00:03" << false << true << true << true << ""
                                                 << "Godzina: 14:00";
-        QTest::newRow("z dźwiękiem, bez ekranu") << "2025-06-15 13:59:55"
-                                                 << "2025-06-15 14:00:03" << true << false << true << "dzwieki/14.mp3"
-                                                 << "";
+        QTest::newRow("z dźwiękiem, bez ekranu")
+            << "2025-06-15 13:59:55"
+            << "2025-06-15 14:00:03" << true << false << true << true << "dzwieki/14.mp3"
+            << "";
         QTest::newRow("północ") << "2025-06-14 23:59:55"
-                                << "2025-06-15 00:00:08" << true << true << true << "dzwieki/0.mp3"
+                                << "2025-06-15 00:00:08" << true << true << true << true << "dzwieki/0.mp3"
                                 << "Godzina: 0:00";
         QTest::newRow("brak pliku kurantu") << "2025-06-15 13:59:55"
-                                            << "2025-06-15 14:00:03" << true << true << false << ""
+                                            << "2025-06-15 14:00:03" << true << true << false << true << ""
                                             << "Godzina: 14:00";
+        // Bez modułu kurant milczy, a ekran, sprawdzenie i licznik idą jak zawsze.
+        QTest::newRow("brak modułu odtwarzacza")
+            << "2025-06-15 13:59:55"
+            << "2025-06-15 14:00:03" << true << true << true << false << "dzwieki/14.mp3"
+            << "Godzina: 14:00";
     }
     void pelna_godzina() {
         QFETCH(QString, start);
@@ -45,6 +54,7 @@ private slots:
         QFETCH(bool, dzwiek);
         QFETCH(bool, ekran);
         QFETCH(bool, jestKurant);
+        QFETCH(bool, jestModul);
         QFETCH(QString, kurant);
         QFETCH(QString, napis);
 
@@ -58,6 +68,9 @@ private slots:
                     QFile::copy(QDir(FolderTestowy::folderProgramuZBudowy()).filePath(nazwa), sciezki.program(nazwa)));
             }
         }
+        if (!jestModul) {
+            QVERIFY(QFile::remove(sciezki.program(QStringLiteral("moduly"))));
+        }
         s.magazyn.ustawienia->ustaw(&Ustawienia::dzwiek_co_godzine, dzwiek);
         s.magazyn.ustawienia->ustaw(&Ustawienia::ekran_co_godzine, ekran);
         s.zegar.ustaw(chwila(start));
@@ -65,6 +78,7 @@ private slots:
         Tczarny czarny;
         czarny.ustawCzasEkran(500);
         Kurant dzwieki(sciezki);
+        NagrywaczKurantu nagrywacz(dzwieki);
         QStringList sprawdzenia;
         // Kroki godzinowe takie, jakie program podaje wyzwalaczom przypomnień.
         Przypomnienia::Godzinowe godzinowe = sygnalGodzinowy(czarny, dzwieki, s.zegar);
@@ -89,6 +103,10 @@ private slots:
         QVERIFY(!sprawdzenia.isEmpty());
         QVERIFY(czarny.Timer2.isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!czarny.isVisible() && !czarny.Timer2.isActive(), 3000);
+        if (!jestModul) {
+            QTRY_VERIFY(nagrywacz.ostatni(QStringLiteral("/dzwieki/14.mp3"), StanKurantu::BrakPliku));
+            QCOMPARE(nagrywacz.stany.last().blad, BladKurantu::BrakModulu);
+        }
     }
 };
 

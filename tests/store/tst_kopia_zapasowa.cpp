@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(migawka(m_cel->path()), przed);
     }
 
+    // Bez modułu archiwów (albo z zepsutym) eksport i import kończą się polskim komunikatem
+    // i niczego nie zmieniają: ani folderu danych, ani folderu z kopiami.
+    void bez_modulu_zip_komunikat_i_nic_nie_ginie_data() {
+        QTest::addColumn<QByteArray>("modul"); // pusty: brak pliku modułu
+        QTest::newRow("brak modułu") << QByteArray();
+        QTest::newRow("moduł nie jest biblioteką") << QByteArray("to nie jest biblioteka\n");
+    }
+    void bez_modulu_zip_komunikat_i_nic_nie_ginie() {
+        QFETCH(QByteArray, modul);
+        // Archiwum bez modułu programu: moduł raz załadowany z tej ścieżki zostałby w procesie.
+        const QString archiwum = zapiszArchiwum(zipReczny({wpisReczny("opisy.dan", "Nowy opis\r\n")}));
+        const QString moduly = sciezki().program(QStringLiteral("moduly"));
+        QVERIFY(QFile::remove(moduly));
+        if (!modul.isEmpty()) {
+            QVERIFY(QDir().mkpath(moduly));
+            zapiszPlik(moduly + QStringLiteral("/zip.so"), modul);
+        }
+        const auto dane = migawka(sciezki().PathAppData);
+        const auto kopie = migawka(m_cel->path());
+
+        const QString eksport = komunikatBledu([&] { eksportuj(); });
+        QVERIFY2(eksport.startsWith(QStringLiteral("Nie można przygotować archiwum: ")), qPrintable(eksport));
+        const QString import = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, archiwum); });
+        QVERIFY2(import.startsWith(QStringLiteral("Nie zaimportowano kopii zapasowej z pliku „reczne.prz”: ")),
+                 qPrintable(import));
+        for (const QString& komunikat : {eksport, import}) {
+            QVERIFY2(komunikat.contains(QStringLiteral("modułu archiwów ZIP „") + moduly + QStringLiteral("/zip.so”")),
+                     qPrintable(komunikat));
+            QVERIFY2(komunikat.contains(QStringLiteral("zainstaluj program ponownie")), qPrintable(komunikat));
+        }
+        QCOMPARE(migawka(sciezki().PathAppData), dane);
+        QCOMPARE(migawka(m_cel->path()), kopie);
+    }
+
     void eksport_zaimportowany_odtwarza_piec_plikow() {
         const auto oryginal = plikiKopii(sciezki());
         const int zdarzenia = liczbaZdarzen(sciezki().dane(QStringLiteral("baza.db")));

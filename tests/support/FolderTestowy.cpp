@@ -19,6 +19,13 @@ QString FolderTestowy::folderProgramuZBudowy() {
     return folder;
 }
 
+void FolderTestowy::dolaczModuly(const QString& folderProgramu) {
+    const QString moduly = QDir(folderProgramuZBudowy()).filePath(QStringLiteral("moduly"));
+    if (!QFile::link(moduly, QDir(folderProgramu).filePath(QStringLiteral("moduly")))) {
+        throw std::runtime_error("nie można dowiązać modułów w folderze programu");
+    }
+}
+
 FolderTestowy::FolderTestowy(const QStringList& pliki) {
     const QString program = m_katalog.filePath(QStringLiteral("program"));
     QDir().mkpath(program);
@@ -31,6 +38,7 @@ FolderTestowy::FolderTestowy(const QStringList& pliki) {
         // Kopie mają być zapisywalne, jak po instalacji u użytkownika.
         QFile::setPermissions(program + u'/' + nazwa, QFile::ReadOwner | QFile::WriteOwner);
     }
+    dolaczModuly(program);
     m_sciezki = Sciezki::zFolderow(program, m_katalog.filePath(QStringLiteral("dane/Kalendarz_Notulnik")));
     QDir().mkpath(m_katalog.filePath(QStringLiteral("dane")));
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Prawdziwy folder programu (skopiowany z drzewa budowania) i jeszcze nieistniejący
+// Prawdziwy folder programu (skopiowany z drzewa budowania, z modułami) i jeszcze nieistniejący
 // folder danych, oba w katalogu tymczasowym usuwanym po teście.
 class FolderTestowy {
 public:
@@ -15,6 +15,8 @@ public:
 
     static QStringList domyslnePliki();
     static QString folderProgramuZBudowy();
+    // Dowiązuje moduły z budowy (podfolder "moduly") do folderu programu, jak po instalacji.
+    static void dolaczModuly(const QString& folderProgramu);
 
     const Sciezki& sciezki() const { return m_sciezki; }
     QString sciezka(const QString& nazwa) const { return m_katalog.filePath(nazwa); }

@@ -1,44 +1,49 @@
 #include "reminders/okna/Kurant.h"
 
 #include "reminders/CzarnyEkran.h"
+#include "store/Blad.h"
+#include "store/Modul.h"
+#include "store/Sciezki.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QThread>
-#include <QUrl>
+#include <memory>
 
 namespace {
 
-// Odtwarzacz z wyjściem dźwięku, oba tworzone i używane tylko w wątku kurantu.
+// Odtwarzacz z modułu, ładowany, tworzony i używany tylko w wątku kurantu:
+// ładowanie Qt Multimedia trwa, a okno ma w tym czasie odpowiadać.
 class Grajek : public QObject {
     Q_OBJECT
 public:
+    explicit Grajek(QString modul) : m_modul(std::move(modul)) {}
+
     void graj(const QString& plik) {
-        if (m_odtwarzacz == nullptr) {
-            m_odtwarzacz = new QMediaPlayer(this);
-            m_wyjscie = new QAudioOutput(this);
-            m_wyjscie->setVolume(1.0f);
-            m_odtwarzacz->setAudioOutput(m_wyjscie);
-            // Błędów nikt nie pokazuje: co godzinę żadnych okienek, tylko stan dla chętnych.
-            connect(m_odtwarzacz, &QMediaPlayer::mediaStatusChanged, this, &Grajek::zglos);
-            connect(m_odtwarzacz, &QMediaPlayer::errorOccurred, this, &Grajek::zglos);
+        if (m_odtwarzacz == nullptr && !m_bezModulu) {
+            try {
+                auto fabryka = reinterpret_cast<FabrykaOdtwarzacza>(
+                    Modul::funkcja(m_modul, FABRYKA_ODTWARZACZA, QStringLiteral("odtwarzacza kurantu")));
+                m_odtwarzacz.reset(fabryka(
+                    [this](const QString& p, StanKurantu s, BladKurantu b, float g) { emit stan(p, s, b, g); }));
+            } catch (const Blad&) {
+                // Co godzinę żadnych okienek; kolejne kuranty nie próbują ładować od nowa.
+                m_bezModulu = true;
+            }
         }
-        m_odtwarzacz->stop();
-        m_odtwarzacz->setSource(QUrl::fromLocalFile(plik));
-        m_odtwarzacz->play();
+        if (m_odtwarzacz == nullptr) {
+            emit stan(plik, StanKurantu::BrakPliku, BladKurantu::BrakModulu, 0.0f);
+            return;
+        }
+        m_odtwarzacz->graj(plik);
     }
 
 signals:
-    void stan(const QString& plik, QMediaPlayer::MediaStatus stan, QMediaPlayer::Error blad, float glosnosc);
+    void stan(const QString& plik, StanKurantu stan, BladKurantu blad, float glosnosc);
 
 private:
-    void zglos() {
-        emit stan(m_odtwarzacz->source().toLocalFile(), m_odtwarzacz->mediaStatus(), m_odtwarzacz->error(),
-                  m_wyjscie->volume());
-    }
-
-    QMediaPlayer* m_odtwarzacz = nullptr;
-    QAudioOutput* m_wyjscie = nullptr;
+    QString m_modul;
+    bool m_bezModulu = false;
+    std::unique_ptr<OdtwarzaczKurantu> m_odtwarzacz;
 };
 
 } // namespace
@@ -66,7 +71,7 @@ void Kurant::zagraj(int godzina) {
     if (m_watek == nullptr) {
         m_watek = new QThread;
         m_watek->setObjectName(QStringLiteral("kurant"));
-        auto* grajek = new Grajek;
+        auto* grajek = new Grajek(Modul::plik(m_sciezki, QLatin1String(MODUL_KURANTU)));
         grajek->moveToThread(m_watek);
         connect(m_watek, &QThread::finished, grajek, &QObject::deleteLater);
         connect(grajek, &Grajek::stan, this, &Kurant::stanOdtwarzania);
