@@ -51,8 +51,36 @@ QString opisPrzycisku(const QString& okno, const QPushButton* p) {
         .arg(g.height());
 }
 
+// Wiersze wszystkich widżetów okna: klasa, nazwa, rozmiar zalecany, miejsce w oknie i czcionka.
+QStringList opisWidzetow(const QString& okno, const QWidget* korzen) {
+    QStringList wynik;
+    for (const QWidget* w : korzen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(korzen)) {
+            continue;
+        }
+        const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        wynik << QStringLiteral("%1 | %2 %3 | %4x%5 | %6,%7 %8x%9 | %10")
+                     .arg(okno, QLatin1String(w->metaObject()->className()),
+                          w->objectName().isEmpty() ? w->accessibleName() : w->objectName())
+                     .arg(w->sizeHint().width())
+                     .arg(w->sizeHint().height())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(w->font().toString());
+    }
+    return wynik;
+}
+
 void zapisz(QWidget* w, const QString& folder, const QString& nazwa) {
     QVERIFY(w->grab().save(QDir(folder).filePath(nazwa + QStringLiteral(".png"))));
+}
+
+void zapiszWiersze(const QStringList& wiersze, const QString& folder, const QString& nazwa) {
+    QFile plik(QDir(folder).filePath(nazwa));
+    QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream(&plik) << wiersze.join(QLatin1Char('\n')) << '\n';
 }
 
 // Przycisk z marginesem 6 px, powiększony czterokrotnie: widać ramkę i zaokrąglenie.
@@ -83,6 +111,7 @@ private slots:
         Okna o;
         QVERIFY(QTest::qWaitForWindowExposed(&o.glowne));
         QStringList rozmiary;
+        QStringList widzety;
         const std::pair<PrzyciskStrony*, const char*> strony[] = {
             {o.glowne.btn1, "kalendarz"}, {o.glowne.btn2, "lista"},      {o.glowne.btn3, "ustawienia"},
             {o.glowne.btn4, "imieniny"},  {o.glowne.btn6, "kalkulator"}, {o.glowne.btn5, "kopia"},
@@ -91,6 +120,7 @@ private slots:
             przycisk->click();
             QCoreApplication::processEvents();
             zapisz(&o.glowne, folder, QStringLiteral("okno_") + QLatin1String(nazwa));
+            widzety << opisWidzetow(QLatin1String(nazwa), o.glowne.page->currentWidget());
             for (const QPushButton* p : o.glowne.page->currentWidget()->findChildren<QPushButton*>()) {
                 rozmiary << opisPrzycisku(QLatin1String(nazwa), p);
             }
@@ -126,6 +156,7 @@ private slots:
         zrzutPrzycisku(o.edytor.dodajbtt, folder, QStringLiteral("domyslny"));
         QTest::mouseMove(o.edytor.btn2, o.edytor.btn2->rect().center());
         zrzutPrzycisku(o.edytor.btn2, folder, QStringLiteral("opisy_najechany"));
+        widzety << opisWidzetow(QStringLiteral("edytor"), &o.edytor);
         for (const QPushButton* p : o.edytor.findChildren<QPushButton*>()) {
             rozmiary << opisPrzycisku(QStringLiteral("edytor"), p);
         }
@@ -135,6 +166,7 @@ private slots:
         o.szczegoly.pokaz(o.magazyn.zdarzenia.dodaj(z));
         QVERIFY(QTest::qWaitForWindowExposed(&o.szczegoly));
         zapisz(&o.szczegoly, folder, QStringLiteral("szczegoly"));
+        widzety << opisWidzetow(QStringLiteral("szczegoly"), &o.szczegoly);
         for (const QPushButton* p : o.szczegoly.findChildren<QPushButton*>()) {
             rozmiary << opisPrzycisku(QStringLiteral("szczegoly"), p);
         }
@@ -144,13 +176,13 @@ private slots:
         wiadomosc->show();
         QVERIFY(QTest::qWaitForWindowExposed(wiadomosc.get()));
         zapisz(wiadomosc.get(), folder, QStringLiteral("wiadomosc"));
+        widzety << opisWidzetow(QStringLiteral("wiadomosc"), wiadomosc.get());
         for (const QPushButton* p : wiadomosc->findChildren<QPushButton*>()) {
             rozmiary << opisPrzycisku(QStringLiteral("wiadomosc"), p);
         }
 
-        QFile plik(QDir(folder).filePath(QStringLiteral("rozmiary.txt")));
-        QVERIFY(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTextStream(&plik) << rozmiary.join(QLatin1Char('\n')) << '\n';
+        zapiszWiersze(rozmiary, folder, QStringLiteral("rozmiary.txt"));
+        zapiszWiersze(widzety, folder, QStringLiteral("widzety.txt"));
     }
 };
 
