@@ -1,20 +1,26 @@
 #include "OknoTestowe.h"
 #include "gui/PrzyciskStrony.h"
+#include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
 #include "shell/Tform1.h"
+#include "ui/PanelDnia.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/Tdodajform.h"
 #include "ui/TpokazForm.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -73,6 +79,66 @@ QStringList opisWidzetow(const QString& okno, const QWidget* korzen) {
     return wynik;
 }
 
+// Wzorzec wyglądu przycisków zapisany jako arkusz stylów Qt: styl programu ma dawać te same
+// rozmiary i piksele, ale bez kosztu arkusza przy starcie.
+const QString WZORZEC =
+    QStringLiteral("QPushButton { background-color: #8DB2E3; border: 1px solid #5E91D7; border-radius: 6px;"
+                   " padding: 4px 12px; min-height: 18px; }"
+                   "QPushButton:hover { background-color: #5E91D7; }"
+                   "QPushButton:focus { border: 1px solid #2F5F9F; }"
+                   "QPushButton:disabled { color: #6F7F92; }");
+const QString WZORZEC_MALEGO = QStringLiteral("QPushButton { background-color: #A6CAF0; padding: 2px 6px; }"
+                                              "QPushButton:hover { background-color: #5E91D7; }");
+const QColor KOLOR_MALEGO(0xA6, 0xCA, 0xF0);
+
+// Dwa takie same przyciski obok siebie: jeden w stylu programu, drugi pod arkuszem-wzorcem.
+struct ParaPrzyciskow {
+    QWidget okno;
+    QWidget* wzorzec = new QWidget(&okno);
+    QPushButton* nasz;
+    QPushButton* wzor;
+
+    ParaPrzyciskow(const QString& tekst, bool maly, const QIcon& ikona = {}) {
+        auto* uklad = new QVBoxLayout(&okno);
+        nasz = new QPushButton(tekst);
+        uklad->addWidget(nasz);
+        wzorzec->setStyleSheet(WZORZEC);
+        auto* ukladWzorca = new QVBoxLayout(wzorzec);
+        ukladWzorca->setContentsMargins(0, 0, 0, 0);
+        wzor = new QPushButton(tekst);
+        ukladWzorca->addWidget(wzor);
+        uklad->addWidget(wzorzec);
+        for (QPushButton* p : {nasz, wzor}) {
+            p->setIcon(ikona);
+            p->setIconSize(QSize(16, 16));
+            p->setAutoDefault(false);
+        }
+        if (maly) {
+            StylProgramu::ustawMalyPrzycisk(nasz, KOLOR_MALEGO);
+            wzor->setStyleSheet(WZORZEC_MALEGO);
+        }
+    }
+};
+
+// Największa różnica kanału między obrazami poza narożnikami: tam łuk wygładza się inaczej,
+// a za łukiem zrzut samego przycisku pokazuje różne tła.
+int roznicaPozaNaroznikami(const QImage& a, const QImage& b, int naroznik) {
+    int maks = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool wRogu =
+                (x < naroznik || x >= a.width() - naroznik) && (y < naroznik || y >= a.height() - naroznik);
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (!wRogu) {
+                maks = std::max({maks, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        }
+    }
+    return maks;
+}
+
 void zapisz(QWidget* w, const QString& folder, const QString& nazwa) {
     QVERIFY(w->grab().save(QDir(folder).filePath(nazwa + QStringLiteral(".png"))));
 }
@@ -100,6 +166,157 @@ class TestWyglad : public QObject {
 
 private slots:
     void initTestCase() { Wyglad::zastosuj(*qApp); }
+
+    // Arkusz na całej aplikacji albo na panelu dnia przestawia każdy widżet na wolny styl arkuszy.
+    void bezArkuszaStylow() {
+        QCOMPARE(qApp->styleSheet(), QString());
+        PanelDnia panel;
+        QCOMPARE(panel.styleSheet(), QString());
+        QList<QWidget*> widzety = panel.findChildren<QWidget*>();
+        widzety << &panel;
+        for (const QWidget* w : widzety) {
+            QVERIFY2(!w->style()->inherits("QStyleSheetStyle"), w->metaObject()->className());
+        }
+        QPushButton przycisk;
+        QVERIFY(przycisk.style()->inherits("StylProgramu"));
+    }
+
+    // Rozmiary jak pod wzorcem: układy okien nie przesuwają się o piksel.
+    void rozmiarJakWzorzec_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("maly");
+        QTest::addColumn<bool>("zIkona");
+        QTest::addColumn<int>("pikseleCzcionki");
+        QTest::newRow("zwykły") << "Pokaż" << false << false << 0;
+        QTest::newRow("długi") << "Usuń wszystko (całą bazę danych)" << false << false << 0;
+        QTest::newRow("z ikoną") << "Rosnąco" << false << true << 0;
+        QTest::newRow("duża czcionka") << "Zamknij" << false << false << 24;
+        QTest::newRow("mały z własnym kolorem") << "…" << true << false << 0;
+    }
+    void rozmiarJakWzorzec() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, maly);
+        QFETCH(bool, zIkona);
+        QFETCH(int, pikseleCzcionki);
+        QPixmap obrazek(16, 16);
+        obrazek.fill(Qt::darkBlue);
+        ParaPrzyciskow para(tekst, maly, zIkona ? QIcon(obrazek) : QIcon());
+        if (pikseleCzcionki > 0) {
+            QFont f = para.okno.font();
+            f.setPixelSize(pikseleCzcionki);
+            para.okno.setFont(f);
+            para.wzor->setFont(f);
+        }
+        QCOMPARE(para.nasz->sizeHint(), para.wzor->sizeHint());
+        QCOMPARE(para.nasz->minimumSizeHint(), para.wzor->minimumSizeHint());
+    }
+
+    // Pola daty i liczby stoją w tych samych rzędach co przyciski; ich wysokość też nie może drgnąć.
+    void poleDatyJakPodArkuszem() {
+        QDateEdit nasze;
+        QWidget wzorzec;
+        wzorzec.setStyleSheet(WZORZEC);
+        auto* wzor = new QDateEdit(&wzorzec);
+        for (QDateEdit* d : {&nasze, wzor}) {
+            d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+            d->setCalendarPopup(true);
+        }
+        QCOMPARE(nasze.sizeHint(), wzor->sizeHint());
+    }
+
+    // Każdy stan rysowany jak pod wzorcem; narożniki mogą różnić się tylko wygładzaniem.
+    void stanJakWzorzec_data() {
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<bool>("maly");
+        QTest::addColumn<QColor>("tlo");
+        QTest::addColumn<QColor>("ramka");
+        QTest::addColumn<QColor>("tekst");
+        const QColor czarny(Qt::black);
+        for (bool maly : {false, true}) {
+            const QColor spoczynek = maly ? KOLOR_MALEGO : Wyglad::PRZYCISK;
+            const char* rodzaj = maly ? "mały, " : "";
+            QTest::addRow("%szwykły", rodzaj) << "zwykly" << maly << spoczynek << Wyglad::PRZYCISK_NAJECHANY << czarny;
+            QTest::addRow("%snajechany", rodzaj)
+                << "najechany" << maly << Wyglad::PRZYCISK_NAJECHANY << Wyglad::PRZYCISK_NAJECHANY << czarny;
+            QTest::addRow("%sz fokusem", rodzaj) << "fokus" << maly << spoczynek << Wyglad::RAMKA_FOKUSU << czarny;
+            QTest::addRow("%swyłączony", rodzaj)
+                << "wylaczony" << maly << spoczynek << Wyglad::PRZYCISK_NAJECHANY << Wyglad::TEKST_WYLACZONY;
+        }
+    }
+    void stanJakWzorzec() {
+        QFETCH(QString, stan);
+        QFETCH(bool, maly);
+        QFETCH(QColor, tlo);
+        QFETCH(QColor, ramka);
+        QFETCH(QColor, tekst);
+        ParaPrzyciskow para(QStringLiteral("Ill"), maly);
+        para.okno.show();
+        para.okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&para.okno));
+        const auto ustawStan = [&](QPushButton* p) {
+            // Pierwszy przycisk dostaje fokus przy pokazaniu okna; tylko stan z fokusem go zostawia.
+            para.okno.setFocus();
+            if (stan == QStringLiteral("najechany")) {
+                QTest::mouseMove(p, p->rect().center());
+                QTRY_VERIFY(p->underMouse());
+            } else if (stan == QStringLiteral("fokus")) {
+                p->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(p->hasFocus());
+            } else if (stan == QStringLiteral("wylaczony")) {
+                p->setEnabled(false);
+            }
+        };
+        ustawStan(para.nasz);
+        const QImage nasz = para.nasz->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ustawStan(para.wzor);
+        const QImage wzor = para.wzor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(nasz.size(), wzor.size());
+        const int roznica = roznicaPozaNaroznikami(nasz, wzor, 6);
+        QVERIFY2(roznica <= 2, qPrintable(QStringLiteral("różnica poza narożnikami: %1").arg(roznica)));
+        // Kolory wprost, na wypadek gdyby wzorzec i styl pomyliły się tak samo.
+        QCOMPARE(nasz.pixelColor(nasz.width() / 2, 0), ramka);
+        QCOMPARE(nasz.pixelColor(3, nasz.height() / 2), tlo);
+        QColor najciemniejszy = Qt::white;
+        for (int y = 0; y < nasz.height(); ++y) {
+            for (int x = 0; x < nasz.width(); ++x) {
+                if (qGray(nasz.pixel(x, y)) < qGray(najciemniejszy.rgb())) {
+                    najciemniejszy = nasz.pixelColor(x, y);
+                }
+            }
+        }
+        // Cienkie kreski liter nie kryją żadnego piksela w całości: kilka odcieni zapasu.
+        const bool blisko = std::abs(najciemniejszy.red() - tekst.red()) <= 12 &&
+                            std::abs(najciemniejszy.green() - tekst.green()) <= 12 &&
+                            std::abs(najciemniejszy.blue() - tekst.blue()) <= 12;
+        QVERIFY2(blisko, qPrintable(najciemniejszy.name()));
+    }
+
+    // Panel dnia: jasne tło, ramka i treść o piksel w głąb, jak pod arkuszem na samym panelu.
+    void panelDnia() {
+        PanelDnia nasz;
+        PanelDnia wzor;
+        // Wzorzec odsuwał treść o grubość ramki z arkusza, nie o marginesy panelu.
+        wzor.setContentsMargins(0, 0, 0, 0);
+        wzor.setStyleSheet(QStringLiteral("QFrame#panelDnia { background-color: #EEF4FB; border: 1px solid #8DB2E3;"
+                                          " border-radius: 10px; }"));
+        for (PanelDnia* p : {&nasz, &wzor}) {
+            p->pokazFakty(QStringLiteral("15"), 6, 2025, QDate(2025, 6, 15));
+            p->resize(400, 240);
+            p->ensurePolished();
+            p->layout()->activate();
+        }
+        const QList<QLabel*> nasze = nasz.findChildren<QLabel*>();
+        const QList<QLabel*> wzorcowe = wzor.findChildren<QLabel*>();
+        for (qsizetype i = 0; i < nasze.size(); ++i) {
+            QCOMPARE(nasze[i]->geometry(), wzorcowe[i]->geometry());
+        }
+        const QImage obraz = nasz.grab().toImage();
+        QCOMPARE(obraz.pixelColor(200, 0), QColor(0x8D, 0xB2, 0xE3));
+        QCOMPARE(obraz.pixelColor(200, 120), QColor(0xEE, 0xF4, 0xFB));
+        QCOMPARE(obraz.pixelColor(0, 120), QColor(0x8D, 0xB2, 0xE3));
+        // Zaokrąglony narożnik przepuszcza tło strony.
+        QVERIFY(obraz.pixelColor(0, 0) != QColor(0x8D, 0xB2, 0xE3));
+    }
 
     // Zrzuty stron i okien oraz rozmiary przycisków do porównania przed zmianą wyglądu
     // i po niej, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
