@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
