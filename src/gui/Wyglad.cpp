@@ -1,8 +1,9 @@
 #include "gui/Wyglad.h"
 
+#include "gui/StylProgramu.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace Wyglad {
 
@@ -13,8 +14,9 @@ QFont czcionka() {
 }
 
 void zastosuj(QApplication& aplikacja) {
-    // Fusion wszędzie rysuje tak samo i słucha palety, niezależnie od pulpitu.
-    aplikacja.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Fusion wszędzie rysuje tak samo i słucha palety, niezależnie od pulpitu;
+    // przyciski dorysowuje styl programu.
+    aplikacja.setStyle(new StylProgramu);
     QFont f = czcionka();
     f.setPointSize(9);
     QApplication::setFont(f);
@@ -23,14 +25,6 @@ void zastosuj(QApplication& aplikacja) {
     paleta.setColor(QPalette::Window, TLO);
     paleta.setColor(QPalette::Button, PRZYCISK);
     QApplication::setPalette(paleta);
-
-    aplikacja.setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; border-radius: 6px;"
-                       " padding: 4px 12px; min-height: 18px; }"
-                       "QPushButton:hover { background-color: %2; }"
-                       "QPushButton:focus { border: 1px solid #2F5F9F; }"
-                       "QPushButton:disabled { color: #6F7F92; }")
-            .arg(PRZYCISK.name(), PRZYCISK_NAJECHANY.name()));
 }
 
 } // namespace Wyglad

@@ -12,6 +12,8 @@ namespace Wyglad {
 inline const QColor TLO{0xC7, 0xD8, 0xED};
 inline const QColor PRZYCISK{0x8D, 0xB2, 0xE3};
 inline const QColor PRZYCISK_NAJECHANY{0x5E, 0x91, 0xD7};
+inline const QColor RAMKA_FOKUSU{0x2F, 0x5F, 0x9F};
+inline const QColor TEKST_WYLACZONY{0x6F, 0x7F, 0x92};
 // Przyciski stron: w spoczynku i bieżący albo pod myszą.
 inline const QColor kolor_przycisku{0x98, 0xB8, 0xDE};
 inline const QColor kolor_najechania{0x59, 0x8C, 0xCA};

@@ -6,9 +6,16 @@
 #include "ui/KolorBGR.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int RAMKA = 1;
+constexpr qreal ZAOKRAGLENIE = 10;
+const QColor TLO_PANELU(0xEE, 0xF4, 0xFB);
+const QColor RAMKA_PANELU(0x8D, 0xB2, 0xE3);
 
 QLabel* etykieta(QWidget* rodzic, const QString& nazwa, qreal powiekszenie = 1.0, bool gruba = false) {
     auto* l = new QLabel(rodzic);
@@ -32,9 +39,8 @@ void ustawKolor(QLabel* l, const QColor& kolor) {
 
 PanelDnia::PanelDnia(QWidget* rodzic) : QFrame(rodzic) {
     setObjectName(QStringLiteral("panelDnia"));
-    // Zaokrąglony jasny panel na tle strony.
-    setStyleSheet(QStringLiteral("QFrame#panelDnia { background-color: #EEF4FB; border: 1px solid #8DB2E3;"
-                                 " border-radius: 10px; }"));
+    // Treść zaczyna się za ramką rysowaną w paintEvent.
+    setContentsMargins(RAMKA, RAMKA, RAMKA, RAMKA);
     setAccessibleName(QStringLiteral("Wybrany dzień"));
     LabelDni = etykieta(this, QStringLiteral("Odległość od dziś"), 1.3, true);
     Labeldata = etykieta(this, QStringLiteral("Data"), 1.7, true);
@@ -60,6 +66,19 @@ PanelDnia::PanelDnia(QWidget* rodzic) : QFrame(rodzic) {
         uklad->addWidget(l);
     }
     uklad->addStretch(1);
+}
+
+// Zaokrąglony jasny panel na tle strony, rysowany wprost: arkusz stylów na panelu przestawiałby
+// na wolniejszy styl także wszystkie jego etykiety.
+void PanelDnia::paintEvent(QPaintEvent*) {
+    QPainter malarz(this);
+    malarz.setRenderHint(QPainter::Antialiasing);
+    const qreal pol = RAMKA / 2.0;
+    QPainterPath ksztalt;
+    ksztalt.addRoundedRect(QRectF(rect()).adjusted(pol, pol, -pol, -pol), ZAOKRAGLENIE - pol, ZAOKRAGLENIE - pol);
+    malarz.fillPath(ksztalt, TLO_PANELU);
+    malarz.setPen(QPen(RAMKA_PANELU, RAMKA));
+    malarz.drawPath(ksztalt);
 }
 
 void PanelDnia::pokazFakty(const QString& komorka, int miesiac, int rok, const QDate& dzis) {

@@ -28,4 +28,7 @@ public:
     QLabel* tydzien;
     QLabel* znak;
     std::array<QLabel*, 3> stale{}; // stale, stale2, stale3
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };

@@ -3,6 +3,7 @@
 #include "calendar/tm.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
+#include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
 #include "store/EdycjaZdarzenia.h"
@@ -98,9 +99,7 @@ void Tdodajform::zbuduj() {
     btn2->setToolTip(QStringLiteral("Edytuj Szybkie Opisy"));
     btn2->setAccessibleName(QStringLiteral("Edytuj Szybkie Opisy"));
     btn2->setAutoDefault(false);
-    btn2->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; padding: 2px 6px; }"
-                                       "QPushButton:hover { background-color: %2; }")
-                            .arg(KOLOR_BTN2.name(), Wyglad::PRZYCISK_NAJECHANY.name()));
+    StylProgramu::ustawMalyPrzycisk(btn2, KOLOR_BTN2);
 
     uwagi = new QPlainTextEdit;
     uwagi->setTabChangesFocus(true);
