@@ -346,7 +346,7 @@ private slots:
         // Stany przycisku na stronie kalendarza: zwykły, pod myszą, wciśnięty, z fokusem klawiatury, wyłączony.
         o.glowne.btn1->click();
         QCoreApplication::processEvents();
-        auto* przycisk = o.glowne.kalendarz->findChildren<QPushButton*>().first();
+        auto* przycisk = o.glowne.kalendarz()->findChildren<QPushButton*>().first();
         zrzutPrzycisku(przycisk, folder, QStringLiteral("zwykly"));
         QTest::mouseMove(przycisk, przycisk->rect().center());
         zrzutPrzycisku(przycisk, folder, QStringLiteral("najechany"));
