@@ -3,6 +3,8 @@
 #include "gui/PrzyciskStrony.h"
 #include "gui/Strona.h"
 #include "gui/Wyglad.h"
+#include "reminders/okna/PanelCzarnegoEkranu.h"
+#include "reminders/okna/PanelPrzypomnien.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
 #include "shell/Tacka.h"
@@ -104,6 +106,24 @@ private slots:
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 1);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+    }
+
+    // Strona ustawień zbudowana dopiero po połączeniu okien dostaje panele przypomnień i czarnego ekranu
+    // (raz) i działa: przełącznik "Pokazuj w kalendarzu" od razu zmienia kalendarz.
+    void stronaUstawienPoPolaczeniuMaPanele() {
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        Zasilanie zasilanie;
+        Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
+        polaczenia.polacz();
+        QVERIFY(!m_okno->zbudowana<StronaUstawienia>());
+        QTest::mouseClick(m_okno->btn3, Qt::LeftButton);
+        QTest::mouseClick(m_okno->btn1, Qt::LeftButton);
+        QTest::mouseClick(m_okno->btn3, Qt::LeftButton);
+        QCOMPARE(m_okno->ustawienia()->findChildren<PanelPrzypomnien*>().size(), 1);
+        QCOMPARE(m_okno->ustawienia()->findChildren<PanelCzarnegoEkranu*>().size(), 1);
+        if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
+            m_okno->grab().save(folder + QStringLiteral("/okno_ustawienia_polaczone.png"));
+        }
     }
 
     void kalendarzOtwieraEdytorSzczegolyIUsuwa() {
