@@ -27,8 +27,10 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
     przypominaj->setBuddy(wczesniejCombo);
     auto* maksymalnie = new QLabel(QStringLiteral("Przypominaj maksymalnie"));
     maksymalnie->setBuddy(razy_combo);
+    // W dwóch wierszach: w jednym podpis ścinał pola wyboru obok siebie.
+    maksymalnie->setWordWrap(true);
     siatka->addWidget(przypominaj, 0, 0);
-    siatka->addWidget(wczesniejCombo, 0, 1);
+    siatka->addWidget(wczesniejCombo, 0, 1, 1, 2);
     siatka->addWidget(maksymalnie, 1, 0);
     siatka->addWidget(razy_combo, 1, 1);
     siatka->addWidget(new QLabel(QStringLiteral("na dobę")), 1, 2);
