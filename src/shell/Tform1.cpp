@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -156,8 +157,11 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
         // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
         przeliczRokBezStrony();
     } else {
-        przelacz<StronaKalendarz>()->otworz();
+        // Miesiąc z tego, co już jest w bazie; przeliczenie roku zaraz po pierwszym malowaniu
+        // (zwykle niczego nie zmienia, a na dużej bazie trwa dłużej niż całe malowanie).
+        przelacz<StronaKalendarz>()->otworzBezPrzeliczenia();
         emit naDzisiajZadanie();
+        m_przeliczPoMalowaniu = true;
     }
 
     zdarzenie_kom.clear();
@@ -295,6 +299,21 @@ void Tform1::AdvSmoothButton1MouseLeave(PrzyciskStrony* Sender) {
     if (Sender->objectName() != przycisk) {
         Sender->ustawKolor(Wyglad::kolor_przycisku);
     }
+}
+
+bool Tform1::event(QEvent* e) {
+    const bool wynik = QMainWindow::event(e);
+    if (e->type() == QEvent::Paint && !m_malowane) {
+        m_malowane = true;
+        // Malowanie dzieci i wysłanie obrazu kończą się przed następnym obrotem pętli.
+        QTimer::singleShot(0, this, [this] {
+            emit namalowane();
+            if (std::exchange(m_przeliczPoMalowaniu, false)) {
+                kalendarz()->przeliczRok();
+            }
+        });
+    }
+    return wynik;
 }
 
 void Tform1::closeEvent(QCloseEvent* e) {

@@ -101,8 +101,11 @@ signals:
     void zmianaSkali();
     // Start i powrót z zasobnika: kalendarz ma pokazać dzisiejszy dzień.
     void naDzisiajZadanie();
+    // Pierwsze malowanie okna skończone (wraz z wysłaniem obrazu na ekran).
+    void namalowane();
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -146,6 +149,8 @@ private:
     std::array<StronaZPrzyciskiem, 7> m_strony{};
     bool m_przelaczamZKodu = false;
     bool m_ukrytyStart = false;
+    bool m_malowane = false;
+    bool m_przeliczPoMalowaniu = false;
     double m_skala = 0;
     QMetaObject::Connection m_zmianaDpi;
 };

@@ -1,9 +1,8 @@
 #include "shell/ZnacznikiStartu.h"
 
+#include "shell/Tform1.h"
+
 #include <QAbstractEventDispatcher>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 #include <chrono>
 #include <memory>
 
@@ -16,8 +15,8 @@ qint64 teraz() {
 
 } // namespace
 
-ZnacznikiStartu::ZnacznikiStartu(QWidget& okno) : m_okno(okno) {
-    m_okno.installEventFilter(this);
+ZnacznikiStartu::ZnacznikiStartu(Tform1& okno) {
+    connect(&okno, &Tform1::namalowane, this, [this] { m_malowanie = teraz(); });
 }
 
 void ZnacznikiStartu::startZakonczony() {
@@ -27,13 +26,4 @@ void ZnacznikiStartu::startZakonczony() {
         m_bezczynnosc = teraz();
         disconnect(*polaczenie);
     });
-}
-
-bool ZnacznikiStartu::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (zdarzenie->type() == QEvent::Paint) {
-        // Malowanie okna i jego dzieci oraz wysłanie obrazu kończą się przed następnym obrotem pętli.
-        m_okno.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { m_malowanie = teraz(); });
-    }
-    return QObject::eventFilter(obiekt, zdarzenie);
 }

@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class QWidget;
+class Tform1;
 
 // Chwile startu podawane w opisie stanu: koniec pierwszego malowania okna głównego i pierwsza
 // bezczynność pętli zdarzeń po starcie (także ukrytym). Czas zegara monotonicznego w ns, wspólnego
 // dla wszystkich procesów, więc pomiar z zewnątrz odejmuje od nich chwilę uruchomienia procesu.
 class ZnacznikiStartu : public QObject {
 public:
-    explicit ZnacznikiStartu(QWidget& okno);
+    explicit ZnacznikiStartu(Tform1& okno);
 
     // Wywołane po ostatnim kroku startu: następne oczekiwanie pętli zdarzeń to bezczynność.
     void startZakonczony();
@@ -18,11 +18,7 @@ public:
     qint64 malowanie() const { return m_malowanie; }
     qint64 bezczynnosc() const { return m_bezczynnosc; }
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
-    QWidget& m_okno;
     qint64 m_malowanie = 0;
     qint64 m_bezczynnosc = 0;
 };

@@ -183,6 +183,24 @@ void StronaKalendarz::zmianaRoku() {
     UstawKomorke(wypelnij());
 }
 
+void StronaKalendarz::otworzBezPrzeliczenia() {
+    strzez([this] {
+        m_rok = rok_e->value();
+        UstawKomorke(wypelnij());
+    });
+}
+
+void StronaKalendarz::przeliczRok() {
+    strzez([this] {
+        if (!PochodneRoku::przeliczany(m_rok)) {
+            return;
+        }
+        m_pochodne.przelicz(m_rok);
+        odswiezZnaczniki();
+        odswiezDzien();
+    });
+}
+
 void StronaKalendarz::ustawnadzisiaj() {
     strzez([this] {
         const QDate dzis = m_kontekst.zegar.dzis();

@@ -3,10 +3,12 @@
 #include "shell/PrzelacznikiStartowe.h"
 #include "shell/Tacka.h"
 #include "shell/Tform1.h"
+#include "store/KoloryRodzajow.h"
 #include "store/Zapytanie.h"
 #include "ui/StronaKalendarz.h"
 #include "ui/StronaLista.h"
 #include "ui/StronaUstawienia.h"
+#include "ui/TLumoKalendarz.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -92,10 +94,40 @@ private slots:
         QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
         QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu") : QString());
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
-        // Ukryty start nie buduje żadnej strony, ale wiersze pochodne roku są policzone jak przy pokazanym.
+        // Ukryty start nie buduje żadnej strony, ale wiersze pochodne roku liczy od razu; pokazany
+        // pokazuje miesiąc z bazy i przelicza rok dopiero po pierwszym malowaniu okna.
         QCOMPARE(okno.zbudowana<StronaKalendarz>() != nullptr, !ukryty);
         QVERIFY(!okno.zbudowana<StronaLista>() && !okno.zbudowana<StronaUstawienia>());
-        QVERIFY(ile(QStringLiteral("rodzaj2 = 'ruchome' AND rok = '%1'").arg(m_t->zegar.dzis().year())) > 0);
+        const QString ruchomeRoku = QStringLiteral("rodzaj2 = 'ruchome' AND rok = '%1'").arg(m_t->zegar.dzis().year());
+        if (!ukryty) {
+            QCOMPARE(ile(ruchomeRoku), 0);
+            QSignalSpy namalowane(&okno, &Tform1::namalowane);
+            QVERIFY(namalowane.wait());
+        }
+        QVERIFY(ile(ruchomeRoku) > 0);
+    }
+
+    // Okno z kalendarzem pokazuje się najpierw z tym, co już jest w bazie; święto ruchome
+    // pokazanego miesiąca dochodzi zaraz po pierwszym malowaniu, bez żadnego kliknięcia.
+    void pokazanyStartPrzeliczaRokPoPierwszymMalowaniu() {
+        m_t->zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
+        Tform1 okno(m_t->kontekst);
+        okno.FormCreate(QString());
+        const auto bozeCialo = [&okno] {
+            for (const TDzien& d : okno.kalendarz()->LumoKalendarz->Tab) {
+                if (d.Dzien == QStringLiteral("19") && d.Kolor == KoloryRodzajow::Swieto) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!bozeCialo());
+        QSignalSpy namalowane(&okno, &Tform1::namalowane);
+        okno.pokazPoStarcie();
+        QVERIFY(namalowane.wait());
+        QVERIFY(bozeCialo());
+        QCOMPARE(ile(QStringLiteral("opis = 'Boże Ciało' AND data = '2025-06-19'")), 1);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
     void brakIkonyZgloszonyAleStartTrwa() {

@@ -69,8 +69,11 @@ private slots:
         m_t = std::make_unique<OknoTestowe>();
         m_okno = std::make_unique<Tform1>(m_t->kontekst);
         m_okno->FormCreate(QString());
+        QSignalSpy namalowane(m_okno.get(), &Tform1::namalowane);
         m_okno->pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(m_okno.get()));
+        // Rok kalendarza przelicza się zaraz po pierwszym malowaniu.
+        QVERIFY(namalowane.count() == 1 || namalowane.wait());
     }
     void cleanup() {
         m_okno.reset();
