@@ -94,40 +94,51 @@ QString warunekPochodnych(Pochodne ktore) {
 const QString KOLUMNY_POCHODNYCH =
     QStringLiteral("opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun, zapas1, zapas2");
 
-// Wiersz jako jeden tekst do porównania; NULL różni się od pustego tekstu.
-QString kluczWiersza(const QList<QVariant>& wartosci) {
-    QString klucz;
-    for (const QVariant& v : wartosci) {
-        klucz += v.isNull() ? QStringLiteral("\x1e") : v.toString();
-        klucz += QChar(0x1f);
+// Wiersz jako jeden ciąg bajtów UTF-8 do porównania; NULL różni się od pustego tekstu.
+void dopiszPole(QByteArray& klucz, const char* tekst, qsizetype dlugosc) {
+    if (tekst == nullptr) {
+        klucz += '\x1e';
+    } else {
+        klucz.append(tekst, dlugosc);
     }
-    return klucz;
+    klucz += '\x1f';
 }
 
 // Czy w tabeli leżą już dokładnie te wiersze pochodne (bez względu na kolejność i numery):
-// wtedy przeliczenie nie ma czego zapisać i nie dotyka pliku bazy.
+// wtedy przeliczenie nie ma czego zapisać i nie dotyka pliku bazy. Bez QVariant i QString
+// po stronie bazy: przy starcie z tysiącami powtórzeń to porównanie idzie przed pokazaniem okna.
 bool juzZapisane(sqlite3* db, Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {
-    std::vector<QString> nowe;
+    std::vector<QByteArray> nowe;
     nowe.reserve(wiersze.size());
     for (const Zdarzenie& z : wiersze) {
-        QList<QVariant> wartosci;
+        QByteArray klucz;
         for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
             if (k.pole != &Zdarzenie::data_dodania) {
-                wartosci.append(tekstLubPominiety(z.*k.pole));
+                const QString& pole = z.*k.pole;
+                const QByteArray utf8 = pole.toUtf8();
+                dopiszPole(klucz, pole.isNull() ? nullptr : utf8.constData(), utf8.size());
             }
         }
-        wartosci.append(z.zapas2 ? QVariant(QString::number(*z.zapas2)) : QVariant());
-        nowe.push_back(kluczWiersza(wartosci));
+        const QByteArray zapas2 = z.zapas2 ? QByteArray::number(*z.zapas2) : QByteArray();
+        dopiszPole(klucz, z.zapas2 ? zapas2.constData() : nullptr, zapas2.size());
+        nowe.push_back(std::move(klucz));
     }
-    std::vector<QString> obecne;
+    std::vector<QByteArray> obecne;
+    obecne.reserve(wiersze.size());
     Instrukcja st(db, QStringLiteral("SELECT ") + KOLUMNY_POCHODNYCH + QStringLiteral(" FROM lumo") +
                           warunekPochodnych(ktore));
+    sqlite3_stmt* uchwyt = st.uchwyt();
     while (st.krok()) {
-        QList<QVariant> wartosci;
+        QByteArray klucz;
         for (int i = 0; i < st.liczbaKolumn(); ++i) {
-            wartosci.append(st.wartosc(i));
+            // Liczba całkowita czytana jako tekst daje te same cyfry, które powstają przy zapisie.
+            const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(uchwyt, i));
+            dopiszPole(klucz, tekst, sqlite3_column_bytes(uchwyt, i));
         }
-        obecne.push_back(kluczWiersza(wartosci));
+        obecne.push_back(std::move(klucz));
+    }
+    if (nowe.size() != obecne.size()) {
+        return false;
     }
     std::sort(nowe.begin(), nowe.end());
     std::sort(obecne.begin(), obecne.end());
