@@ -69,14 +69,14 @@ int main(int argc, char* argv[]) {
     const QString platforma =
         qEnvironmentVariableIsSet("DISPLAY") ? QStringLiteral("xcb") : QStringLiteral("offscreen");
 
-    // Spoczynek: minuta po starcie ukrytym, bez żadnej godziny użytkownika.
+    // Spoczynek: minuta po starcie ukrytym i po sprawdzeniu startowym (10 s), bez godzin użytkownika.
     Srodowisko s1(platforma);
     QProcess p1;
     p1.setProcessEnvironment(s1.env);
     p1.start(program, {QStringLiteral("/ukryj")});
     p1.waitForStarted();
     czekajNaBezczynnosc(s1);
-    QThread::sleep(5);
+    QThread::sleep(15);
     const long c0 = przelaczenia(p1.processId());
     const double t0 = procesor(p1.processId());
     QThread::sleep(60);
