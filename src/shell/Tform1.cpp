@@ -157,10 +157,9 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
         // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
         przeliczRokBezStrony();
     } else {
-        // Miesiąc z tego, co już jest w bazie; przeliczenie roku zaraz po pierwszym malowaniu
-        // (zwykle niczego nie zmienia, a na dużej bazie trwa dłużej niż całe malowanie).
-        przelacz<StronaKalendarz>()->otworzBezPrzeliczenia();
-        emit naDzisiajZadanie();
+        // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); przeliczenie roku zaraz po
+        // pierwszym malowaniu (zwykle niczego nie zmienia, a na dużej bazie trwa dłużej niż całe malowanie).
+        przelacz<StronaKalendarz>()->ustawnadzisiaj();
         m_przeliczPoMalowaniu = true;
     }
 

@@ -183,13 +183,6 @@ void StronaKalendarz::zmianaRoku() {
     UstawKomorke(wypelnij());
 }
 
-void StronaKalendarz::otworzBezPrzeliczenia() {
-    strzez([this] {
-        m_rok = rok_e->value();
-        UstawKomorke(wypelnij());
-    });
-}
-
 void StronaKalendarz::przeliczRok() {
     strzez([this] {
         if (!PochodneRoku::przeliczany(m_rok)) {

@@ -30,9 +30,6 @@ public:
     // Dzisiejszy miesiąc z zaznaczonym dniem dzisiejszym.
     void ustawnadzisiaj();
     void otworz() override { rok_eChange(); }
-    // Start z oknem: miesiąc z tego, co już jest w bazie, a przeliczenie roku dopiero po pierwszym
-    // malowaniu (przeliczRok), żeby okno nie czekało na generatory.
-    void otworzBezPrzeliczenia();
     // Wiersze pochodne pokazanego roku od nowa, potem paski miesiąca i wybrany dzień.
     void przeliczRok();
 
