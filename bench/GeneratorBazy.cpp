@@ -1,5 +1,7 @@
 #include "GeneratorBazy.h"
 
+#include "store/TekstPliku.h"
+
 #include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
@@ -84,4 +86,12 @@ void generujDuzaBaze(const QString& bazaStartowa, const QString& plikDocelowy, R
         }
     }
     transakcja.commit();
+}
+
+DuzaBazaWPliku::DuzaBazaWPliku(const QString& folderProgramu) {
+    generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), plik);
+}
+
+QString zapytanieListyPoDniach(const QString& folderProgramu) {
+    return wczytajTekst(folderProgramu + QStringLiteral("lista.sql")).tekst + QStringLiteral(" order by dni  ASC ");
 }

@@ -4,23 +4,19 @@
 #include "GoleSqlite.h"
 #include "Pomiar.h"
 #include "store/Baza.h"
-#include "store/TekstPliku.h"
 #include "store/Zapytanie.h"
 #include "store/Zegar.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
     const QString folderProgramu = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
-    QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("baza.db"));
-    generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), plik);
-    const QString sql =
-        wczytajTekst(folderProgramu + QStringLiteral("lista.sql")).tekst + QStringLiteral(" order by dni  ASC ");
+    const DuzaBazaWPliku duza(folderProgramu);
+    const QString& plik = duza.plik;
+    const QString sql = zapytanieListyPoDniach(folderProgramu);
 
     Zegar zegar;
     int wiersze = 0;

@@ -29,9 +29,15 @@ double mediana(std::vector<double> v) {
 
 enum class Start { Pokazany, Ukryty };
 
+struct Wynik {
+    double ms = 0; // od uruchomienia procesu do znacznika
+    long kb = -1;  // pamięć po 2 s, gdy mierzona
+    QString widok; // okno i zasobnik na koniec pomiaru
+};
+
 // Czas od uruchomienia procesu do namalowanego okna (start pokazany) albo do bezczynności
-// po starcie ukrytym (ms) oraz pamięć po 2 s (kB). Znacznik podaje sam program w opisie stanu.
-std::pair<double, long> zmierzProgram(Srodowisko& s, Start start, bool zPamiecia) {
+// po starcie ukrytym oraz pamięć po 2 s. Znacznik podaje sam program w opisie stanu.
+Wynik zmierzProgram(Srodowisko& s, Start start, bool zPamiecia) {
     QProcess p;
     p.setProcessEnvironment(s.env);
     const QByteArray klucz = start == Start::Pokazany ? "malowanie" : "bezczynnosc";
@@ -47,15 +53,22 @@ std::pair<double, long> zmierzProgram(Srodowisko& s, Start start, bool zPamiecia
             std::exit(1);
         }
     }
-    const double ms = static_cast<double>(znacznik - t0) / 1e6;
-    long kb = -1;
+    Wynik wynik;
+    wynik.ms = static_cast<double>(znacznik - t0) / 1e6;
     if (zPamiecia) {
         QThread::msleep(2000);
-        kb = pamiecKb(p.processId());
+        wynik.kb = pamiecKb(p.processId());
     }
+    QStringList widok;
+    for (const QByteArray& linia : odpowiedzStanu(s.gniazdo()).split('\n')) {
+        if (linia.startsWith("okno=") || linia.startsWith("tacka=")) {
+            widok << QString::fromUtf8(linia);
+        }
+    }
+    wynik.widok = widok.join(QStringLiteral(", "));
     p.kill();
     p.waitForFinished();
-    return {ms, kb};
+    return wynik;
 }
 
 // Minimalne okno: czas do jego pierwszego namalowania (ms) albo pamięć po 2 s (kB).
@@ -78,28 +91,6 @@ std::pair<double, long> zmierzPodloge(bool zPamiecia, const QString& platforma =
         }
     }
     return {ms, kb};
-}
-
-// Jak skończył się start ukryty: ikona w zasobniku czy okno zminimalizowane.
-QString zStanuTekst(Srodowisko& s, Start start) {
-    QProcess p;
-    p.setProcessEnvironment(s.env);
-    p.start(folderBinarny + QStringLiteral("/notulnik_app"),
-            start == Start::Pokazany ? QStringList{} : QStringList{QStringLiteral("/ukryj")});
-    p.waitForStarted();
-    while (zStanu(s.gniazdo(), "bezczynnosc") == 0) {
-        QThread::msleep(5);
-    }
-    const QByteArray odp = odpowiedzStanu(s.gniazdo());
-    p.kill();
-    p.waitForFinished();
-    QStringList opis;
-    for (const QByteArray& linia : odp.split('\n')) {
-        if (linia.startsWith("okno=") || linia.startsWith("tacka=")) {
-            opis << QString::fromUtf8(linia);
-        }
-    }
-    return opis.join(QStringLiteral(", "));
 }
 
 void duzaBaza(Srodowisko& s) {
@@ -126,24 +117,25 @@ int main(int argc, char* argv[]) {
         podloga.push_back(zmierzPodloge(false).first);
         podlogaUkrytego.push_back(zmierzPodloge(false, platformaUkrytego).first);
         Srodowisko s1;
-        swiezy.push_back(zmierzProgram(s1, Start::Pokazany, false).first);
+        swiezy.push_back(zmierzProgram(s1, Start::Pokazany, false).ms);
         Srodowisko s2(platformaUkrytego);
-        ukrytySwiezy.push_back(zmierzProgram(s2, Start::Ukryty, false).first);
+        ukrytySwiezy.push_back(zmierzProgram(s2, Start::Ukryty, false).ms);
         Srodowisko s3;
         duzaBaza(s3);
         zmierzProgram(s3, Start::Pokazany, false); // pierwszy start po utworzeniu bazy zapisuje ustawienia
-        duzy.push_back(zmierzProgram(s3, Start::Pokazany, false).first);
+        duzy.push_back(zmierzProgram(s3, Start::Pokazany, false).ms);
         s3.env.insert(QStringLiteral("QT_QPA_PLATFORM"), platformaUkrytego);
-        ukrytyDuzy.push_back(zmierzProgram(s3, Start::Ukryty, false).first);
+        ukrytyDuzy.push_back(zmierzProgram(s3, Start::Ukryty, false).ms);
     }
     const long pamiecPodlogi = zmierzPodloge(true).second;
     Srodowisko s4;
     duzaBaza(s4);
     zmierzProgram(s4, Start::Pokazany, false);
-    const long pamiecPokazany = zmierzProgram(s4, Start::Pokazany, true).second;
+    const long pamiecPokazany = zmierzProgram(s4, Start::Pokazany, true).kb;
     s4.env.insert(QStringLiteral("QT_QPA_PLATFORM"), platformaUkrytego);
-    const long pamiecUkryty = zmierzProgram(s4, Start::Ukryty, true).second;
-    const QString tacka = zStanuTekst(s4, Start::Ukryty);
+    const Wynik ukryty = zmierzProgram(s4, Start::Ukryty, true);
+    const long pamiecUkryty = ukryty.kb;
+    const QString tacka = ukryty.widok;
 
     const double p = mediana(podloga);
     const double pu = mediana(podlogaUkrytego);

@@ -6,7 +6,6 @@
 #include "Pomiar.h"
 #include "reminders/Cykle.h"
 #include "store/Baza.h"
-#include "store/TekstPliku.h"
 #include "store/ZapisZdarzenia.h"
 #include "store/Zapytanie.h"
 #include "store/Zdarzenia.h"
@@ -14,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -50,11 +48,9 @@ void wstawGolo(sqlite3* db, int numer) {
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
     const QString folderProgramu = QStringLiteral(NOTULNIK_FOLDER_PROGRAMU);
-    QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("baza.db"));
-    generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), plik);
-    const QString sqlListy =
-        wczytajTekst(folderProgramu + QStringLiteral("lista.sql")).tekst + QStringLiteral(" order by dni  ASC ");
+    const DuzaBazaWPliku duza(folderProgramu);
+    const QString& plik = duza.plik;
+    const QString sqlListy = zapytanieListyPoDniach(folderProgramu);
 
     Zegar zegar;
     zegar.ustaw(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));

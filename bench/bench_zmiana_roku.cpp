@@ -12,7 +12,6 @@
 #include "store/Zegar.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
 #include <string>
@@ -27,9 +26,8 @@ constexpr int ROK = 2027;
 
 int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
-    QTemporaryDir katalog;
-    const QString plik = katalog.filePath(QStringLiteral("baza.db"));
-    generujDuzaBaze(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU "baza.db"), plik);
+    const DuzaBazaWPliku duza(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
+    const QString& plik = duza.plik;
 
     Zegar zegar;
     zegar.ustaw(QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
