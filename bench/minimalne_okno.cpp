@@ -1,6 +1,9 @@
-// Podłoga pomiaru: najmniejszy program Qt z oknem głównym i zakładkami.
+// Podłoga pomiaru: najmniejszy program Qt z oknem głównym i zakładkami, tej samej wielkości co okno
+// programu (bufor okna i malowanie tła rosną z jego powierzchnią, a to koszt Qt, nie programu).
 // Po pierwszym namalowaniu okna wypisuje "malowanie=<ns zegara monotonicznego>"; bez argumentu
 // od razu kończy, z argumentem N czeka N ms od startu i wypisuje swoją pamięć (VmRSS w kB).
+#include "gui/Wyglad.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -49,6 +52,7 @@ int main(int argc, char* argv[]) {
     zakladki->addTab(new QWidget, QStringLiteral("Pierwsza"));
     zakladki->addTab(new QWidget, QStringLiteral("Druga"));
     okno.setCentralWidget(zakladki);
+    okno.setFixedSize(Wyglad::OKNO_GLOWNE);
     const int czekaj = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
     Malowanie malowanie(czekaj == 0);
     okno.installEventFilter(&malowanie);

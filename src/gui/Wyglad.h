@@ -23,6 +23,9 @@ constexpr int zProjektu(int dlugosc120) {
     return (dlugosc120 * 96 * 2 + 120) / (120 * 2);
 }
 
+// Okno główne ma stały rozmiar.
+inline constexpr QSize OKNO_GLOWNE{zProjektu(1232), zProjektu(764)};
+
 // Tahoma, a gdzie jej nie ma (Debian), DejaVu Sans z polskimi znakami; rozmiar ustawia okno.
 QFont czcionka();
 

@@ -1,6 +1,7 @@
 #include "shell/Polaczenia.h"
 
 #include "gui/Kontekst.h"
+#include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "reminders/okna/Kurant.h"
@@ -92,7 +93,7 @@ void Polaczenia::przypomnienia() {
     m_czarny = std::make_unique<Tczarny>();
     m_kurant = std::make_unique<Kurant>(magazyn.sciezki);
     m_przypomnienia = std::make_unique<Przypomnienia>(
-        magazyn, QPixmap(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
+        magazyn, Obrazek::wczytaj(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
         [&w](const QString& tekst) { w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(*m_czarny, *m_kurant, m_kontekst.zegar));
     m_okno.przyStronie<StronaUstawienia>([this, &magazyn, &w](StronaUstawienia& u) {
@@ -292,7 +293,7 @@ TFormAkt& Polaczenia::oknoAktualizacji() {
         const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
         m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
         m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
-                                               QPixmap(sciezki.program(QStringLiteral("icons/logo.png"))));
+                                               Obrazek::wczytaj(sciezki.program(QStringLiteral("icons/logo.png"))));
     }
     return *m_formAkt;
 }

@@ -1,7 +1,8 @@
 #include "shell/Tacka.h"
 
+#include "gui/Obrazek.h"
+
 #include <QIcon>
-#include <QImageReader>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -19,7 +20,7 @@ Tacka::~Tacka() {
 }
 
 bool Tacka::ikonaWczytana() const {
-    return QImageReader(m_sciezka).canRead();
+    return Obrazek::czytelny(m_sciezka);
 }
 
 void Tacka::pokaz(bool widoczna) {

@@ -1,6 +1,7 @@
 #include "shell/Tform1.h"
 
 #include "gui/Kontekst.h"
+#include "gui/Obrazek.h"
 #include "gui/PrzyciskStrony.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr int SZEROKOSC = Wyglad::zProjektu(1232);
-constexpr int WYSOKOSC = Wyglad::zProjektu(764);
 constexpr int SZEROKOSC_KOLUMNY = Wyglad::zProjektu(254);
 constexpr int ODSTEP_PRZYCISKOW = Wyglad::zProjektu(60);
 constexpr int GORA_PRZYCISKOW = Wyglad::zProjektu(150);
@@ -47,7 +46,7 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_kontekst(kontekst) {
     setWindowTitle(QStringLiteral("Kalendarz & Notulnik"));
-    setFixedSize(SZEROKOSC, WYSOKOSC);
+    setFixedSize(Wyglad::OKNO_GLOWNE);
 
     auto* srodek = new QWidget(this);
     auto* uklad = new QHBoxLayout(srodek);
@@ -59,7 +58,7 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
     kolumna->setFixedWidth(SZEROKOSC_KOLUMNY);
     auto* logo = new QLabel(kolumna);
     logo->setPixmap(
-        QPixmap(kontekst.magazyn.sciezki.program(QStringLiteral("icons/logo.png")))
+        Obrazek::wczytaj(kontekst.magazyn.sciezki.program(QStringLiteral("icons/logo.png")))
             .scaled(Wyglad::zProjektu(96), Wyglad::zProjektu(96), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setGeometry(0, Wyglad::zProjektu(16), SZEROKOSC_KOLUMNY, Wyglad::zProjektu(100));
     logo->setAlignment(Qt::AlignCenter);

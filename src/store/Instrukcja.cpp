@@ -106,6 +106,15 @@ QVariant Instrukcja::wartosc(int i) const {
     }
 }
 
+QString Instrukcja::tekst(int i) const {
+    const auto* znaki = reinterpret_cast<const char*>(sqlite3_column_text(m_st, i));
+    return znaki == nullptr ? QString() : QString::fromUtf8(znaki, sqlite3_column_bytes(m_st, i));
+}
+
+qint64 Instrukcja::liczba(int i) const {
+    return sqlite3_column_int64(m_st, i);
+}
+
 void Instrukcja::sprawdz(int wynik) const {
     if (wynik != SQLITE_OK) {
         throw SQLite::Exception(m_db, wynik);

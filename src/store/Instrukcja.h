@@ -35,6 +35,10 @@ public:
     int liczbaKolumn() const;
     QString nazwaKolumny(int i) const;
     QVariant wartosc(int i) const;
+    // Kolumna wprost jako tekst albo liczba, bez QVariant: pętle po tysiącach wierszy.
+    // NULL daje pusty tekst (isNull) albo 0; liczby i tekst SQLite zamienia jak przy odczycie QVariant.
+    QString tekst(int i) const;
+    qint64 liczba(int i) const;
     sqlite3_stmt* uchwyt() const { return m_st; }
 
 private:

@@ -28,10 +28,6 @@ QString dwieCyfry(int liczba) {
     return QStringLiteral("%1").arg(liczba, 2, 10, QLatin1Char('0'));
 }
 
-QString tekst(const Instrukcja& st, int kolumna) {
-    return st.wartosc(kolumna).toString();
-}
-
 // Urodziny i rocznice liczą się od roku pierwszej daty, nie wcześniej.
 bool odSwojegoRoku(const QString& rodzaj) {
     return rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice;
@@ -154,15 +150,15 @@ MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) c
     std::vector<WierszKalendarza> wiersze;
     while (st.krok()) {
         WierszKalendarza w;
-        w.id = st.wartosc(0).toLongLong();
-        w.opis = tekst(st, 1);
-        w.uwagi = !tekst(st, 2).isEmpty();
-        w.rodzaj = tekst(st, 3);
-        w.rodzaj2 = tekst(st, 4);
-        w.rok = tekst(st, 5).toInt();
-        w.usun = tekst(st, 6);
-        w.zapas1 = tekst(st, 7);
-        w.dzien = tekst(st, 8).toInt();
+        w.id = st.liczba(0);
+        w.opis = st.tekst(1);
+        w.uwagi = !st.tekst(2).isEmpty();
+        w.rodzaj = st.tekst(3);
+        w.rodzaj2 = st.tekst(4);
+        w.rok = st.tekst(5).toInt();
+        w.usun = st.tekst(6);
+        w.zapas1 = st.tekst(7);
+        w.dzien = st.tekst(8).toInt();
         wiersze.push_back(std::move(w));
     }
     return MiesiacKalendarza(rok, bezPrzypomnien, std::move(wiersze));

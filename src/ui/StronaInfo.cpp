@@ -2,6 +2,7 @@
 
 #include "gui/EtykietaLinku.h"
 #include "gui/Kontekst.h"
+#include "gui/Obrazek.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
 #include "store/Magazyn.h"
@@ -58,7 +59,7 @@ void StronaInfo::zbuduj() {
     auto* siatka = new QGridLayout(ramka);
 
     auto* obrazek = new QLabel(ramka);
-    obrazek->setPixmap(QPixmap(kontekst.magazyn.sciezki.program(QStringLiteral("icons/logo.png"))));
+    obrazek->setPixmap(Obrazek::wczytaj(kontekst.magazyn.sciezki.program(QStringLiteral("icons/logo.png"))));
     obrazek->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     siatka->addWidget(obrazek, 0, 0, 2, 1);
 

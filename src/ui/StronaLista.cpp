@@ -2,6 +2,7 @@
 
 #include "gui/EtykietaLinku.h"
 #include "gui/Kontekst.h"
+#include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
 #include "store/LinieListy.h"
@@ -225,8 +226,8 @@ void StronaLista::pokazStan() {
     f->CheckBoxPowtorzenia->setChecked(z.powtorzenia());
     const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
     f->BitSort->setText(z.rosnaco() ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco"));
-    f->BitSort->setIcon(
-        QIcon(sciezki.program(z.rosnaco() ? QStringLiteral("icons/dol.png") : QStringLiteral("icons/gora.png"))));
+    f->BitSort->setIcon(QIcon(Obrazek::wczytaj(
+        sciezki.program(z.rosnaco() ? QStringLiteral("icons/dol.png") : QStringLiteral("icons/gora.png")))));
     if (f->wyszukaj->text() != z.poleSzukania()) {
         f->wyszukaj->setText(z.poleSzukania());
     }

@@ -2,6 +2,7 @@
 
 #include "calendar/tm.h"
 #include "gui/Kontekst.h"
+#include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,8 +293,8 @@ void Tdodajform::zaznacz(QCheckBox* pole, bool zaznaczone) {
 
 void Tdodajform::ustawObrazek(const QString& nazwa) {
     const QString sciezka = m_kontekst.magazyn.sciezki.program(nazwa);
-    const QIcon obrazek(sciezka);
-    if (!QFileInfo::exists(sciezka) || obrazek.availableSizes().isEmpty()) {
+    const QPixmap obrazek = Obrazek::wczytaj(sciezka);
+    if (obrazek.isNull()) {
         // Bez obrazka przycisk zostaje z samym podpisem; brak zgłaszany raz na przebieg.
         dodajbtt->setIcon(QIcon());
         if (!m_zgloszoneBraki.contains(nazwa)) {
@@ -303,7 +303,7 @@ void Tdodajform::ustawObrazek(const QString& nazwa) {
         }
         return;
     }
-    dodajbtt->setIcon(obrazek);
+    dodajbtt->setIcon(QIcon(obrazek));
 }
 
 void Tdodajform::trybDodawania() {

@@ -19,7 +19,6 @@ QLabel* etykieta(const QString& tekst, int pikseli, bool pogrubiona, QWidget* ro
     f.setBold(pogrubiona);
     l->setFont(f);
     l->setTextFormat(Qt::PlainText);
-    l->adjustSize();
     return l;
 }
 
@@ -66,7 +65,10 @@ void Tczarny::pokazProbe(int godzina) {
 
 void Tczarny::pokaz(const QString& tekst) {
     Label1->setText(tekst);
-    Label1->adjustSize();
+    // Wymiary napisów liczone dopiero tu: trzy duże czcionki kosztowały przy każdym starcie programu.
+    for (QLabel* l : {Label1, Label2, Label3}) {
+        l->adjustSize();
+    }
     const QScreen* ekran = QGuiApplication::primaryScreen();
     setGeometry(QRect(QPoint(0, 0), ekran->size()));
     rozmiesc();

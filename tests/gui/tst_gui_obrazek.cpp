@@ -1,0 +1,62 @@
+#include "gui/Obrazek.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Obrazki programu: czytane wprost swoim formatem, bez ładowania obcych wtyczek obrazków.
+class TestObrazek : public QObject {
+    Q_OBJECT
+
+    static QString program(const QString& nazwa) {
+        return qEnvironmentVariable("NOTULNIK_FOLDER_PROGRAMU") + QStringLiteral("/") + nazwa;
+    }
+
+    static bool zmapowana(const QByteArray& biblioteka) {
+        QFile mapy(QStringLiteral("/proc/self/maps"));
+        return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(biblioteka);
+    }
+
+private slots:
+    // Start programu czyta logo PNG: wtyczki GIF i JPEG nie mają wejść do pamięci. Pierwszy przypadek,
+    // zanim któryś dalszy (np. plik .jpg) sam załaduje wtyczkę.
+    void bezObcychWtyczek() {
+        QVERIFY(!Obrazek::wczytaj(program(QStringLiteral("icons/logo.png"))).isNull());
+        QVERIFY(!zmapowana("libqgif.so"));
+        QVERIFY(!zmapowana("libqjpeg.so"));
+    }
+
+    void obrazkiProgramu_data() {
+        QTest::addColumn<QString>("nazwa");
+        for (const char* n : {"icons/logo.png", "icons/lupa.png", "icons/plus.png", "icons/logo.ico"}) {
+            QTest::newRow(n) << QString::fromLatin1(n);
+        }
+    }
+    void obrazkiProgramu() {
+        QFETCH(QString, nazwa);
+        QVERIFY(Obrazek::czytelny(program(nazwa)));
+        const QPixmap p = Obrazek::wczytaj(program(nazwa));
+        QVERIFY(!p.isNull());
+        QVERIFY(p.width() > 0 && p.height() > 0);
+    }
+
+    // Uszkodzony albo brakujący plik: pusty obrazek, bez zgadywania formatu po treści.
+    void zlePliki() {
+        QTemporaryDir d;
+        QFile tekst(d.filePath(QStringLiteral("tekst.png")));
+        QVERIFY(tekst.open(QIODevice::WriteOnly));
+        tekst.write("to nie jest obrazek\n");
+        tekst.close();
+        // Prawdziwy PNG pod złym rozszerzeniem też nie przechodzi: format bierze się z nazwy.
+        QVERIFY(QFile::copy(program(QStringLiteral("icons/logo.png")), d.filePath(QStringLiteral("logo.jpg"))));
+        for (const QString& plik : {d.filePath(QStringLiteral("tekst.png")), d.filePath(QStringLiteral("brak.png")),
+                                    d.filePath(QStringLiteral("logo.jpg"))}) {
+            QVERIFY2(Obrazek::wczytaj(plik).isNull(), qPrintable(plik));
+            QVERIFY2(!Obrazek::czytelny(plik), qPrintable(plik));
+        }
+    }
+};
+
+QTEST_MAIN(TestObrazek)
+#include "tst_gui_obrazek.moc"
