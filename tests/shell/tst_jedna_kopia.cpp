@@ -39,6 +39,13 @@ struct Klient {
     }
 };
 
+// Odpowiedź na "stan"; pusta, gdy serwer nie odpowiedział i nie zamknął połączenia.
+QByteArray stan(const QString& gniazdo) {
+    Klient klient(gniazdo);
+    klient.wyslij("stan\n");
+    return klient.czekajNaRozlaczenie() ? klient.odebrane : QByteArray();
+}
+
 QByteArray zawartosc(const QString& plik) {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -90,10 +97,7 @@ private slots:
         }
         QVERIFY(koniec.wait(2000));
         QVERIFY(QFile::exists(lock()));
-        Klient klient(sock());
-        klient.wyslij("stan\n");
-        QVERIFY(klient.czekajNaRozlaczenie());
-        QCOMPARE(klient.odebrane, STAN);
+        QCOMPARE(stan(sock()), STAN);
         JednaKopia trzecia(m_folder->path());
         QCOMPARE(trzecia.zajmij(0ms), JednaKopia::Wynik::Niepowodzenie);
     }
@@ -122,10 +126,7 @@ private slots:
         QCOMPARE(kopia.zajmij(), JednaKopia::Wynik::Jedyna);
         QVERIFY2(czas.elapsed() < 1000, qPrintable(QString::number(czas.elapsed())));
         QCOMPARE(obcy.state(), QProcess::Running);
-        Klient klient(sock());
-        klient.wyslij("stan\n");
-        QVERIFY(klient.czekajNaRozlaczenie());
-        QCOMPARE(klient.odebrane, STAN);
+        QCOMPARE(stan(sock()), STAN);
         obcy.kill();
         obcy.waitForFinished();
     }
@@ -174,10 +175,7 @@ private slots:
         }
         QVERIFY(gadatliwy.czekajNaRozlaczenie());
 
-        Klient pytajacy(kopia.gniazdo());
-        pytajacy.wyslij("stan\n");
-        QVERIFY(pytajacy.czekajNaRozlaczenie());
-        QCOMPARE(pytajacy.odebrane, STAN);
+        QCOMPARE(stan(kopia.gniazdo()), STAN);
         QCOMPARE(milczacy.gniazdo.state(), QLocalSocket::ConnectedState);
         niedokonczony.wyslij("n\n");
         QVERIFY(niedokonczony.czekajNaRozlaczenie());
