@@ -6,6 +6,7 @@
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // Jedna kopia programu na użytkownika: blokada i gniazdo w $XDG_RUNTIME_DIR.
 // Nowa kopia każe działającej się zakończyć, czeka na jej blokadę i zostaje jako świeża.
