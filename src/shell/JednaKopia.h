@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include "shell/BlokadaPliku.h"
+#include "shell/GniazdoLokalne.h"
+
 #include <QObject>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // Jedna kopia programu na użytkownika: blokada i gniazdo w $XDG_RUNTIME_DIR.
 // Nowa kopia każe działającej się zakończyć, czeka na jej blokadę i zostaje jako świeża.
@@ -30,10 +32,11 @@ signals:
 
 private:
     bool slucha();
-    void obsluz(class QLocalSocket* gniazdo);
+    std::optional<QByteArray> obsluz(const QByteArray& polecenie);
 
-    QLockFile m_blokada;
+    // Kolejność ma znaczenie: serwer znika (i usuwa swój plik) jeszcze pod blokadą.
+    BlokadaPliku m_blokada;
     QString m_gniazdo;
-    QLocalServer m_serwer;
+    SerwerLokalny m_serwer;
     std::function<QByteArray()> m_stan;
 };

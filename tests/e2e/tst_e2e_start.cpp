@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(druga->state(), QProcess::Running);
     }
 
+    // Kopia zabita bez sprzątania zostawia blokadę i gniazdo; następna zajmuje miejsce od razu,
+    // bez czekania na odpowiedź ani kończenia kogokolwiek.
+    void zabitaKopiaNieBlokujeNastepnej() {
+        ProgramTestowy p;
+        QProcess* zabita = p.uruchom();
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
+        zabita->kill();
+        QVERIFY(zabita->waitForFinished(10000));
+        QVERIFY(QFile::exists(p.runtime() + QStringLiteral("/kalendarz-notulnik.lock")));
+        QVERIFY(QFile::exists(p.runtime() + QStringLiteral("/kalendarz-notulnik.sock")));
+        QElapsedTimer czas;
+        czas.start();
+        QProcess* nastepna = p.uruchom({QStringLiteral("/ukryj")});
+        // Zastąpiona kopia byłaby pokazana; jedyna z "/ukryj" zostaje zminimalizowana.
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("zminimalizowane")));
+        QVERIFY2(czas.elapsed() < 5000, qPrintable(QString::number(czas.elapsed())));
+        QCOMPARE(nastepna->state(), QProcess::Running);
+    }
+
     // Polecenie "zakoncz" przez gniazdo (tak nowa kopia każe starej odejść): koniec od razu,
     // z kodem 0, po sprzątnięciu blokady i gniazda, bez względu na to, czy okno jest pokazane.
     void polecenieZakonczeniaNicNieAnuluje_data() {
