@@ -1,3 +1,4 @@
+#include "FolderTestowy.h"
 #include "KluczeTestowe.h"
 #include "SerwerHttp.h"
 #include "update/Aktualizacja.h"
@@ -28,8 +29,12 @@ class TestAktualizacja : public QObject {
         Stanowisko() { utworz(konfiguracja()); }
 
         KonfiguracjaAktualizacji konfiguracja() const {
-            return {serwer.adres(), QStringLiteral("https://notulnik.example.org/"), klucze.publicznySzesnastkowo(),
-                    folder.path(), 1000};
+            return {serwer.adres(),
+                    QStringLiteral("https://notulnik.example.org/"),
+                    klucze.publicznySzesnastkowo(),
+                    folder.path(),
+                    1000,
+                    FolderTestowy::folderProgramuZBudowy()};
         }
         void utworz(const KonfiguracjaAktualizacji& k) {
             akt = std::make_unique<Aktualizacja>(k);

@@ -35,7 +35,7 @@ class TestGuiFormAkt : public QObject {
         explicit Stanowisko(bool zAdresem = true) {
             akt = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji{
                 zAdresem ? serwer.adres() : QString(), QStringLiteral("https://notulnik.example.org/pobierz"),
-                klucze.publicznySzesnastkowo(), folder.path(), 1000});
+                klucze.publicznySzesnastkowo(), folder.path(), 1000, FolderTestowy::folderProgramuZBudowy()});
             okno = std::make_unique<TFormAkt>(
                 *akt, wiadomosci, pulpit,
                 QPixmap(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/logo.png")));
