@@ -29,6 +29,9 @@ namespace {
 
 const QString ROZNA_DLUGOSC = QStringLiteral("Pobrany instalator ma inny rozmiar niż zapowiedział serwer.");
 const QString BLAD_ZAPISU = QStringLiteral("Nie można zapisać instalatora w folderze danych programu.");
+// Krótko, bo okno ma na to dwie linie; plik modułu i dokładna przyczyna idą do dziennika.
+const QString BRAK_MODULU =
+    QStringLiteral("Brak działającego modułu %1 w folderze programu. Zainstaluj program ponownie.");
 
 QString bezUkosnika(QString adres) {
     while (adres.endsWith(u'/')) {
@@ -98,16 +101,24 @@ QString Aktualizacja::plikModulu(const char* nazwa) const {
     return Modul::plik(Sciezki::zFolderow(m_konfiguracja.folderProgramu, m_konfiguracja.folder), QLatin1String(nazwa));
 }
 
-void Aktualizacja::zaladujModuly(bool zPodpisem) {
-    if (!m_siec) {
-        auto fabryka = reinterpret_cast<Transfer::FabrykaSieci>(
-            Modul::funkcja(plikModulu(Transfer::MODUL_SIECI), Transfer::FABRYKA_SIECI, QStringLiteral("sieci")));
-        m_siec.reset(fabryka());
+QString Aktualizacja::zaladujModuly(bool zPodpisem) {
+    QString modul = QStringLiteral("sieci");
+    try {
+        if (!m_siec) {
+            auto fabryka = reinterpret_cast<Transfer::FabrykaSieci>(
+                Modul::funkcja(plikModulu(Transfer::MODUL_SIECI), Transfer::FABRYKA_SIECI, modul));
+            m_siec.reset(fabryka());
+        }
+        // Podpis już przed pobraniem: bez niego żaden instalator nie zostanie przyjęty.
+        modul = QStringLiteral("podpisu");
+        if (zPodpisem && !m_sprawdzeniePodpisu) {
+            m_sprawdzeniePodpisu = Podpis::zModulu(plikModulu(Podpis::MODUL_PODPISU));
+        }
+    } catch (const Blad& b) {
+        qWarning("Aktualizacja: %s.", qUtf8Printable(b.tekst()));
+        return BRAK_MODULU.arg(modul);
     }
-    // Podpis już przed pobraniem: bez niego żaden instalator nie zostanie przyjęty.
-    if (zPodpisem && !m_sprawdzeniePodpisu) {
-        m_sprawdzeniePodpisu = Podpis::zModulu(plikModulu(Podpis::MODUL_PODPISU));
-    }
+    return {};
 }
 
 Transfer::Zadanie Aktualizacja::zadaniePobrania(const QString& nazwa, Transfer::Metoda metoda) const {
@@ -142,11 +153,8 @@ void Aktualizacja::sprawdz() {
         emit bladSprawdzania();
         return;
     }
-    try {
-        zaladujModuly(false);
-    } catch (const Blad& b) {
-        // Okno pokazuje wtedy zwykły błąd połączenia; przyczyna zostaje w dzienniku.
-        qWarning("Nie można sprawdzić aktualizacji: %s.", qUtf8Printable(b.tekst()));
+    // Bez modułu okno pokazuje zwykły błąd połączenia; przyczyna zostaje w dzienniku.
+    if (!zaladujModuly(false).isEmpty()) {
         emit bladSprawdzania();
         return;
     }
@@ -186,10 +194,8 @@ void Aktualizacja::pobierz() {
         emit bladPobierania(Podpis::brakKlucza());
         return;
     }
-    try {
-        zaladujModuly(true);
-    } catch (const Blad& b) {
-        emit bladPobierania(QStringLiteral("Nie można pobrać aktualizacji: %1.").arg(b.tekst()));
+    if (const QString powod = zaladujModuly(true); !powod.isEmpty()) {
+        emit bladPobierania(powod);
         return;
     }
     // Najpierw sam nagłówek: rozmiar decyduje, czy w ogóle pobierać, i wyznacza koniec paska postępu.

@@ -71,8 +71,8 @@ signals:
 private:
     QUrl adresPliku(const QString& nazwa) const;
     QString plikModulu(const char* nazwa) const;
-    // Ładuje brakujące moduły (raz na obiekt); rzuca Blad z tekstem do wstawienia w zdanie.
-    void zaladujModuly(bool zPodpisem);
+    // Ładuje brakujące moduły (raz na obiekt). Pusty tekst, gdy są; inaczej krótki powód dla okna.
+    QString zaladujModuly(bool zPodpisem);
     void wyslij(Transfer::Zadanie zadanie);
     Transfer::Zadanie zadaniePobrania(const QString& nazwa, Transfer::Metoda metoda = Transfer::Metoda::Get) const;
     // Przerywa bieżący transfer (jeśli jest) bez dalszych wywołań zwrotnych.
