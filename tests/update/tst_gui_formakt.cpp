@@ -120,14 +120,30 @@ private slots:
         s.zrzut(QStringLiteral("bez_nowszej_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
+    // Serwer nieosiągalny albo program bez modułu sieci: okno mówi to samo, a przy braku modułu
+    // nic nie idzie do serwera i przyczyna zostaje w dzienniku.
+    void blad_polaczenia_data() {
+        QTest::addColumn<bool>("bezModulu");
+        QTest::newRow("serwer nie odpowiada") << false;
+        QTest::newRow("brak modułu sieci") << true;
+    }
+
     void blad_polaczenia() {
-        Stanowisko s;
-        s.serwer.zatrzymaj();
+        QFETCH(bool, bezModulu);
+        QTemporaryDir pustyProgram;
+        Stanowisko s(true, bezModulu ? pustyProgram.path() : FolderTestowy::folderProgramuZBudowy());
+        if (bezModulu) {
+            s.wersja("4.8");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brak modułu sieci")));
+        } else {
+            s.serwer.zatrzymaj();
+        }
         s.okno->SprAktClick();
         QTRY_COMPARE(s.okno->kom->text(), QStringLiteral("Wystąpił błąd !!!"));
         QCOMPARE(s.okno->kom2->text(), QStringLiteral("Brak połączenia z internetem lub brak pliku."));
         QVERIFY(s.okno->BitOK->isVisible());
         s.sprawdzUklad(TFormAkt::MALY);
+        QVERIFY(s.serwer.zadania().isEmpty());
         s.zrzut(QStringLiteral("blad_polaczenia"));
         QTest::mouseClick(s.okno->BitOK, Qt::LeftButton);
         QVERIFY(!s.okno->isVisible());
