@@ -184,6 +184,41 @@ private slots:
         QVERIFY(!s.akt->trwa());
     }
 
+    // Za przekierowaniem program idzie tylko pod adres, pod który wolno mu iść od początku.
+    void przekierowanie_data() {
+        QTest::addColumn<bool>("naZewnatrz"); // na ::1, czyli poza dozwolone adresy
+        QTest::newRow("na ten sam serwer") << false;
+        QTest::newRow("poza dozwolone adresy") << true;
+    }
+
+    void przekierowanie() {
+        QFETCH(bool, naZewnatrz);
+        Stanowisko s;
+        SerwerHttp obcy(QHostAddress::LocalHostIPv6);
+        if (naZewnatrz && !obcy.slucha()) {
+            QSKIP("Ten komputer nie ma pętli IPv6.");
+        }
+        QVERIFY(!Aktualizacja::adresDozwolony(QUrl(obcy.adres())));
+        const SerwerHttp& cel = naZewnatrz ? obcy : s.serwer;
+        s.serwer.ustaw("/wersja.txt",
+                       SerwerHttp::Odpowiedz{.status = 302,
+                                             .dokad = (cel.adres() + QStringLiteral("/nowa/wersja.txt")).toLatin1()});
+        s.serwer.ustaw("/nowa/wersja.txt", "4.8");
+        obcy.ustaw("/nowa/wersja.txt", "4.8");
+        QVERIFY(s.sprawdz());
+        QVERIFY(obcy.zadania().isEmpty());
+        if (naZewnatrz) {
+            QCOMPARE(s.bledySprawdzania, 1);
+            QCOMPARE(s.zadania(), QList<QByteArray>{"GET /wersja.txt"});
+        } else {
+            QCOMPARE(s.bledySprawdzania, 0);
+            QCOMPARE(s.wyniki.size(), 1);
+            QCOMPARE(s.wyniki[0].wersja_serwer, QStringLiteral("4.8"));
+            QCOMPARE(s.zadania(), (QList<QByteArray>{"GET /wersja.txt", "GET /nowa/wersja.txt"}));
+        }
+        QVERIFY(!s.akt->trwa());
+    }
+
     void pobranie_i_podpis_data() {
         QTest::addColumn<int>("podpis");
         QTest::addColumn<QString>("powod"); // pusty: instalator przyjęty
