@@ -291,7 +291,7 @@ void Polaczenia::imieniny() {
 TFormAkt& Polaczenia::oknoAktualizacji() {
     if (!m_formAkt) {
         const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
-        m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki.PathAppData));
+        m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki));
         m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
                                                Obrazek::wczytaj(sciezki.program(QStringLiteral("icons/logo.png"))));
     }

@@ -1,11 +1,10 @@
 #include "update/Aktualizacja.h"
 
-#include "update/Podpis.h"
+#include "store/Blad.h"
+#include "store/Modul.h"
+#include "store/Sciezki.h"
 
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 
 // Ustawienia budowania; puste, gdy ktoś buduje bez nich.
@@ -30,14 +29,9 @@ namespace {
 
 const QString ROZNA_DLUGOSC = QStringLiteral("Pobrany instalator ma inny rozmiar niż zapowiedział serwer.");
 const QString BLAD_ZAPISU = QStringLiteral("Nie można zapisać instalatora w folderze danych programu.");
-
-int status(const QNetworkReply* odpowiedz) {
-    return odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-bool udana(const QNetworkReply* odpowiedz) {
-    return odpowiedz->error() == QNetworkReply::NoError && status(odpowiedz) == 200;
-}
+// Krótko, bo okno ma na to dwie linie; plik modułu i dokładna przyczyna idą do dziennika.
+const QString BRAK_MODULU =
+    QStringLiteral("Brak działającego modułu %1 w folderze programu. Zainstaluj program ponownie.");
 
 QString bezUkosnika(QString adres) {
     while (adres.endsWith(u'/')) {
@@ -48,12 +42,13 @@ QString bezUkosnika(QString adres) {
 
 } // namespace
 
-KonfiguracjaAktualizacji KonfiguracjaAktualizacji::zBudowy(const QString& folderDanych) {
+KonfiguracjaAktualizacji KonfiguracjaAktualizacji::zBudowy(const Sciezki& sciezki) {
     KonfiguracjaAktualizacji k;
     k.adres = bezUkosnika(QStringLiteral(NOTULNIK_ADRES_AKTUALIZACJI));
     k.strona = QStringLiteral(NOTULNIK_ADRES_STRONY);
     k.klucz = QStringLiteral(NOTULNIK_KLUCZ_WYDAWCY);
-    k.folder = folderDanych;
+    k.folder = sciezki.PathAppData;
+    k.folderProgramu = sciezki._PATH;
     return k;
 }
 
@@ -78,7 +73,7 @@ bool Aktualizacja::adresDozwolony(const QUrl& adres) {
 }
 
 Aktualizacja::Aktualizacja(KonfiguracjaAktualizacji konfiguracja, QObject* rodzic)
-    : QObject(rodzic), m_konfiguracja(std::move(konfiguracja)), m_siec(new QNetworkAccessManager(this)) {
+    : QObject(rodzic), m_konfiguracja(std::move(konfiguracja)) {
     m_konfiguracja.adres = bezUkosnika(m_konfiguracja.adres);
 }
 
@@ -102,42 +97,52 @@ QUrl Aktualizacja::adresPliku(const QString& nazwa) const {
     return QUrl(m_konfiguracja.adres + u'/' + nazwa);
 }
 
-QNetworkRequest Aktualizacja::zadaniePobrania(const QString& nazwa) const {
-    QNetworkRequest zadanie(adresPliku(nazwa));
-    zadanie.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/5.0"));
+QString Aktualizacja::plikModulu(const char* nazwa) const {
+    return Modul::plik(Sciezki::zFolderow(m_konfiguracja.folderProgramu, m_konfiguracja.folder), QLatin1String(nazwa));
+}
+
+QString Aktualizacja::zaladujModuly(bool zPodpisem) {
+    QString modul = QStringLiteral("sieci");
+    try {
+        if (!m_siec) {
+            auto fabryka = reinterpret_cast<Transfer::FabrykaSieci>(
+                Modul::funkcja(plikModulu(Transfer::MODUL_SIECI), Transfer::FABRYKA_SIECI, modul));
+            m_siec.reset(fabryka());
+        }
+        // Podpis już przed pobraniem: bez niego żaden instalator nie zostanie przyjęty.
+        modul = QStringLiteral("podpisu");
+        if (zPodpisem && !m_sprawdzeniePodpisu) {
+            m_sprawdzeniePodpisu = Podpis::zModulu(plikModulu(Podpis::MODUL_PODPISU));
+        }
+    } catch (const Blad& b) {
+        qWarning("Aktualizacja: %s.", qUtf8Printable(b.tekst()));
+        return BRAK_MODULU.arg(modul);
+    }
+    return {};
+}
+
+Transfer::Zadanie Aktualizacja::zadaniePobrania(const QString& nazwa, Transfer::Metoda metoda) const {
+    Transfer::Zadanie zadanie;
+    zadanie.metoda = metoda;
+    zadanie.adres = adresPliku(nazwa);
+    zadanie.naglowki = {{"User-Agent", "Mozilla/5.0"}};
     return zadanie;
 }
 
-QNetworkReply* Aktualizacja::wyslij(const QNetworkRequest& zadanie, bool head) {
-    QNetworkRequest z = zadanie;
+void Aktualizacja::wyslij(Transfer::Zadanie zadanie) {
     // Serwer, który przestał odpowiadać, nie może trzymać okna w nieskończoność.
-    z.setTransferTimeout(m_konfiguracja.limitCzasuMs);
-    z.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply* odpowiedz = head ? m_siec->head(z) : m_siec->get(z);
+    zadanie.limitCiszyMs = m_konfiguracja.limitCzasuMs;
     // Przekierowanie nie może wyprowadzić z https ani poza dozwolone adresy.
-    connect(odpowiedz, &QNetworkReply::redirected, odpowiedz, [odpowiedz](const QUrl& cel) {
-        if (adresDozwolony(cel)) {
-            emit odpowiedz->redirectAllowed();
-        } else {
-            odpowiedz->abort();
-        }
-    });
-    m_odpowiedz = odpowiedz;
-    return odpowiedz;
+    zadanie.przekierowanie = &adresDozwolony;
+    m_transfer = m_siec->wyslij(std::move(zadanie));
 }
 
-void Aktualizacja::porzucOdpowiedz() {
-    QNetworkReply* odpowiedz = std::exchange(m_odpowiedz, nullptr);
-    if (!odpowiedz) {
-        return;
-    }
-    odpowiedz->disconnect(this);
-    odpowiedz->abort();
-    odpowiedz->deleteLater();
+void Aktualizacja::porzucTransfer() {
+    m_transfer.reset();
 }
 
 void Aktualizacja::anuluj() {
-    porzucOdpowiedz();
+    porzucTransfer();
     m_czesc.close();
     QFile::remove(sciezkaCzesci());
 }
@@ -148,25 +153,28 @@ void Aktualizacja::sprawdz() {
         emit bladSprawdzania();
         return;
     }
+    // Bez modułu okno pokazuje zwykły błąd połączenia; przyczyna zostaje w dzienniku.
+    if (!zaladujModuly(false).isEmpty()) {
+        emit bladSprawdzania();
+        return;
+    }
     m_bufor.clear();
-    QNetworkReply* odpowiedz = wyslij(QNetworkRequest(adresPliku(PLIK_WERSJI)));
-    connect(odpowiedz, &QNetworkReply::readyRead, this, [this, odpowiedz] {
-        m_bufor += odpowiedz->readAll();
+    Transfer::Zadanie zadanie;
+    zadanie.adres = adresPliku(PLIK_WERSJI);
+    zadanie.dane = [this](int, QByteArrayView kawalek) {
+        m_bufor.append(kawalek);
         if (m_bufor.size() > NAJWIEKSZY_PLIK_WERSJI) {
-            porzucOdpowiedz();
+            porzucTransfer();
             emit bladSprawdzania();
         }
-    });
-    connect(odpowiedz, &QNetworkReply::finished, this, [this, odpowiedz] { zakonczSprawdzanie(odpowiedz); });
+    };
+    zadanie.koniec = [this](const Transfer::Koniec& koniec) { zakonczSprawdzanie(koniec); };
+    wyslij(std::move(zadanie));
 }
 
-void Aktualizacja::zakonczSprawdzanie(QNetworkReply* odpowiedz) {
-    // Po przekroczeniu limitu czasu odpowiedź jest już zamknięta i nie ma czego czytać.
-    if (odpowiedz->isOpen()) {
-        m_bufor += odpowiedz->readAll();
-    }
-    const bool ok = udana(odpowiedz) && m_bufor.size() <= NAJWIEKSZY_PLIK_WERSJI;
-    porzucOdpowiedz();
+void Aktualizacja::zakonczSprawdzanie(const Transfer::Koniec& koniec) {
+    const bool ok = koniec.udany() && m_bufor.size() <= NAJWIEKSZY_PLIK_WERSJI;
+    porzucTransfer();
     // Plik wersji zostaje w folderze danych, zastępowany przy każdym sprawdzeniu.
     QSaveFile plik(QDir(m_konfiguracja.folder).filePath(PLIK_WERSJI));
     if (!ok || !plik.open(QIODevice::WriteOnly) || plik.write(m_bufor) != m_bufor.size() || !plik.commit()) {
@@ -186,9 +194,14 @@ void Aktualizacja::pobierz() {
         emit bladPobierania(Podpis::brakKlucza());
         return;
     }
+    if (const QString powod = zaladujModuly(true); !powod.isEmpty()) {
+        emit bladPobierania(powod);
+        return;
+    }
     // Najpierw sam nagłówek: rozmiar decyduje, czy w ogóle pobierać, i wyznacza koniec paska postępu.
-    QNetworkReply* odpowiedz = wyslij(zadaniePobrania(INSTALATOR), true);
-    connect(odpowiedz, &QNetworkReply::finished, this, [this, odpowiedz] { poNaglowku(odpowiedz); });
+    Transfer::Zadanie naglowek = zadaniePobrania(INSTALATOR, Transfer::Metoda::Head);
+    naglowek.koniec = [this](const Transfer::Koniec& koniec) { poNaglowku(koniec); };
+    wyslij(std::move(naglowek));
 }
 
 void Aktualizacja::przerwijPobieranie(const QString& powod) {
@@ -196,15 +209,15 @@ void Aktualizacja::przerwijPobieranie(const QString& powod) {
     emit bladPobierania(powod);
 }
 
-void Aktualizacja::poNaglowku(QNetworkReply* odpowiedz) {
-    const bool ok = udana(odpowiedz);
-    const QVariant dlugosc = odpowiedz->header(QNetworkRequest::ContentLengthHeader);
-    porzucOdpowiedz();
+void Aktualizacja::poNaglowku(const Transfer::Koniec& koniec) {
+    const bool ok = koniec.udany();
+    const qint64 dlugosc = koniec.dlugosc;
+    porzucTransfer();
     if (!ok) {
         przerwijPobieranie(BLAD_POLACZENIA);
         return;
     }
-    m_zapowiedziane = dlugosc.isValid() ? dlugosc.toLongLong() : 0;
+    m_zapowiedziane = dlugosc;
     if (m_zapowiedziane <= 0) {
         przerwijPobieranie(QStringLiteral("Serwer nie podał rozmiaru instalatora, więc go nie pobrano."));
         return;
@@ -221,23 +234,23 @@ void Aktualizacja::poNaglowku(QNetworkReply* odpowiedz) {
     }
     m_odebrane = 0;
     emit postep(0, m_zapowiedziane);
-    QNetworkReply* dane = wyslij(zadaniePobrania(INSTALATOR));
-    connect(dane, &QNetworkReply::readyRead, this, [this, dane] { poDanychInstalatora(dane); });
-    connect(dane, &QNetworkReply::finished, this, [this, dane] { poInstalatorze(dane); });
+    Transfer::Zadanie dane = zadaniePobrania(INSTALATOR);
+    dane.dane = [this](int status, QByteArrayView kawalek) { poDanychInstalatora(status, kawalek); };
+    dane.koniec = [this](const Transfer::Koniec& koniec) { poInstalatorze(koniec); };
+    wyslij(std::move(dane));
 }
 
-void Aktualizacja::poDanychInstalatora(QNetworkReply* odpowiedz) {
-    if (status(odpowiedz) != 200) {
+void Aktualizacja::poDanychInstalatora(int status, QByteArrayView kawalek) {
+    if (status != 200) {
         przerwijPobieranie(BLAD_POLACZENIA);
         return;
     }
-    const QByteArray kawalek = odpowiedz->readAll();
     // Serwer, który wysyła więcej, niż zapowiedział, nie wyjdzie poza sprawdzony rozmiar.
     if (m_odebrane + kawalek.size() > m_zapowiedziane) {
         przerwijPobieranie(ROZNA_DLUGOSC);
         return;
     }
-    if (m_czesc.write(kawalek) != kawalek.size()) {
+    if (m_czesc.write(kawalek.data(), kawalek.size()) != kawalek.size()) {
         przerwijPobieranie(BLAD_ZAPISU);
         return;
     }
@@ -245,15 +258,9 @@ void Aktualizacja::poDanychInstalatora(QNetworkReply* odpowiedz) {
     emit postep(m_odebrane, m_zapowiedziane);
 }
 
-void Aktualizacja::poInstalatorze(QNetworkReply* odpowiedz) {
-    if (odpowiedz->bytesAvailable() > 0) {
-        poDanychInstalatora(odpowiedz);
-        if (m_odpowiedz != odpowiedz) {
-            return; // reszta danych przerwała pobieranie
-        }
-    }
-    const bool ok = udana(odpowiedz);
-    porzucOdpowiedz();
+void Aktualizacja::poInstalatorze(const Transfer::Koniec& koniec) {
+    const bool ok = koniec.udany();
+    porzucTransfer();
     if (!ok) {
         przerwijPobieranie(BLAD_POLACZENIA);
         return;
@@ -268,25 +275,23 @@ void Aktualizacja::poInstalatorze(QNetworkReply* odpowiedz) {
     }
     m_czesc.close();
     m_bufor.clear();
-    QNetworkReply* podpis = wyslij(zadaniePobrania(PODPIS));
-    connect(podpis, &QNetworkReply::readyRead, this, [this, podpis] {
-        if (status(podpis) == 200) {
-            m_bufor += podpis->readAll();
+    Transfer::Zadanie podpis = zadaniePobrania(PODPIS);
+    podpis.dane = [this](int status, QByteArrayView kawalek) {
+        if (status == 200) {
+            m_bufor.append(kawalek);
         }
         if (m_bufor.size() > NAJWIEKSZY_PODPIS) {
             przerwijPobieranie(QStringLiteral("Podpis instalatora ma zły format. Pobrany plik usunięto."));
         }
-    });
-    connect(podpis, &QNetworkReply::finished, this, [this, podpis] { poPodpisie(podpis); });
+    };
+    podpis.koniec = [this](const Transfer::Koniec& koniec) { poPodpisie(koniec); };
+    wyslij(std::move(podpis));
 }
 
-void Aktualizacja::poPodpisie(QNetworkReply* odpowiedz) {
-    const int kod = status(odpowiedz);
-    const bool ok = udana(odpowiedz);
-    if (ok) {
-        m_bufor += odpowiedz->readAll();
-    }
-    porzucOdpowiedz();
+void Aktualizacja::poPodpisie(const Transfer::Koniec& koniec) {
+    const int kod = koniec.status;
+    const bool ok = koniec.udany();
+    porzucTransfer();
     if (kod == 404 || kod == 410) {
         przerwijPobieranie(QStringLiteral("Brak podpisu instalatora na serwerze. Pobrany plik usunięto."));
         return;
@@ -295,7 +300,8 @@ void Aktualizacja::poPodpisie(QNetworkReply* odpowiedz) {
         przerwijPobieranie(BLAD_POLACZENIA);
         return;
     }
-    if (const std::optional<QString> powod = Podpis::sprawdz(sciezkaCzesci(), m_bufor, m_konfiguracja.klucz)) {
+    if (const std::optional<QString> powod =
+            Podpis::sprawdz(m_sprawdzeniePodpisu, sciezkaCzesci(), m_bufor, m_konfiguracja.klucz)) {
         przerwijPobieranie(*powod + QStringLiteral(" Pobrany plik usunięto."));
         return;
     }

@@ -1,29 +1,33 @@
 #pragma once
 
+#include "update/Podpis.h"
+#include "update/Transfer.h"
 #include "update/Wersja.h"
 
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
+struct Sciezki;
 
-// Skąd i dokąd: adresy i klucz wydawcy z ustawień budowania, folder danych użytkownika.
+// Skąd i dokąd: adresy i klucz wydawcy z ustawień budowania, folder danych użytkownika
+// i folder programu z modułami sieci i podpisu.
 struct KonfiguracjaAktualizacji {
     QString adres;            // AdresAktualizacji: schemat i host, bez ukośnika na końcu
     QString strona;           // AdresStrony
     QString klucz;            // klucz publiczny Ed25519 wydawcy, szesnastkowo
     QString folder;           // PathAppData
     int limitCzasuMs = 30000; // tyle ciszy w transferze i koniec
+    QString folderProgramu{}; // _PATH; moduły "siec" i "podpis" w jego podfolderze "moduly"
 
-    static KonfiguracjaAktualizacji zBudowy(const QString& folderDanych);
+    static KonfiguracjaAktualizacji zBudowy(const Sciezki& sciezki);
 };
 
 // Sprawdzanie wersji na serwerze i pobieranie instalatora z podpisem. Wszystko asynchronicznie,
-// w wątku okien; w danej chwili biegnie co najwyżej jeden transfer.
+// w wątku okien; w danej chwili biegnie co najwyżej jeden transfer. Moduły sieci i podpisu ładują się
+// przy pierwszym sprawdzeniu albo pobraniu; bez nich kończy się to jak błąd połączenia.
 class Aktualizacja : public QObject {
     Q_OBJECT
 public:
@@ -47,7 +51,7 @@ public:
     const KonfiguracjaAktualizacji& konfiguracja() const { return m_konfiguracja; }
     // Bez adresu (albo z adresem, którego ten program nie używa) nie ma czego sprawdzać.
     bool dostepna() const;
-    bool trwa() const { return m_odpowiedz != nullptr; }
+    bool trwa() const { return m_transfer != nullptr; }
     QString sciezkaInstalatora() const;
     QString sciezkaCzesci() const;
 
@@ -66,21 +70,25 @@ signals:
 
 private:
     QUrl adresPliku(const QString& nazwa) const;
-    QNetworkReply* wyslij(const QNetworkRequest& zadanie, bool head = false);
-    QNetworkRequest zadaniePobrania(const QString& nazwa) const;
-    // Odłącza i przerywa bieżącą odpowiedź (jeśli jest) i zwalnia ją później.
-    void porzucOdpowiedz();
+    QString plikModulu(const char* nazwa) const;
+    // Ładuje brakujące moduły (raz na obiekt). Pusty tekst, gdy są; inaczej krótki powód dla okna.
+    QString zaladujModuly(bool zPodpisem);
+    void wyslij(Transfer::Zadanie zadanie);
+    Transfer::Zadanie zadaniePobrania(const QString& nazwa, Transfer::Metoda metoda = Transfer::Metoda::Get) const;
+    // Przerywa bieżący transfer (jeśli jest) bez dalszych wywołań zwrotnych.
+    void porzucTransfer();
     void przerwijPobieranie(const QString& powod);
 
-    void zakonczSprawdzanie(QNetworkReply* odpowiedz);
-    void poNaglowku(QNetworkReply* odpowiedz);
-    void poDanychInstalatora(QNetworkReply* odpowiedz);
-    void poInstalatorze(QNetworkReply* odpowiedz);
-    void poPodpisie(QNetworkReply* odpowiedz);
+    void zakonczSprawdzanie(const Transfer::Koniec& koniec);
+    void poNaglowku(const Transfer::Koniec& koniec);
+    void poDanychInstalatora(int status, QByteArrayView kawalek);
+    void poInstalatorze(const Transfer::Koniec& koniec);
+    void poPodpisie(const Transfer::Koniec& koniec);
 
     KonfiguracjaAktualizacji m_konfiguracja;
-    QNetworkAccessManager* m_siec;
-    QNetworkReply* m_odpowiedz = nullptr; // jedyne gniazdo transferu (IdHTTP1)
+    std::unique_ptr<Transfer::Siec> m_siec;
+    Podpis::Sprawdzenie m_sprawdzeniePodpisu = nullptr;
+    std::unique_ptr<Transfer::Bieg> m_transfer; // jedyne gniazdo transferu (IdHTTP1); usuwane przed m_siec
     QByteArray m_bufor;
     QFile m_czesc;
     qint64 m_zapowiedziane = 0;

@@ -1,28 +1,32 @@
 #include "update/Podpis.h"
 
+#include "store/Modul.h"
+
 #include <QFile>
-#include <sodium.h>
 
 namespace Podpis {
 
 namespace {
 
+// Dokładnie tyle par cyfr szesnastkowych, bez żadnego innego znaku.
 std::optional<QByteArray> zSzesnastkowego(const QByteArray& tekst, int dlugosc) {
     if (tekst.size() != 2 * dlugosc) {
         return std::nullopt;
     }
-    QByteArray wynik(dlugosc, '\0');
-    size_t zapisane = 0;
-    const char* koniec = nullptr;
-    if (sodium_hex2bin(reinterpret_cast<unsigned char*>(wynik.data()), wynik.size(), tekst.constData(), tekst.size(),
-                       nullptr, &zapisane, &koniec) != 0 ||
-        zapisane != size_t(dlugosc) || koniec != tekst.constData() + tekst.size()) {
-        return std::nullopt;
+    for (char c : tekst) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+            return std::nullopt;
+        }
     }
-    return wynik;
+    return QByteArray::fromHex(tekst);
 }
 
 } // namespace
+
+Sprawdzenie zModulu(const QString& plikModulu) {
+    return reinterpret_cast<Sprawdzenie>(
+        Modul::funkcja(plikModulu, FUNKCJA_SPRAWDZENIA, QStringLiteral("sprawdzania podpisu")));
+}
 
 QString brakKlucza() {
     return QStringLiteral("Program nie ma poprawnego klucza wydawcy, więc nie może sprawdzić podpisu instalatora.");
@@ -40,11 +44,8 @@ std::optional<QByteArray> podpis(const QByteArray& plikPodpisu) {
     return zSzesnastkowego(plikPodpisu.trimmed(), DLUGOSC_PODPISU);
 }
 
-std::optional<QString> sprawdz(const QString& sciezkaPliku, const QByteArray& plikPodpisu,
+std::optional<QString> sprawdz(Sprawdzenie sprawdzenie, const QString& sciezkaPliku, const QByteArray& plikPodpisu,
                                const QString& kluczSzesnastkowo) {
-    if (sodium_init() < 0) {
-        return QStringLiteral("Nie można uruchomić biblioteki sprawdzającej podpis instalatora.");
-    }
     const std::optional<QByteArray> k = klucz(kluczSzesnastkowo);
     if (!k) {
         return brakKlucza();
@@ -69,10 +70,13 @@ std::optional<QString> sprawdz(const QString& sciezkaPliku, const QByteArray& pl
             return QStringLiteral("Nie można odczytać pobranego instalatora.");
         }
     }
-    const bool pasuje = crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(p->constData()), dane,
-                                                    static_cast<unsigned long long>(plik.size()),
-                                                    reinterpret_cast<const unsigned char*>(k->constData())) == 0;
-    if (!pasuje) {
+    const int wynik = sprawdzenie(reinterpret_cast<const unsigned char*>(p->constData()), dane,
+                                  static_cast<unsigned long long>(plik.size()),
+                                  reinterpret_cast<const unsigned char*>(k->constData()));
+    if (wynik < 0) {
+        return QStringLiteral("Nie można uruchomić biblioteki sprawdzającej podpis instalatora.");
+    }
+    if (wynik != 0) {
         return QStringLiteral(
             "Podpis instalatora nie pasuje do klucza wydawcy: plik mógł zostać uszkodzony albo podmieniony.");
     }

@@ -1,9 +1,12 @@
+#include "KluczeTestowe.h"
 #include "ProgramTestowy.h"
 #include "reminders/OdtwarzaczKurantu.h"
 #include "store/ArchiwumZip.h"
 #include "store/Blad.h"
 #include "store/Modul.h"
 #include "store/Sciezki.h"
+#include "update/Podpis.h"
+#include "update/Transfer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,9 +46,10 @@ class TestInstalacji : public QObject {
                           QStringLiteral("share/metainfo/pl.notulnik.KalendarzNotulnik.metainfo.xml"),
                           QStringLiteral("share/doc/kalendarz-notulnik/copyright"),
                           QStringLiteral("share/man/man1/kalendarz-notulnik.1.gz")};
-        for (const char* p : {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan",
-                              "combo_godz.dan", "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png",
-                              "dzwieki/0.mp3", "dzwieki/23.mp3", "moduly/kurant.so", "moduly/zip.so"}) {
+        for (const char* p :
+             {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan", "combo_godz.dan",
+              "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png", "dzwieki/0.mp3", "dzwieki/23.mp3",
+              "moduly/kurant.so", "moduly/zip.so", "moduly/siec.so", "moduly/podpis.so"}) {
             pliki << QStringLiteral("lib/kalendarz-notulnik/") + QLatin1String(p);
         }
         for (int r : {16, 24, 32, 48, 64, 128, 256}) {
@@ -79,7 +83,7 @@ private slots:
     void modulyZInstalacji() {
         const Sciezki s = Sciezki::zFolderow(zainstalowany(QStringLiteral("lib/kalendarz-notulnik")),
                                              zainstalowany(QStringLiteral("dane")));
-        for (const char* nazwa : {"kurant", "zip"}) {
+        for (const char* nazwa : {"kurant", "zip", "siec", "podpis"}) {
             const QFileInfo modul(Modul::plik(s, QLatin1String(nazwa)));
             QVERIFY2(modul.isFile(), nazwa);
             QVERIFY2(!(modul.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)), nazwa);
@@ -99,6 +103,20 @@ private slots:
             QCOMPARE(przeczytane, tresc);
             QVERIFY(Modul::funkcja(Modul::plik(s, QLatin1String(MODUL_KURANTU)), FABRYKA_ODTWARZACZA,
                                    QStringLiteral("odtwarzacza kurantu")) != nullptr);
+            QVERIFY(Modul::funkcja(Modul::plik(s, QLatin1String(Transfer::MODUL_SIECI)), Transfer::FABRYKA_SIECI,
+                                   QStringLiteral("sieci")) != nullptr);
+            // Podpis: dane zgodne z kluczem przechodzą, jeden zmieniony bajt już nie.
+            const KluczeTestowe klucze;
+            const QByteArray dane("Setup_Notulnik.deb");
+            const QByteArray podpis = klucze.podpisz(dane);
+            QByteArray zmienione = dane;
+            zmienione[0] = 's';
+            const Podpis::Sprawdzenie sprawdz = Podpis::zModulu(Modul::plik(s, QLatin1String(Podpis::MODUL_PODPISU)));
+            const auto bajty = [](const QByteArray& b) {
+                return reinterpret_cast<const unsigned char*>(b.constData());
+            };
+            QCOMPARE(sprawdz(bajty(podpis), bajty(dane), dane.size(), klucze.publiczny), 0);
+            QCOMPARE(sprawdz(bajty(podpis), bajty(zmienione), zmienione.size(), klucze.publiczny), 1);
         } catch (const Blad& b) {
             QFAIL(qPrintable(b.tekst()));
         }
@@ -165,8 +183,8 @@ private slots:
         QVERIFY(pola.contains(QStringLiteral("Package: kalendarz-notulnik\n")));
         QVERIFY(pola.contains(QStringLiteral("Version: 4.7\n")));
         // Biblioteki modułów też trafiają do zależności.
-        for (const char* zaleznosc :
-             {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good", "libqt6multimedia6", "libzip"}) {
+        for (const char* zaleznosc : {"libqt6widgets6", "libsqlite3", "gstreamer1.0-plugins-good", "libqt6multimedia6",
+                                      "libzip", "libqt6network6", "libsodium"}) {
             QVERIFY2(pola.contains(QLatin1String(zaleznosc)), zaleznosc);
         }
 

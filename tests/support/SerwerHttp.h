@@ -23,6 +23,7 @@ public:
         int kawalki = 1;          // treść wysyłana w tylu częściach…
         int przerwaMs = 0;        // …z taką przerwą między nimi
         bool zostawOtwarte = false;
+        QByteArray dokad; // nagłówek Location: przekierowanie (ze statusem 3xx)
     };
     struct Zadanie {
         QByteArray metoda;
@@ -30,8 +31,9 @@ public:
         QByteArray agent; // User-Agent
     };
 
-    SerwerHttp() {
-        m_serwer.listen(QHostAddress::LocalHost);
+    // Na innym adresie pętli (np. ::1) serwer udaje komputer, do którego programowi nie wolno iść.
+    explicit SerwerHttp(const QHostAddress& adres = QHostAddress::LocalHost) {
+        m_serwer.listen(adres);
         QObject::connect(&m_serwer, &QTcpServer::newConnection, &m_serwer, [this] {
             while (QTcpSocket* gniazdo = m_serwer.nextPendingConnection()) {
                 QObject::connect(gniazdo, &QTcpSocket::readyRead, gniazdo, [this, gniazdo] { czytaj(gniazdo); });
@@ -39,8 +41,14 @@ public:
         });
     }
 
+    bool slucha() const { return m_serwer.isListening(); }
     // Adres bazowy, bez ukośnika na końcu.
-    QString adres() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_serwer.serverPort()); }
+    QString adres() const {
+        const QHostAddress host = m_serwer.serverAddress();
+        return QStringLiteral("http://%1:%2")
+            .arg(host.protocol() == QAbstractSocket::IPv6Protocol ? u'[' + host.toString() + u']' : host.toString())
+            .arg(m_serwer.serverPort());
+    }
     quint16 port() const { return m_serwer.serverPort(); }
     void ustaw(const QByteArray& sciezka, const Odpowiedz& odpowiedz) { m_trasy.insert(sciezka, odpowiedz); }
     void ustaw(const QByteArray& sciezka, const QByteArray& tresc) { ustaw(sciezka, Odpowiedz{.tresc = tresc}); }
@@ -81,6 +89,9 @@ private:
         }
         QByteArray naglowek = "HTTP/1.0 " + QByteArray::number(o.status) + (o.status == 200 ? " OK" : " Blad") + "\r\n";
         naglowek += "Content-Type: application/octet-stream\r\n";
+        if (!o.dokad.isEmpty()) {
+            naglowek += "Location: " + o.dokad + "\r\n";
+        }
         if (!o.bezDlugosci || (head && o.dlugoscHead >= 0)) {
             naglowek += "Content-Length: " + QByteArray::number(dlugosc) + "\r\n";
         }

@@ -1,9 +1,12 @@
+#include "FolderTestowy.h"
 #include "KluczeTestowe.h"
 #include "SerwerHttp.h"
 #include "update/Aktualizacja.h"
 #include "update/Podpis.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,8 +31,12 @@ class TestAktualizacja : public QObject {
         Stanowisko() { utworz(konfiguracja()); }
 
         KonfiguracjaAktualizacji konfiguracja() const {
-            return {serwer.adres(), QStringLiteral("https://notulnik.example.org/"), klucze.publicznySzesnastkowo(),
-                    folder.path(), 1000};
+            return {serwer.adres(),
+                    QStringLiteral("https://notulnik.example.org/"),
+                    klucze.publicznySzesnastkowo(),
+                    folder.path(),
+                    1000,
+                    FolderTestowy::folderProgramuZBudowy()};
         }
         void utworz(const KonfiguracjaAktualizacji& k) {
             akt = std::make_unique<Aktualizacja>(k);
@@ -174,6 +181,41 @@ private slots:
         QVERIFY(s.sprawdz());
         QCOMPARE(s.bledySprawdzania, 1);
         QVERIFY(s.wyniki.isEmpty());
+        QVERIFY(!s.akt->trwa());
+    }
+
+    // Za przekierowaniem program idzie tylko pod adres, pod który wolno mu iść od początku.
+    void przekierowanie_data() {
+        QTest::addColumn<bool>("naZewnatrz"); // na ::1, czyli poza dozwolone adresy
+        QTest::newRow("na ten sam serwer") << false;
+        QTest::newRow("poza dozwolone adresy") << true;
+    }
+
+    void przekierowanie() {
+        QFETCH(bool, naZewnatrz);
+        Stanowisko s;
+        SerwerHttp obcy(QHostAddress::LocalHostIPv6);
+        if (naZewnatrz && !obcy.slucha()) {
+            QSKIP("Ten komputer nie ma pętli IPv6.");
+        }
+        QVERIFY(!Aktualizacja::adresDozwolony(QUrl(obcy.adres())));
+        const SerwerHttp& cel = naZewnatrz ? obcy : s.serwer;
+        s.serwer.ustaw("/wersja.txt",
+                       SerwerHttp::Odpowiedz{.status = 302,
+                                             .dokad = (cel.adres() + QStringLiteral("/nowa/wersja.txt")).toLatin1()});
+        s.serwer.ustaw("/nowa/wersja.txt", "4.8");
+        obcy.ustaw("/nowa/wersja.txt", "4.8");
+        QVERIFY(s.sprawdz());
+        QVERIFY(obcy.zadania().isEmpty());
+        if (naZewnatrz) {
+            QCOMPARE(s.bledySprawdzania, 1);
+            QCOMPARE(s.zadania(), QList<QByteArray>{"GET /wersja.txt"});
+        } else {
+            QCOMPARE(s.bledySprawdzania, 0);
+            QCOMPARE(s.wyniki.size(), 1);
+            QCOMPARE(s.wyniki[0].wersja_serwer, QStringLiteral("4.8"));
+            QCOMPARE(s.zadania(), (QList<QByteArray>{"GET /wersja.txt", "GET /nowa/wersja.txt"}));
+        }
         QVERIFY(!s.akt->trwa());
     }
 
@@ -368,6 +410,74 @@ private slots:
         QVERIFY(s.sprawdz());
         QCOMPARE(s.bledySprawdzania, 1);
         QVERIFY(s.serwer.zadania().isEmpty());
+    }
+
+    // Bez modułu (albo z zepsutym) sprawdzanie i pobieranie kończą się jak błąd połączenia: w oknie krótki
+    // powód po polsku, w dzienniku plik modułu i przyczyna. Do serwera nie idzie nic, czego potem
+    // nie dałoby się dokończyć.
+    void bez_modulu_data() {
+        QTest::addColumn<QString>("modul");    // ten jeden jest zepsuty, reszta z budowy
+        QTest::addColumn<QByteArray>("tresc"); // pusta: brak pliku
+        QTest::addColumn<QString>("dziennik");
+        QTest::addColumn<QString>("komunikat");
+        const QByteArray smieci("to nie jest biblioteka\n");
+        const QString bezSieci =
+            QStringLiteral("Brak działającego modułu sieci w folderze programu. Zainstaluj program ponownie.");
+        const QString bezPodpisu =
+            QStringLiteral("Brak działającego modułu podpisu w folderze programu. Zainstaluj program ponownie.");
+        QTest::newRow("brak modułu sieci") << "siec" << QByteArray() << "brak modułu sieci" << bezSieci;
+        QTest::newRow("moduł sieci nie jest biblioteką")
+            << "siec" << smieci << "nie można załadować modułu sieci" << bezSieci;
+        QTest::newRow("brak modułu podpisu")
+            << "podpis" << QByteArray() << "brak modułu sprawdzania podpisu" << bezPodpisu;
+        QTest::newRow("moduł podpisu nie jest biblioteką")
+            << "podpis" << smieci << "nie można załadować modułu sprawdzania podpisu" << bezPodpisu;
+    }
+
+    void bez_modulu() {
+        QFETCH(QString, modul);
+        QFETCH(QByteArray, tresc);
+        QFETCH(QString, dziennik);
+        QFETCH(QString, komunikat);
+        // Własny folder programu: moduł raz załadowany z danej ścieżki zostałby w procesie.
+        QTemporaryDir program;
+        const QDir moduly(program.filePath(QStringLiteral("moduly")));
+        QVERIFY(moduly.mkpath(QStringLiteral(".")));
+        for (const QString& nazwa : {QStringLiteral("siec"), QStringLiteral("podpis")}) {
+            const QString plik = moduly.filePath(nazwa + QStringLiteral(".so"));
+            if (nazwa != modul) {
+                QVERIFY(QFile::link(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/moduly/") + nazwa +
+                                        QStringLiteral(".so"),
+                                    plik));
+            } else if (!tresc.isEmpty()) {
+                QFile f(plik);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(tresc) == tresc.size());
+            }
+        }
+        Stanowisko s;
+        KonfiguracjaAktualizacji k = s.konfiguracja();
+        k.folderProgramu = program.path();
+        s.utworz(k);
+        s.serwer.ustaw("/wersja.txt", "9.9");
+        s.instalator(instalatorTestowy(100));
+        const QRegularExpression wpis(QRegularExpression::escape(
+            dziennik + QStringLiteral(" „") + moduly.filePath(modul + QStringLiteral(".so")) + QStringLiteral("”")));
+
+        const bool bezSieci = modul == QStringLiteral("siec");
+        if (bezSieci) {
+            QTest::ignoreMessage(QtWarningMsg, wpis);
+        }
+        QVERIFY(s.sprawdz());
+        QCOMPARE(s.bledySprawdzania, bezSieci ? 1 : 0);
+        QCOMPARE(s.wyniki.size(), bezSieci ? 0 : 1);
+
+        // Pobieranie bez sieci albo bez podpisu nie zaczyna się wcale: nie ma czym sprawdzić instalatora.
+        QTest::ignoreMessage(QtWarningMsg, wpis);
+        QVERIFY(s.pobierz());
+        s.sprawdzOdrzucenie();
+        QCOMPARE(s.bledyPobierania[0], komunikat);
+        QCOMPARE(s.zadania(), bezSieci ? QList<QByteArray>() : QList<QByteArray>{"GET /wersja.txt"});
+        QVERIFY(!s.akt->trwa());
     }
 
     void adresy_data() {

@@ -9,9 +9,12 @@
 #include "update/okna/TFormAkt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,10 +35,11 @@ class TestGuiFormAkt : public QObject {
         std::unique_ptr<Aktualizacja> akt;
         std::unique_ptr<TFormAkt> okno;
 
-        explicit Stanowisko(bool zAdresem = true) {
+        explicit Stanowisko(bool zAdresem = true,
+                            const QString& folderProgramu = FolderTestowy::folderProgramuZBudowy()) {
             akt = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji{
                 zAdresem ? serwer.adres() : QString(), QStringLiteral("https://notulnik.example.org/pobierz"),
-                klucze.publicznySzesnastkowo(), folder.path(), 1000});
+                klucze.publicznySzesnastkowo(), folder.path(), 1000, folderProgramu});
             okno = std::make_unique<TFormAkt>(
                 *akt, wiadomosci, pulpit,
                 QPixmap(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/logo.png")));
@@ -116,14 +120,30 @@ private slots:
         s.zrzut(QStringLiteral("bez_nowszej_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
+    // Serwer nieosiągalny albo program bez modułu sieci: okno mówi to samo, a przy braku modułu
+    // nic nie idzie do serwera i przyczyna zostaje w dzienniku.
+    void blad_polaczenia_data() {
+        QTest::addColumn<bool>("bezModulu");
+        QTest::newRow("serwer nie odpowiada") << false;
+        QTest::newRow("brak modułu sieci") << true;
+    }
+
     void blad_polaczenia() {
-        Stanowisko s;
-        s.serwer.zatrzymaj();
+        QFETCH(bool, bezModulu);
+        QTemporaryDir pustyProgram;
+        Stanowisko s(true, bezModulu ? pustyProgram.path() : FolderTestowy::folderProgramuZBudowy());
+        if (bezModulu) {
+            s.wersja("4.8");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brak modułu sieci")));
+        } else {
+            s.serwer.zatrzymaj();
+        }
         s.okno->SprAktClick();
         QTRY_COMPARE(s.okno->kom->text(), QStringLiteral("Wystąpił błąd !!!"));
         QCOMPARE(s.okno->kom2->text(), QStringLiteral("Brak połączenia z internetem lub brak pliku."));
         QVERIFY(s.okno->BitOK->isVisible());
         s.sprawdzUklad(TFormAkt::MALY);
+        QVERIFY(s.serwer.zadania().isEmpty());
         s.zrzut(QStringLiteral("blad_polaczenia"));
         QTest::mouseClick(s.okno->BitOK, Qt::LeftButton);
         QVERIFY(!s.okno->isVisible());
@@ -196,6 +216,32 @@ private slots:
         s.sprawdzUklad(TFormAkt::DUZY);
         QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->Label1->geometry().top());
         s.zrzut(QStringLiteral("odrzucony_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // Program bez modułu podpisu: wersję sprawdza, ale instalatora nawet nie zaczyna pobierać,
+    // a okno mówi dlaczego i pozwala spróbować znowu.
+    void bez_modulu_podpisu() {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("moduly")));
+        QVERIFY(QFile::link(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/moduly/siec.so"),
+                            program.filePath(QStringLiteral("moduly/siec.so"))));
+        Stanowisko s(true, program.path());
+        QVERIFY(s.nowaWersja());
+        const QByteArray tresc(1024, 'm');
+        s.instalator(tresc, s.klucze.podpisz(tresc));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brak modułu sprawdzania podpisu")));
+        QTest::mouseClick(s.okno->AutoPobierz, Qt::LeftButton);
+        QTRY_VERIFY(s.okno->AutoPobierz->isEnabled());
+        QCOMPARE(s.okno->LabelPobieranie->text(),
+                 QStringLiteral("Brak działającego modułu podpisu w folderze programu. Zainstaluj program ponownie."));
+        QCOMPARE(s.okno->ProgressBar1->value(), 0);
+        QCOMPARE(s.serwer.zadania().size(), 1); // tylko wersja
+        QVERIFY(s.pulpit.adresy.isEmpty());
+        // Odmowa przyszła od razu, w kliknięciu: układ okna przelicza się dopiero w pętli zdarzeń.
+        QCoreApplication::processEvents();
+        s.sprawdzUklad(TFormAkt::DUZY);
+        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->Label1->geometry().top());
+        s.zrzut(QStringLiteral("bez_modulu_podpisu"));
     }
 
     void zamkniecie_przerywa_pobieranie() {
