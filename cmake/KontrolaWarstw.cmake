@@ -4,7 +4,7 @@
 # Strzałki: shell → ui i okna → gui → logika. Logika (store, calendar, pliki reminders/ i update/
 # poza okna/) nie zna okien ani Qt Widgets/Gui; gui/ nie zna stron, okien ani powłoki; strona nie zna powłoki.
 # Moduły (moduly/, ładowane w biegu) znają tylko nagłówki logiki; nikt poza nimi nie włącza ich plików
-# ani ich bibliotek (Qt Multimedia, libzip, HTTP z Qt Network, libsodium), bo wtedy start programu znów by je ładował.
+# ani ich bibliotek (Qt Multimedia, libzip, Qt Network, libsodium), bo wtedy start programu znów by je ładował.
 
 # Warstwa pliku o ścieżce względem src/.
 function(warstwa_pliku plik wynik)
@@ -43,7 +43,7 @@ function(naruszenie plik wlaczenie wynik)
   if(NOT w STREQUAL "modul")
     if(cel MATCHES "(^|/)moduly/")
       set(powod "plik programu włącza moduł zamiast go ładować")
-    elseif(cel MATCHES "^(QtMultimedia(/|$)|QMedia|QAudio|zip\\.h$|(QtNetwork/)?(QNetwork|QSsl|QHttp)|sodium(\\.h$|/))")
+    elseif(cel MATCHES "^(QtMultimedia(/|$)|QMedia|QAudio|zip\\.h$|QtNetwork(/|$)|QNetwork|QSsl|QHttp|QLocal(Socket|Server)|QTcp|QUdp|sodium(\\.h$|/))")
       set(powod "biblioteka modułu poza modułem")
     endif()
   endif()
@@ -72,6 +72,8 @@ if(PRZYPADKI)
     "update/Aktualizacja.cpp|#include <QNetworkAccessManager>|1"
     "update/Podpis.cpp|#include <sodium.h>|1"
     "shell/Polaczenia.cpp|#include <QSslSocket>|1"
+    "shell/JednaKopia.cpp|#include <QLocalServer>|1"
+    "shell/JednaKopia.h|#include <QtNetwork>|1"
     "moduly/Siec.cpp|#include <QNetworkReply>|0"
     "moduly/Podpis.cpp|#include <sodium.h>|0"
     "update/Aktualizacja.cpp|#include \"update/Transfer.h\"|0"

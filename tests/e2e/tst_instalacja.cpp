@@ -152,6 +152,17 @@ private slots:
         QCOMPARE(program->exitCode(), 0);
     }
 
+    // Biblioteki modułów nie są zależnościami samego programu: start ich nie ładuje.
+    void programBezBibliotekModulow() {
+        const QString zaleznosci = QString::fromUtf8(
+            wykonaj(QStringLiteral("readelf"),
+                    {QStringLiteral("-d"), zainstalowany(QStringLiteral("lib/kalendarz-notulnik/notulnik_app"))}));
+        QVERIFY(zaleznosci.contains(QStringLiteral("libQt6Widgets")));
+        for (const char* biblioteka : {"libQt6Network", "libQt6Multimedia", "libzip", "libsodium"}) {
+            QVERIFY2(!zaleznosci.contains(QLatin1String(biblioteka)), biblioteka);
+        }
+    }
+
     // Poza pakietem deinstalator tylko mówi, że nie ma czego odinstalować, i niczego nie usuwa.
     void deinstalatorPozaPakietem() {
         QTemporaryDir dom;
