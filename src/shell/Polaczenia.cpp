@@ -106,6 +106,10 @@ void Polaczenia::przypomnienia() {
         ++m_sprawdzenia;
         m_ostatniPowod = powod;
         strzez(w, [&] { m_przypomnienia->sprawdz(powod); });
+        // Sprawdzenie w zasobniku czyta całą tabelę; do następnego program tylko czeka.
+        if (!m_okno.isVisible()) {
+            m_kontekst.magazyn.polaczenie.oddajPamiec();
+        }
     });
     // Wznowienie po uśpieniu: porządki i sprawdzenie robi okno główne, gdy już jest gotowe.
     QObject::connect(

@@ -156,10 +156,11 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
         // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
         przeliczRokBezStrony();
     } else {
-        // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); przeliczenie roku zaraz po
-        // pierwszym malowaniu (zwykle niczego nie zmienia, a na dużej bazie trwa dłużej niż całe malowanie).
+        // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); porządki i przeliczenie roku
+        // zaraz po pierwszym malowaniu (zwykle niczego nie zmieniają, a na dużej bazie trwają dłużej niż
+        // całe malowanie). Zminimalizowane okno może się nie malować wcale: wtedy od razu.
         przelacz<StronaKalendarz>()->ustawnadzisiaj();
-        m_przeliczPoMalowaniu = true;
+        m_dokonczPoMalowaniu = !m_ukrytyStart;
     }
 
     zdarzenie_kom.clear();
@@ -168,11 +169,24 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
         Timer4.start();
     }
 
-    strzez(m_kontekst.wiadomosci, [&] { usun_przyp_klik(m.baza); });
     przycisk = QStringLiteral("btn1");
     zaznacz(przycisk, btn1);
-    strzez(m_kontekst.wiadomosci, [&] { konserwacjaStartowa(m.baza); });
+    if (!m_dokonczPoMalowaniu) {
+        dokonczStart();
+    }
     obserwujSkale();
+}
+
+// Porządki w bazie i przeliczenie roku pokazanego kalendarza. Start czytał przy tym całą tabelę:
+// pamięć podręczna bazy wraca potem do systemu, bo program zwykle czeka godzinami w zasobniku.
+void Tform1::dokonczStart() {
+    Magazyn& m = m_kontekst.magazyn;
+    strzez(m_kontekst.wiadomosci, [&] { usun_przyp_klik(m.baza); });
+    strzez(m_kontekst.wiadomosci, [&] { konserwacjaStartowa(m.baza); });
+    if (zbudowana<StronaKalendarz>()) {
+        kalendarz()->przeliczRok();
+    }
+    m.polaczenie.oddajPamiec();
 }
 
 void Tform1::pokazPoStarcie() {
@@ -306,8 +320,8 @@ bool Tform1::event(QEvent* e) {
         // Malowanie dzieci i wysłanie obrazu kończą się przed następnym obrotem pętli.
         QTimer::singleShot(0, this, [this] {
             emit namalowane();
-            if (std::exchange(m_przeliczPoMalowaniu, false)) {
-                kalendarz()->przeliczRok();
+            if (std::exchange(m_dokonczPoMalowaniu, false)) {
+                dokonczStart();
             }
         });
     }
@@ -328,6 +342,8 @@ void Tform1::schowaj() {
     if (m_kontekst.pulpit.jestZasobnik()) {
         hide();
         tray->pokaz(true);
+        // Przeglądane miesiące zostały w pamięci podręcznej bazy; w zasobniku nie są potrzebne.
+        m_kontekst.magazyn.polaczenie.oddajPamiec();
     } else {
         // Bez zasobnika okno zostaje na pasku zadań, żeby dało się je przywrócić.
         showMinimized();

@@ -141,6 +141,7 @@ private:
     void schowaj();
     // Start ukryty: wiersze pochodne bieżącego roku bez budowania strony kalendarza.
     void przeliczRokBezStrony();
+    void dokonczStart();
     void Timer4Timer();
     void obserwujSkale();
     double skalaEkranu() const;
@@ -150,7 +151,7 @@ private:
     bool m_przelaczamZKodu = false;
     bool m_ukrytyStart = false;
     bool m_malowane = false;
-    bool m_przeliczPoMalowaniu = false;
+    bool m_dokonczPoMalowaniu = false;
     double m_skala = 0;
     QMetaObject::Connection m_zmianaDpi;
 };

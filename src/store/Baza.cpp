@@ -4,6 +4,8 @@
 #include "store/Zegar.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <malloc.h>
+#include <sqlite3.h>
 
 Baza::Baza(const Zegar& zegar) : m_zegar(zegar) {}
 
@@ -28,6 +30,14 @@ SQLite::Database& Baza::polaczenie() {
 
 void Baza::zamknij() {
     m_polaczenie.reset();
+}
+
+void Baza::oddajPamiec() {
+    if (m_polaczenie) {
+        sqlite3_db_release_memory(m_polaczenie->getHandle());
+    }
+    // Zwolnione strony leżą w środku sterty: bez tego zostałyby w procesie.
+    malloc_trim(0);
 }
 
 void Baza::transakcja(const std::function<void()>& praca) {

@@ -21,6 +21,9 @@ public:
     SQLite::Database& polaczenie();
     bool otwarta() const { return m_polaczenie != nullptr; }
     void zamknij();
+    // Oddaje systemowi pamięć podręczną stron po pracy czytającej całą tabelę (start, sprawdzenie
+    // w zasobniku): program czeka potem godzinami, a następny odczyt i tak idzie z pamięci systemu.
+    void oddajPamiec();
 
     // Generatory wierszy pochodnych: usunięcie i wstawienia razem albo wcale.
     void transakcja(const std::function<void()>& praca);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <sqlite3.h>
 
 // Start okna głównego (przełącznik "ukryj", sprawdzenie startowe, ustawienia zapisywane
 // jak przez pola wyboru), wznowienie po uśpieniu i polecenia całego programu.
@@ -248,11 +249,43 @@ private slots:
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), zostalo);
     }
 
+    // Porządki startu: z oknem zaraz po pierwszym malowaniu, bez okna od razu (zminimalizowane okno
+    // może się nie malować wcale). Na koniec pamięć podręczna bazy po czytaniu całej tabeli wraca do systemu.
+    void startUsuwaMinionePrzypomnienia_data() {
+        QTest::addColumn<QString>("parametr");
+        QTest::addColumn<bool>("zasobnik");
+        QTest::newRow("z oknem") << QString() << true;
+        QTest::newRow("ukryty w zasobniku") << QStringLiteral("/ukryj") << true;
+        QTest::newRow("ukryty bez zasobnika") << QStringLiteral("/ukryj") << false;
+    }
     void startUsuwaMinionePrzypomnienia() {
+        QFETCH(QString, parametr);
+        QFETCH(bool, zasobnik);
+        m_t->pulpit.zasobnik = zasobnik;
         dodajMinionePrzypomnienie();
+        // Kilka tysięcy wierszy: bez oddania pamięci podręcznej zostałyby po starcie setki kB.
+        m_t->magazyn.polaczenie.transakcja([this] {
+            for (int i = 0; i < 3000; ++i) {
+                m_t->magazyn.baza.wykonaj(
+                    QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien) VALUES "
+                                   "(:o, '2001-03-04', 'Rocznica', 'cykliczne', '2001', '03', '04')"),
+                    {{QStringLiteral("o"), QStringLiteral("Wpis numer %1 z dłuższym opisem").arg(i)}});
+            }
+        });
         Tform1 okno(m_t->kontekst);
-        okno.FormCreate(QString());
+        okno.FormCreate(parametr);
+        if (parametr.isEmpty()) {
+            QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 1);
+            QSignalSpy namalowane(&okno, &Tform1::namalowane);
+            okno.pokazPoStarcie();
+            QVERIFY(namalowane.wait());
+        }
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
+        int uzyte = 0;
+        int najwiecej = 0;
+        sqlite3_db_status(m_t->magazyn.polaczenie.polaczenie().getHandle(), SQLITE_DBSTATUS_CACHE_USED, &uzyte,
+                          &najwiecej, 0);
+        QVERIFY2(uzyte < 64 * 1024, qPrintable(QString::number(uzyte)));
     }
 
     void kasowanie_data() {
