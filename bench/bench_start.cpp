@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int POWTORZENIA = 7;
+constexpr int POWTORZENIA = 15;
 
 QString folderBinarny;
 

@@ -112,6 +112,7 @@ void Polaczenia::przypomnienia() {
         }
     });
     // Wznowienie po uśpieniu: porządki i sprawdzenie robi okno główne, gdy już jest gotowe.
+    QObject::connect(&m_okno, &Tform1::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
     QObject::connect(
         &m_zasilanie, &Zasilanie::WM_POWER_EVENT, &m_okno,
         [this, &w](int kod) { strzez(w, [&] { m_okno.OnPowerEvent(kod); }); }, Qt::QueuedConnection);

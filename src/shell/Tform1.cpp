@@ -187,6 +187,7 @@ void Tform1::dokonczStart() {
         kalendarz()->przeliczRok();
     }
     m.polaczenie.oddajPamiec();
+    emit startDokonczony();
 }
 
 void Tform1::pokazPoStarcie() {

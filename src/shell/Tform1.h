@@ -103,6 +103,8 @@ signals:
     void naDzisiajZadanie();
     // Pierwsze malowanie okna skończone (wraz z wysłaniem obrazu na ekran).
     void namalowane();
+    // Porządki i przeliczenie roku po starcie skończone (z oknem: po pierwszym malowaniu).
+    void startDokonczony();
 
 protected:
     bool event(QEvent* e) override;

@@ -2,7 +2,12 @@
 
 #include <QDBusConnection>
 
-Zasilanie::Zasilanie(QObject* rodzic) : QObject(rodzic) {
+Zasilanie::Zasilanie(QObject* rodzic) : QObject(rodzic) {}
+
+void Zasilanie::podlacz() {
+    if (m_podlaczone) {
+        return;
+    }
     QDBusConnection szyna = QDBusConnection::systemBus();
     if (!szyna.isConnected()) {
         return;

@@ -11,6 +11,8 @@ public:
     static constexpr int WZNOWIENIE = 7;
 
     explicit Zasilanie(QObject* rodzic = nullptr);
+    // Łączy z szyną systemową. Dopiero po starcie: samo połączenie kosztowało przed pierwszym malowaniem.
+    void podlacz();
     bool podlaczone() const { return m_podlaczone; }
 
 signals:
