@@ -67,9 +67,10 @@ Tkomunikat::Tkomunikat(Ustawienia& ustawienia, const Zegar& zegar, const QPixmap
 void Tkomunikat::zbudujSiatke(const QPixmap& lupa) {
     QTableWidget& s = *m_siatka;
     s.move(zProjektu(10), zProjektu(10));
-    s.setColumnCount(K::LICZBA);
+    // Nagłówki schowane przed dodaniem kolumn: inaczej tabela mierzy ich napisy (czcionka) już przy starcie.
     s.horizontalHeader()->hide();
     s.verticalHeader()->hide();
+    s.setColumnCount(K::LICZBA);
     s.horizontalHeader()->setMinimumSectionSize(0);
     s.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     s.verticalHeader()->setDefaultSectionSize(zProjektu(33));
