@@ -24,6 +24,7 @@ SQLite::Database& Baza::polaczenie() {
         // Bez flagi tworzenia: plik bazy powstaje wyłącznie jako kopia bazy startowej.
         m_polaczenie =
             std::make_unique<SQLite::Database>(m_plik.toStdString(), SQLite::OPEN_READWRITE, 5000, m_zegar.nazwaVfs());
+        m_pustaPamiec = true;
     }
     return *m_polaczenie;
 }
@@ -35,9 +36,36 @@ void Baza::zamknij() {
 void Baza::oddajPamiec() {
     if (m_polaczenie) {
         sqlite3_db_release_memory(m_polaczenie->getHandle());
+        m_pustaPamiec = true;
     }
     // Zwolnione strony leżą w środku sterty: bez tego zostałyby w procesie.
     malloc_trim(0);
+}
+
+namespace {
+
+// Górna granica odwzorowania; SQLite i tak odwzorowuje najwyżej tyle, ile ma plik.
+constexpr const char* ODWZORUJ = "PRAGMA mmap_size=1073741824";
+constexpr const char* BEZ_ODWZOROWANIA = "PRAGMA mmap_size=0";
+
+} // namespace
+
+Baza::Odwzorowanie::Odwzorowanie(Baza& baza) {
+    sqlite3* uchwyt = baza.polaczenie().getHandle();
+    if (!baza.m_pustaPamiec) {
+        return;
+    }
+    baza.m_pustaPamiec = false;
+    // Bez odwzorowania odczyt idzie zwykłą drogą, tylko wolniej: błąd nie przerywa zapytania.
+    if (sqlite3_exec(uchwyt, ODWZORUJ, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        m_uchwyt = uchwyt;
+    }
+}
+
+Baza::Odwzorowanie::~Odwzorowanie() {
+    if (m_uchwyt) {
+        sqlite3_exec(m_uchwyt, BEZ_ODWZOROWANIA, nullptr, nullptr, nullptr);
+    }
 }
 
 void Baza::transakcja(const std::function<void()>& praca) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Zegar;
+struct sqlite3;
 
 // Połączenie z bazą zdarzeń. Otwiera się przy pierwszej instrukcji i samo otwiera
 // ponownie po zamknięciu (zamyka je kopia zapasowa przed podmianą pliku).
@@ -25,6 +26,22 @@ public:
     // w zasobniku): program czeka potem godzinami, a następny odczyt i tak idzie z pamięci systemu.
     void oddajPamiec();
 
+    // Pierwszy odczyt całej tabeli przy pustej pamięci podręcznej stron (miesiąc na starcie, po oddaniu
+    // pamięci) idzie przez plik odwzorowany w pamięci: bez kopiowania każdej strony do świeżo
+    // przydzielonej pamięci jest dwa razy szybszy. Następne odczyty idą zwykłą drogą i grzeją pamięć
+    // podręczną, z której kolejne miesiące czytają się szybciej niż z odwzorowania. Odwzorowanie znika
+    // razem z obiektem, więc nie zostaje w pamięci procesu; instrukcje czytające muszą zginąć wcześniej.
+    class Odwzorowanie {
+    public:
+        explicit Odwzorowanie(Baza& baza);
+        ~Odwzorowanie();
+        Odwzorowanie(const Odwzorowanie&) = delete;
+        Odwzorowanie& operator=(const Odwzorowanie&) = delete;
+
+    private:
+        sqlite3* m_uchwyt = nullptr;
+    };
+
     // Generatory wierszy pochodnych: usunięcie i wstawienia razem albo wcale.
     void transakcja(const std::function<void()>& praca);
 
@@ -32,4 +49,5 @@ private:
     const Zegar& m_zegar;
     QString m_plik;
     std::unique_ptr<SQLite::Database> m_polaczenie;
+    bool m_pustaPamiec = true;
 };

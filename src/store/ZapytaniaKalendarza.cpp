@@ -136,6 +136,8 @@ MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) c
     // Ukryte przypomnienia odpadają dopiero w pamięci: przełącznik przypomnień nie dotyczy napisów świąt.
     QStringList ukryte = ukryteWKalendarzu(m_ustawienia);
     const bool bezPrzypomnien = ukryte.removeAll(QString(Rodzaj::Przypomnienie)) > 0;
+    // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
+    const Baza::Odwzorowanie odwzorowanie(m_baza);
     Instrukcja st(m_baza.polaczenie().getHandle(),
                   QStringLiteral("SELECT id, opis, opis2, rodzaj, rodzaj2, rok, usun, zapas1, dzien FROM lumo "
                                  "WHERE miesiac = :miesiac") +

@@ -3,7 +3,9 @@
 #include "store/KoloryRodzajow.h"
 #include "store/ZapytaniaKalendarza.h"
 
+#include <QFile>
 #include <QTest>
+#include <sqlite3.h>
 
 // Co kalendarz pokazuje z tabeli zdarzeń: paski dni miesiąca, zdarzenia osobiste dnia i napisy świąt,
 // na prawdziwej kopii bazy startowej (święta stałe jako pierwsze wiersze tabeli).
@@ -246,6 +248,44 @@ private slots:
         QCOMPARE(k.kolumna(lata.arg(QStringLiteral("rodzaj = 'niedziela handlowa'"))), QStringList{"2030"});
         QCOMPARE(k.kolumna(QStringLiteral("SELECT data FROM lumo WHERE usun = 'gen' ORDER BY data")),
                  (QStringList{"2030-01-10", "2030-04-10", "2030-07-10", "2030-10-10"}));
+    }
+
+    // Pierwszy miesiąc przy pustej pamięci podręcznej (start, powrót z zasobnika) czyta się z pliku
+    // odwzorowanego w pamięci, które potem znika; następne miesiące przez pamięć podręczną stron.
+    void pierwszy_miesiac_z_odwzorowania_ktore_nie_zostaje() {
+        Kalendarz k;
+        // Kilkadziesiąt stron tabeli, jak u kogoś, kto wpisał setki zdarzeń.
+        k.magazyn.polaczenie.transakcja([&] {
+            for (int i = 0; i < 2000; ++i) {
+                k.wpis(QStringLiteral("Zdarzenie numer %1 z opisem").arg(i),
+                       QDate(2000, 1, 1).addDays(i * 3).toString(Qt::ISODate), Rodzaj::Urodziny);
+            }
+        });
+        k.magazyn.polaczenie.oddajPamiec();
+        const auto pamiec = [&] {
+            int teraz = 0;
+            int szczyt = 0;
+            sqlite3_db_status(k.magazyn.polaczenie.polaczenie().getHandle(), SQLITE_DBSTATUS_CACHE_USED, &teraz,
+                              &szczyt, 0);
+            return teraz;
+        };
+        const auto odwzorowany = [&] {
+            QFile mapy(QStringLiteral("/proc/self/maps"));
+            return mapy.open(QIODevice::ReadOnly) &&
+                   mapy.readAll().contains(k.magazyn.polaczenie.plik().toUtf8());
+        };
+        const int poOddaniu = pamiec();
+        const MiesiacKalendarza pierwszy = k.zapytania.miesiac(2025, 6);
+        QCOMPARE(pierwszy.znaczniki().size(), k.zapytania.miesiac(2025, 6).znaczniki().size());
+        QVERIFY(!pierwszy.znaczniki().empty());
+        QVERIFY(!odwzorowany());
+
+        k.magazyn.polaczenie.oddajPamiec();
+        k.zapytania.miesiac(2025, 6);
+        QVERIFY2(pamiec() < poOddaniu + 16 * 1024, "pierwszy odczyt po oddaniu pamięci poszedł przez pamięć podręczną");
+        k.zapytania.miesiac(2025, 7);
+        QVERIFY2(pamiec() > poOddaniu + 100 * 1024, "kolejny miesiąc nie zagrzał pamięci podręcznej");
+        QVERIFY(!odwzorowany());
     }
 };
 
