@@ -29,6 +29,19 @@ double mediana(std::vector<double> v) {
 
 enum class Start { Pokazany, Ukryty };
 
+// Każde uruchomienie, programu i podłogi, zaczyna się na rozgrzanym procesorze: bez tego czas zależy od
+// tego, czy maszyna wirtualna zdążyła uśpić rdzeń po poprzednim pomiarze, a nie od mierzonego programu.
+void rozgrzej() {
+    const long long koniec = teraz() + 30'000'000;
+    while (teraz() < koniec) {
+    }
+}
+
+// Pytanie o stan w trakcie startu zabierałoby programowi czas, którego podłoga nie traci; znacznik
+// podaje sam program, więc późniejsze pytanie niczego w pomiarze nie przesuwa.
+constexpr unsigned long PIERWSZE_PYTANIE_MS = 300;
+constexpr unsigned long KOLEJNE_PYTANIA_MS = 50;
+
 struct Wynik {
     double ms = 0; // od uruchomienia procesu do znacznika
     long kb = -1;  // pamięć po 2 s, gdy mierzona
@@ -41,13 +54,15 @@ Wynik zmierzProgram(Srodowisko& s, Start start, bool zPamiecia) {
     QProcess p;
     p.setProcessEnvironment(s.env);
     const QByteArray klucz = start == Start::Pokazany ? "malowanie" : "bezczynnosc";
+    rozgrzej();
     const long long t0 = teraz();
     p.start(folderBinarny + QStringLiteral("/notulnik_app"),
             start == Start::Pokazany ? QStringList{} : QStringList{QStringLiteral("/ukryj")});
     p.waitForStarted();
     long long znacznik = 0;
+    QThread::msleep(PIERWSZE_PYTANIE_MS);
     while ((znacznik = zStanu(s.gniazdo(), klucz)) == 0) {
-        QThread::msleep(5);
+        QThread::msleep(KOLEJNE_PYTANIA_MS);
         if (teraz() - t0 > 30'000'000'000LL) {
             std::fprintf(stderr, "program nie podał znacznika %s w 30 s\n", klucz.constData());
             std::exit(1);
@@ -77,6 +92,7 @@ std::pair<double, long> zmierzPodloge(bool zPamiecia, const QString& platforma =
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
     p.setProcessEnvironment(env);
+    rozgrzej();
     const long long t0 = teraz();
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/minimalne_okno"),
             zPamiecia ? QStringList{QStringLiteral("2000")} : QStringList{});
