@@ -93,7 +93,7 @@ void Polaczenia::przypomnienia() {
     m_czarny = std::make_unique<Tczarny>();
     m_kurant = std::make_unique<Kurant>(magazyn.sciezki);
     m_przypomnienia = std::make_unique<Przypomnienia>(
-        magazyn, Obrazek::wczytaj(magazyn.sciezki.program(QStringLiteral("icons/lupa.png"))), straznik(w),
+        magazyn, magazyn.sciezki.program(QStringLiteral("icons/lupa.png")), straznik(w),
         [&w](const QString& tekst) { w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst); },
         sygnalGodzinowy(*m_czarny, *m_kurant, m_kontekst.zegar));
     m_okno.przyStronie<StronaUstawienia>([this, &magazyn, &w](StronaUstawienia& u) {
@@ -258,7 +258,7 @@ TpokazForm& Polaczenia::pokazOkno() {
 // Okno szczegółów zdarzenia (przy pierwszym użyciu), także z lupy okna przypomnień, i usuwanie zdarzeń.
 void Polaczenia::szczegoly() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    QObject::connect(&m_przypomnienia->komunikat, &Tkomunikat::pokazZdarzenie, &m_przypomnienia->komunikat,
+    QObject::connect(m_przypomnienia.get(), &Przypomnienia::pokazZdarzenie, m_przypomnienia.get(),
                      [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
     // Powtórzenia przebudowują się od roku pokazanego w kalendarzu.
     m_usuwanie = std::make_unique<Usuwanie>(m_kontekst, [this] { return rokKalendarza(); });

@@ -1,5 +1,6 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/Powody.h"
+#include "reminders/okna/KomorkiKomunikatu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -14,13 +16,15 @@
 class TestPrzypomnienia : public QObject {
     Q_OBJECT
 
+    static QString lupaProgramu() { return FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"); }
+
     struct Uklad {
         SrodowiskoBazy s;
         // Zegar ustawiony przed oknami: godzina startu liczy się jako obsłużona.
         bool zegar = (s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00"))), true);
         QStringList bledy;
         Przypomnienia przypomnienia{s.magazyn,
-                                    QPixmap(),
+                                    lupaProgramu(),
                                     [this](const std::function<void()>& akcja) {
                                         try {
                                             akcja();
@@ -49,16 +53,41 @@ private slots:
         for (const QString& powod : {Powody::ZMIANA_DNIA, Powody::GODZINY_UZYTKOWNIKA}) {
             u.przypomnienia.sprawdz(powod);
         }
-        QVERIFY(!u.przypomnienia.komunikat.isVisible()); // drugie automatyczne ponad limit
+        QVERIFY(!u.przypomnienia.komunikat().isVisible()); // drugie automatyczne ponad limit
         // Ręczne nie liczy się do limitu, ale pokazuje, ile było automatycznych.
         QTest::mouseClick(u.panel.Sprawdz2, Qt::LeftButton);
-        QVERIFY(u.przypomnienia.komunikat.isVisible());
-        QVERIFY(u.przypomnienia.komunikat.windowTitle().contains(Powody::KLIKNIETO));
-        QVERIFY2(u.przypomnienia.komunikat.windowTitle().endsWith(QStringLiteral(" - 2/1")),
-                 qPrintable(u.przypomnienia.komunikat.windowTitle()));
-        const QTableWidget* siatka = u.przypomnienia.komunikat.StringGridKomunikat();
+        QVERIFY(u.przypomnienia.komunikat().isVisible());
+        QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::KLIKNIETO));
+        QVERIFY2(u.przypomnienia.komunikat().windowTitle().endsWith(QStringLiteral(" - 2/1")),
+                 qPrintable(u.przypomnienia.komunikat().windowTitle()));
+        const QTableWidget* siatka = u.przypomnienia.komunikat().StringGridKomunikat();
         QCOMPARE(siatka->item(1, 1)->text(), QStringLiteral("Ala"));
         QVERIFY(u.bledy.isEmpty());
+    }
+
+    // Okno przypomnień powstaje dopiero z wynikiem do pokazania, z lupą z pliku programu,
+    // a jej naciśnięcie wychodzi sygnałem przypomnień do okna szczegółów.
+    void okno_powstaje_z_pierwszym_wynikiem_do_pokazania() {
+        SrodowiskoBazy s;
+        s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
+        const qint64 id = s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
+        Przypomnienia p{s.magazyn, lupaProgramu(), [](const std::function<void()>& akcja) { akcja(); }, {}};
+        s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 0); // limit dnia wyczerpany: nie ma czego pokazać
+        p.sprawdz(Powody::ZMIANA_DNIA);
+        QVERIFY(!p.komunikatZbudowany());
+
+        p.Sprawdz2Click();
+        QVERIFY(p.komunikatZbudowany());
+        QVERIFY(p.komunikat().isVisible());
+        QTableWidget& siatka = *p.komunikat().StringGridKomunikat();
+        QCOMPARE(siatka.item(1, 1)->text(), QStringLiteral("Ala"));
+        const QPoint lupa = siatka.visualRect(siatka.model()->index(1, KolumnaKomunikatu::POKAZ)).center();
+        siatka.clearSelection();
+        QVERIFY(siatka.viewport()->grab().toImage().pixelColor(lupa) != siatka.palette().color(QPalette::Base));
+        QSignalSpy pokaz(&p, &Przypomnienia::pokazZdarzenie);
+        QTest::mouseClick(siatka.viewport(), Qt::LeftButton, {}, lupa);
+        QCOMPARE(pokaz.size(), 1);
+        QCOMPARE(pokaz.at(0).at(0).toLongLong(), id);
     }
 
     void przyciski_godzin_przenosza_godzine_i_zapisuja_pliki() {
@@ -169,8 +198,8 @@ private slots:
         QVERIFY(u.przypomnienia.Timer3.isActive());
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
         u.przypomnienia.Timer1Timer();
-        QVERIFY(u.przypomnienia.komunikat.isVisible());
-        QVERIFY(u.przypomnienia.komunikat.windowTitle().contains(Powody::GODZINY_UZYTKOWNIKA));
+        QVERIFY(u.przypomnienia.komunikat().isVisible());
+        QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::GODZINY_UZYTKOWNIKA));
     }
 };
 

@@ -1,31 +1,49 @@
 #include "reminders/okna/Przypomnienia.h"
 
+#include "gui/Obrazek.h"
 #include "reminders/Powody.h"
 #include "store/Konserwacja.h"
 #include "store/Magazyn.h"
 
 #include <QScopeGuard>
 
-Przypomnienia::Przypomnienia(Magazyn& magazyn, const QPixmap& lupa, Straznik straznik, KomunikatRoku komunikatRoku,
+Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
                              Godzinowe godzinowe)
-    : komunikat(*magazyn.ustawienia, magazyn.zegar, lupa),
-      godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
+    : godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
               magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
-      m_magazyn(magazyn), m_straznik(std::move(straznik)), m_sprawdzanie(magazyn, std::move(komunikatRoku)),
+      m_magazyn(magazyn), m_lupa(std::move(lupa)), m_straznik(std::move(straznik)), m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
              TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.baza); }, std::move(godzinowe.kurant),
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomTimer2)}) {
-    komunikat.ustawStraznika(m_straznik);
     Timer3.setInterval(10000);
     connect(&Timer3, &QTimer::timeout, this, [this] { m_straznik([this] { Timer1Timer(); }); });
     Timer3.start();
 }
 
+Przypomnienia::~Przypomnienia() = default;
+
+Tkomunikat& Przypomnienia::komunikat() {
+    if (!m_komunikat) {
+        m_komunikat = std::make_unique<Tkomunikat>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
+        m_komunikat->ustawStraznika(m_straznik);
+        connect(m_komunikat.get(), &Tkomunikat::pokazZdarzenie, this, &Przypomnienia::pokazZdarzenie);
+    }
+    return *m_komunikat;
+}
+
 void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
     m_sprawdzanie.zdarzenie_kom = zdarzenie_kom;
-    komunikat.SprawdzClick(m_sprawdzanie);
+    if (m_komunikat) {
+        m_komunikat->SprawdzClick(m_sprawdzanie);
+        return;
+    }
+    // Bez okna nie ma czego chować ani odświeżać: okno powstaje, gdy jest co pokazać.
+    const WynikSprawdzenia wynik = m_sprawdzanie.SprawdzClick();
+    if (wynik.pokaz) {
+        komunikat().pokazWynik(wynik);
+    }
 }
 
 void Przypomnienia::Sprawdz2Click() {

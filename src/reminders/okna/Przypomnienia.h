@@ -8,11 +8,13 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 struct Magazyn;
 
 // Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
 // godziny użytkownika, wznowienie i przycisk. Trzyma okno przypomnień i takt co 10 s.
+// Okno powstaje dopiero przy pierwszym wyniku do pokazania: zwykle dzień mija bez niego.
 class Przypomnienia : public QObject {
     Q_OBJECT
 public:
@@ -23,8 +25,10 @@ public:
         std::function<void()> uruchomTimer2;
     };
 
-    Przypomnienia(Magazyn& magazyn, const QPixmap& lupa, Straznik straznik, KomunikatRoku komunikatRoku,
+    // lupa: ścieżka obrazka lupy, czytanego razem z oknem.
+    Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
                   Godzinowe godzinowe = {});
+    ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
     void sprawdz(const QString& zdarzenie_kom);
@@ -35,12 +39,21 @@ public:
 
     const Straznik& straznik() const { return m_straznik; }
 
-    Tkomunikat komunikat;
+    // Okno przypomnień; powstaje przy pierwszym użyciu.
+    Tkomunikat& komunikat();
+    bool komunikatZbudowany() const { return m_komunikat != nullptr; }
+
     EdytorGodzin godziny;
     QTimer Timer3; // takt godzinowy, 10 s, od startu do końca
 
+signals:
+    // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.
+    void pokazZdarzenie(qint64 id);
+
 private:
     Magazyn& m_magazyn;
+    QString m_lupa;
+    std::unique_ptr<Tkomunikat> m_komunikat;
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;
