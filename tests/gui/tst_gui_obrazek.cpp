@@ -1,6 +1,7 @@
 #include "gui/Obrazek.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,7 +39,11 @@ private slots:
         QVERIFY(Obrazek::czytelny(program(nazwa)));
         const QPixmap p = Obrazek::wczytaj(program(nazwa));
         QVERIFY(!p.isNull());
-        QVERIFY(p.width() > 0 && p.height() > 0);
+        // Piksel w piksel to samo, co odczyt samego Qt (PNG program czyta własną drogą). Przestrzeń barw
+        // z nagłówka PNG Qt tylko zapisuje, malowanie jej nie używa.
+        QImage wzor = QPixmap::fromImage(QImage(program(nazwa))).toImage();
+        wzor.setColorSpace({});
+        QCOMPARE(p.toImage(), wzor);
     }
 
     // Uszkodzony albo brakujący plik: pusty obrazek, bez zgadywania formatu po treści.
@@ -48,6 +53,12 @@ private slots:
         QVERIFY(tekst.open(QIODevice::WriteOnly));
         tekst.write("to nie jest obrazek\n");
         tekst.close();
+        QFile logo(program(QStringLiteral("icons/logo.png")));
+        QVERIFY(logo.open(QIODevice::ReadOnly));
+        QFile ucieta(d.filePath(QStringLiteral("ucieta.png")));
+        QVERIFY(ucieta.open(QIODevice::WriteOnly));
+        ucieta.write(logo.readAll().left(static_cast<int>(logo.size() / 2)));
+        ucieta.close();
         // Prawdziwy PNG pod złym rozszerzeniem też nie przechodzi: format bierze się z nazwy.
         QVERIFY(QFile::copy(program(QStringLiteral("icons/logo.png")), d.filePath(QStringLiteral("logo.jpg"))));
         for (const QString& plik : {d.filePath(QStringLiteral("tekst.png")), d.filePath(QStringLiteral("brak.png")),
@@ -55,6 +66,8 @@ private slots:
             QVERIFY2(Obrazek::wczytaj(plik).isNull(), qPrintable(plik));
             QVERIFY2(!Obrazek::czytelny(plik), qPrintable(plik));
         }
+        // Ucięty PNG ma dobry nagłówek, ale nie daje obrazka z połową śmieci.
+        QVERIFY(Obrazek::wczytaj(d.filePath(QStringLiteral("ucieta.png"))).isNull());
     }
 };
 
