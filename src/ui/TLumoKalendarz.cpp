@@ -25,11 +25,14 @@ constexpr int CZCIONKA_PUNKTY = 12;
 } // namespace
 
 TLumoKalendarz::TLumoKalendarz(const Zegar& zegar, QWidget* rodzic)
-    : QTableWidget(WIERSZE, KOLUMNY, rodzic), m_zegar(zegar) {
+    : QTableWidget(rodzic), m_zegar(zegar) {
     setItemDelegate(new MalarzKomorki(*this, this));
     setShowGrid(false);
+    // Nagłówki schowane przed dodaniem wierszy i kolumn: inaczej tabela mierzy ich napisy (czcionka).
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setRowCount(WIERSZE);
+    setColumnCount(KOLUMNY);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
