@@ -130,6 +130,10 @@ Tform1::Tform1(Kontekst& kontekst, QWidget* rodzic)
     kontekst.wyborPliku.ustawRodzica(this);
 }
 
+bool Tform1::ukrytyStart(const QString& pierwszyParametr, const Ustawienia& ustawienia) {
+    return pierwszyParametr.contains(QStringLiteral("ukryj")) && ustawienia.stStartUkryj;
+}
+
 Tform1::~Tform1() {
     m_kontekst.wiadomosci.ustawRodzica(nullptr);
     m_kontekst.wyborPliku.ustawRodzica(nullptr);
@@ -149,7 +153,7 @@ void Tform1::FormCreate(const QString& pierwszyParametr) {
     MogeSkonczyc = false;
 
     const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));
-    m_ukrytyStart = ukryj && u.stStartUkryj;
+    m_ukrytyStart = ukrytyStart(pierwszyParametr, u);
 
     if (m_ukrytyStart && m_kontekst.pulpit.jestZasobnik()) {
         // Okna nie widać: kalendarz powstanie przy pierwszym pokazaniu, a wiersze pochodne roku,
@@ -186,6 +190,8 @@ void Tform1::dokonczStart() {
     if (zbudowana<StronaKalendarz>()) {
         kalendarz()->przeliczRok();
     }
+    // Odczytu w tle nikt nie przejął (kalendarz nie powstał): wątek i wiersze nie są już potrzebne.
+    m.miesiacWTle.reset();
     m.polaczenie.oddajPamiec();
     emit startDokonczony();
 }

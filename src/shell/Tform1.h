@@ -17,6 +17,7 @@ class StronaKalkulator;
 class StronaKopia;
 class StronaLista;
 class StronaUstawienia;
+class Ustawienia;
 class Tacka;
 struct Kontekst;
 
@@ -34,6 +35,8 @@ public:
     void FormCreate(const QString& pierwszyParametr);
     // Czy start ma zostać w zasobniku zamiast pokazać okno.
     bool ukrytyStart() const { return m_ukrytyStart; }
+    // To samo, zanim okno powstanie (main czyta wtedy w tle miesiąc kalendarza).
+    static bool ukrytyStart(const QString& pierwszyParametr, const Ustawienia& ustawienia);
     // Pokazanie po starcie: okno albo tylko ikona w zasobniku.
     void pokazPoStarcie();
 

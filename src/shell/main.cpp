@@ -107,6 +107,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Okno pokaże się od razu: jego pierwszy miesiąc czyta się na drugim rdzeniu, gdy okno powstaje.
+    if (!Tform1::ukrytyStart(pierwszyParametr, *magazyn.ustawienia)) {
+        magazyn.miesiacWTle = std::make_unique<MiesiacWTle>(
+            magazyn.polaczenie, odczytMiesiaca(*magazyn.ustawienia, zegar.dzis().month()));
+    }
     WyborPliku wyborPliku;
     Pulpit pulpit;
     Autostart autostart(Autostart::domyslnyWpis(), QCoreApplication::applicationFilePath());

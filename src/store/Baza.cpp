@@ -51,14 +51,20 @@ constexpr const char* BEZ_ODWZOROWANIA = "PRAGMA mmap_size=0";
 } // namespace
 
 Baza::Odwzorowanie::Odwzorowanie(Baza& baza) {
-    sqlite3* uchwyt = baza.polaczenie().getHandle();
-    if (!baza.m_pustaPamiec) {
-        return;
+    if (baza.m_pustaPamiec) {
+        baza.m_pustaPamiec = false;
+        odwzoruj(baza.polaczenie().getHandle());
     }
-    baza.m_pustaPamiec = false;
+}
+
+Baza::Odwzorowanie::Odwzorowanie(sqlite3* polaczenie) {
+    odwzoruj(polaczenie);
+}
+
+void Baza::Odwzorowanie::odwzoruj(sqlite3* polaczenie) {
     // Bez odwzorowania odczyt idzie zwykłą drogą, tylko wolniej: błąd nie przerywa zapytania.
-    if (sqlite3_exec(uchwyt, ODWZORUJ, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        m_uchwyt = uchwyt;
+    if (sqlite3_exec(polaczenie, ODWZORUJ, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        m_uchwyt = polaczenie;
     }
 }
 

@@ -34,11 +34,15 @@ public:
     class Odwzorowanie {
     public:
         explicit Odwzorowanie(Baza& baza);
+        // Własne połączenie czytające w tle: zawsze świeże, więc zawsze przez odwzorowanie.
+        explicit Odwzorowanie(sqlite3* polaczenie);
         ~Odwzorowanie();
         Odwzorowanie(const Odwzorowanie&) = delete;
         Odwzorowanie& operator=(const Odwzorowanie&) = delete;
 
     private:
+        void odwzoruj(sqlite3* polaczenie);
+
         sqlite3* m_uchwyt = nullptr;
     };
 

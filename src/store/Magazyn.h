@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Baza.h"
+#include "store/MiesiacWTle.h"
 #include "store/PlikListy.h"
 #include "store/Sciezki.h"
 #include "store/Ustawienia.h"
@@ -34,4 +35,7 @@ struct Magazyn {
     QString zapytanie1;          // lista.sql
     QString zapytanie2;          // lista2.sql
     ZapytanieListy lista{zegar}; // stan filtrów strony listy
+
+    // Start z oknem: pierwszy miesiąc kalendarza czytany w tle, aż przejmie go strona kalendarza.
+    std::unique_ptr<MiesiacWTle> miesiacWTle;
 };

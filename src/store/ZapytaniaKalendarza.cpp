@@ -3,6 +3,7 @@
 #include "store/Baza.h"
 #include "store/Instrukcja.h"
 #include "store/KoloryRodzajow.h"
+#include "store/MiesiacWTle.h"
 #include "store/Ustawienia.h"
 #include "store/Zdarzenia.h"
 
@@ -15,12 +16,6 @@ QString bezUkrytych(const QStringList& ukryte) {
         warunek += QStringLiteral(" AND rodzaj <> :ukryty%1").arg(i);
     }
     return warunek;
-}
-
-void przypiszUkryte(Instrukcja& st, const QStringList& ukryte) {
-    for (int i = 0; i < ukryte.size(); ++i) {
-        st.przypisz(QStringLiteral("ukryty%1").arg(i), ukryte[i]);
-    }
 }
 
 // Miesiąc i dzień są w tabeli dwucyfrowe: "05".
@@ -121,34 +116,28 @@ DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
     return wynik;
 }
 
-ZapytaniaKalendarza::ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawienia)
-    : m_baza(baza), m_ustawienia(ustawienia) {}
-
-MiesiacKalendarza ZapytaniaKalendarza::miesiac(int rok, int miesiac) const {
-    return czytaj(rok, miesiac, 0);
-}
-
-DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
-    return czytaj(dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
-}
-
-MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) const {
-    // Ukryte przypomnienia odpadają dopiero w pamięci: przełącznik przypomnień nie dotyczy napisów świąt.
-    QStringList ukryte = ukryteWKalendarzu(m_ustawienia);
-    const bool bezPrzypomnien = ukryte.removeAll(QString(Rodzaj::Przypomnienie)) > 0;
-    // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
-    const Baza::Odwzorowanie odwzorowanie(m_baza);
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT id, opis, opis2, rodzaj, rodzaj2, rok, usun, zapas1, dzien FROM lumo "
-                                 "WHERE miesiac = :miesiac") +
-                      (dzien > 0 ? QStringLiteral(" AND dzien = :dzien") : QString()) + bezUkrytych(ukryte) +
-                      QStringLiteral(" ORDER BY id"));
-    st.przypisz(QStringLiteral("miesiac"), dwieCyfry(miesiac));
+OdczytMiesiaca odczytMiesiaca(const Ustawienia& ustawienia, int miesiac, int dzien) {
+    // Przełącznik przypomnień nie dotyczy napisów świąt: ukryte przypomnienia odpadają w pamięci.
+    QStringList ukryte = ukryteWKalendarzu(ustawienia);
+    ukryte.removeAll(QString(Rodzaj::Przypomnienie));
+    OdczytMiesiaca odczyt;
+    odczyt.sql = QStringLiteral("SELECT id, opis, opis2, rodzaj, rodzaj2, rok, usun, zapas1, dzien FROM lumo "
+                                "WHERE miesiac = :miesiac") +
+                 (dzien > 0 ? QStringLiteral(" AND dzien = :dzien") : QString()) + bezUkrytych(ukryte) +
+                 QStringLiteral(" ORDER BY id");
+    odczyt.parametry.emplace_back(QStringLiteral("miesiac"), dwieCyfry(miesiac));
     if (dzien > 0) {
-        st.przypisz(QStringLiteral("dzien"), dwieCyfry(dzien));
+        odczyt.parametry.emplace_back(QStringLiteral("dzien"), dwieCyfry(dzien));
     }
-    przypiszUkryte(st, ukryte);
+    for (int i = 0; i < ukryte.size(); ++i) {
+        odczyt.parametry.emplace_back(QStringLiteral("ukryty%1").arg(i), ukryte[i]);
+    }
+    return odczyt;
+}
 
+std::vector<WierszKalendarza> czytajWiersze(sqlite3* polaczenie, const OdczytMiesiaca& odczyt) {
+    Instrukcja st(polaczenie, odczyt.sql);
+    st.przypisz(odczyt.parametry);
     std::vector<WierszKalendarza> wiersze;
     while (st.krok()) {
         WierszKalendarza w;
@@ -163,5 +152,38 @@ MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) c
         w.dzien = st.tekst(8).toInt();
         wiersze.push_back(std::move(w));
     }
-    return MiesiacKalendarza(rok, bezPrzypomnien, std::move(wiersze));
+    return wiersze;
+}
+
+ZapytaniaKalendarza::ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawienia)
+    : m_baza(baza), m_ustawienia(ustawienia) {}
+
+ZapytaniaKalendarza::~ZapytaniaKalendarza() = default;
+
+void ZapytaniaKalendarza::przejmij(std::unique_ptr<MiesiacWTle> wTle) {
+    m_wTle = std::move(wTle);
+}
+
+MiesiacKalendarza ZapytaniaKalendarza::miesiac(int rok, int miesiac) const {
+    return czytaj(rok, miesiac, 0);
+}
+
+DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
+    return czytaj(dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
+}
+
+MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) const {
+    const bool bezPrzypomnien = ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie));
+    const OdczytMiesiaca odczyt = odczytMiesiaca(m_ustawienia, miesiac, dzien);
+    std::optional<std::vector<WierszKalendarza>> wiersze;
+    if (m_wTle) {
+        wiersze = m_wTle->odbierz(odczyt);
+        m_wTle.reset();
+    }
+    if (!wiersze) {
+        // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
+        const Baza::Odwzorowanie odwzorowanie(m_baza);
+        wiersze = czytajWiersze(m_baza.polaczenie().getHandle(), odczyt);
+    }
+    return MiesiacKalendarza(rok, bezPrzypomnien, std::move(*wiersze));
 }

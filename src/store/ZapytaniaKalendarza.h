@@ -1,13 +1,17 @@
 #pragma once
 
+#include "store/Instrukcja.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class Baza;
+class MiesiacWTle;
 class Ustawienia;
 
 // Znacznik dnia siatki miesiąca: tekst komórki ("5", nigdy "05") i kolor paska 0x00BBGGRR.
@@ -73,12 +77,28 @@ private:
 // Rodzaje wyłączone przełącznikami "Pokazuj w kalendarzu" (słowa kolumny rodzaj).
 QStringList ukryteWKalendarzu(const Ustawienia& ustawienia);
 
+// Odczyt wierszy miesiąca (albo jednego dnia, gdy dzien > 0): zapytanie z wartościami, gotowe
+// do wykonania na dowolnym połączeniu. Ukryte przypomnienia odpadają dopiero w pamięci.
+struct OdczytMiesiaca {
+    QString sql;
+    Parametry parametry;
+
+    bool operator==(const OdczytMiesiaca&) const = default;
+};
+OdczytMiesiaca odczytMiesiaca(const Ustawienia& ustawienia, int miesiac, int dzien = 0);
+// Błąd bazy leci jako SQLite::Exception.
+std::vector<WierszKalendarza> czytajWiersze(sqlite3* polaczenie, const OdczytMiesiaca& odczyt);
+
 // Zapytania strony kalendarza. Wiersze przychodzą w kolejności tabeli: paski dnia idą od lewej
 // w kolejności wierszy, bez pierwszeństwa rodzajów. Ustawienia czytane przy każdym zapytaniu,
 // więc przełącznik działa od najbliższego odświeżenia. Błąd bazy leci jako SQLite::Exception.
 class ZapytaniaKalendarza {
 public:
     ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawienia);
+    ~ZapytaniaKalendarza();
+
+    // Miesiąc przeczytany już w tle (start): pierwsze pasujące zapytanie weźmie wiersze od niego.
+    void przejmij(std::unique_ptr<MiesiacWTle> wTle);
 
     MiesiacKalendarza miesiac(int rok, int miesiac) const;
     // Sam dzień (np. po kliknięciu albo zapisie zdarzenia): czyta tylko jego wiersze.
@@ -89,4 +109,5 @@ private:
 
     Baza& m_baza;
     const Ustawienia& m_ustawienia;
+    mutable std::unique_ptr<MiesiacWTle> m_wTle;
 };

@@ -48,6 +48,7 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
       m_rok(kontekst.zegar.dzis().year()) {
     Wiadomosci& w = kontekst.wiadomosci;
     const QDate dzis = kontekst.zegar.dzis();
+    m_zapytania.przejmij(std::move(kontekst.magazyn.miesiacWTle));
 
     // Pole roku zaczyna od bieżącego roku: pierwsza zmiana roku przy starcie przelicza właśnie jego.
     rok_e = new QSpinBox(this);

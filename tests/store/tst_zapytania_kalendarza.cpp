@@ -1,6 +1,7 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/PochodneRoku.h"
 #include "store/KoloryRodzajow.h"
+#include "store/MiesiacWTle.h"
 #include "store/ZapytaniaKalendarza.h"
 
 #include <QFile>
@@ -248,6 +249,61 @@ private slots:
         QCOMPARE(k.kolumna(lata.arg(QStringLiteral("rodzaj = 'niedziela handlowa'"))), QStringList{"2030"});
         QCOMPARE(k.kolumna(QStringLiteral("SELECT data FROM lumo WHERE usun = 'gen' ORDER BY data")),
                  (QStringList{"2030-01-10", "2030-04-10", "2030-07-10", "2030-10-10"}));
+    }
+
+    // Miesiąc czytany w tle przy starcie oddaje wiersze tylko temu samemu odczytowi i tylko wtedy,
+    // gdy program w międzyczasie niczego nie zapisał; inaczej kalendarz czyta sam.
+    void miesiac_z_tla_data() {
+        QTest::addColumn<QString>("zmiana");
+        QTest::addColumn<bool>("zTla");
+        QTest::newRow("bez zmian") << QString() << true;
+        QTest::newRow("zapis w międzyczasie") << QStringLiteral("zapis") << false;
+        QTest::newRow("inny miesiąc") << QStringLiteral("miesiąc") << false;
+        QTest::newRow("przełącznik kalendarza") << QStringLiteral("przełącznik") << false;
+        QTest::newRow("baza otwarta od nowa") << QStringLiteral("baza") << false;
+    }
+
+    void miesiac_z_tla() {
+        QFETCH(QString, zmiana);
+        QFETCH(bool, zTla);
+        Kalendarz k;
+        k.wpisyOsobiste();
+        Ustawienia& u = *k.magazyn.ustawienia;
+        MiesiacWTle wTle(k.magazyn.polaczenie, odczytMiesiaca(u, 4));
+        wTle.czekaj(); // zmiany po odczycie w tle: jego wiersze są już stare
+        if (zmiana == QStringLiteral("zapis")) {
+            k.wpis(QStringLiteral("Bolek"), QStringLiteral("1995-04-20"), Rodzaj::Urodziny);
+        } else if (zmiana == QStringLiteral("przełącznik")) {
+            u.stUrodzinykalendarz = false;
+        } else if (zmiana == QStringLiteral("baza")) {
+            k.magazyn.polaczenie.zamknij();
+        }
+        const OdczytMiesiaca odczyt = odczytMiesiaca(u, zmiana == QStringLiteral("miesiąc") ? 5 : 4);
+        const auto odebrane = wTle.odbierz(odczyt);
+        QCOMPARE(odebrane.has_value(), zTla);
+        if (odebrane) {
+            const auto wprost = czytajWiersze(k.magazyn.polaczenie.polaczenie().getHandle(), odczyt);
+            QVERIFY(!wprost.empty());
+            QCOMPARE(odebrane->size(), wprost.size());
+            for (size_t i = 0; i < wprost.size(); ++i) {
+                QCOMPARE((*odebrane)[i].id, wprost[i].id);
+                QCOMPARE((*odebrane)[i].opis, wprost[i].opis);
+            }
+        }
+        QVERIFY(!wTle.odbierz(odczyt).has_value()); // wiersze tylko raz
+    }
+
+    // Kalendarz, który przejął odczyt w tle, pokazuje wpis zapisany w międzyczasie.
+    void kalendarz_z_odczytem_w_tle_widzi_zapis_z_miedzyczasu() {
+        Kalendarz k;
+        k.wpisyOsobiste();
+        ZapytaniaKalendarza zapytania{k.magazyn.polaczenie, *k.magazyn.ustawienia};
+        auto wTle = std::make_unique<MiesiacWTle>(k.magazyn.polaczenie, odczytMiesiaca(*k.magazyn.ustawienia, 4));
+        wTle->czekaj();
+        zapytania.przejmij(std::move(wTle));
+        k.wpis(QStringLiteral("Bolek"), QStringLiteral("1995-04-20"), Rodzaj::Urodziny);
+        QCOMPARE(zapytania.miesiac(2025, 4).dzien(20).wiersze.size(), size_t{1});
+        QCOMPARE(zapytania.miesiac(2025, 4).znaczniki(), k.zapytania.miesiac(2025, 4).znaczniki());
     }
 
     // Pierwszy miesiąc przy pustej pamięci podręcznej (start, powrót z zasobnika) czyta się z pliku
