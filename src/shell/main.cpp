@@ -111,8 +111,8 @@ int main(int argc, char* argv[]) {
 
     // Okno pokaże się od razu: jego pierwszy miesiąc czyta się na drugim rdzeniu, gdy okno powstaje.
     if (!Tform1::ukrytyStart(pierwszyParametr, *magazyn.ustawienia)) {
-        magazyn.miesiacWTle = std::make_unique<MiesiacWTle>(
-            magazyn.polaczenie, odczytMiesiaca(*magazyn.ustawienia, zegar.dzis().month()));
+        magazyn.miesiacWTle = std::make_unique<MiesiacWTle>(magazyn.polaczenie,
+                                                            odczytMiesiaca(*magazyn.ustawienia, zegar.dzis().month()));
     }
     WyborPliku wyborPliku;
     Pulpit pulpit;

@@ -24,8 +24,7 @@ constexpr int CZCIONKA_PUNKTY = 12;
 
 } // namespace
 
-TLumoKalendarz::TLumoKalendarz(const Zegar& zegar, QWidget* rodzic)
-    : QTableWidget(rodzic), m_zegar(zegar) {
+TLumoKalendarz::TLumoKalendarz(const Zegar& zegar, QWidget* rodzic) : QTableWidget(rodzic), m_zegar(zegar) {
     setItemDelegate(new MalarzKomorki(*this, this));
     setShowGrid(false);
     // Nagłówki schowane przed dodaniem wierszy i kolumn: inaczej tabela mierzy ich napisy (czcionka).
