@@ -1,3 +1,4 @@
+#include "PamiecProcesu.h"
 #include "gui/Obrazek.h"
 
 #include <QApplication>
@@ -14,18 +15,13 @@ class TestObrazek : public QObject {
         return qEnvironmentVariable("NOTULNIK_FOLDER_PROGRAMU") + QStringLiteral("/") + nazwa;
     }
 
-    static bool zmapowana(const QByteArray& biblioteka) {
-        QFile mapy(QStringLiteral("/proc/self/maps"));
-        return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(biblioteka);
-    }
-
 private slots:
     // Start programu czyta logo PNG: wtyczki GIF i JPEG nie mają wejść do pamięci. Pierwszy przypadek,
     // zanim któryś dalszy (np. plik .jpg) sam załaduje wtyczkę.
     void bezObcychWtyczek() {
         QVERIFY(!Obrazek::wczytaj(program(QStringLiteral("icons/logo.png"))).isNull());
-        QVERIFY(!zmapowana("libqgif.so"));
-        QVERIFY(!zmapowana("libqjpeg.so"));
+        QVERIFY(!odwzorowany("libqgif.so"));
+        QVERIFY(!odwzorowany("libqjpeg.so"));
     }
 
     void obrazkiProgramu_data() {

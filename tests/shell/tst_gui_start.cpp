@@ -1,4 +1,5 @@
 #include "OknoTestowe.h"
+#include "PamiecProcesu.h"
 #include "shell/PoleceniaProgramu.h"
 #include "shell/PrzelacznikiStartowe.h"
 #include "shell/Tacka.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-#include <sqlite3.h>
 
 // Start okna głównego (przełącznik "ukryj", sprawdzenie startowe, ustawienia zapisywane
 // jak przez pola wyboru), wznowienie po uśpieniu i polecenia całego programu.
@@ -281,10 +281,7 @@ private slots:
             QVERIFY(namalowane.wait());
         }
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
-        int uzyte = 0;
-        int najwiecej = 0;
-        sqlite3_db_status(m_t->magazyn.polaczenie.polaczenie().getHandle(), SQLITE_DBSTATUS_CACHE_USED, &uzyte,
-                          &najwiecej, 0);
+        const int uzyte = pamiecPodrecznaBazy(m_t->magazyn.polaczenie);
         QVERIFY2(uzyte < 64 * 1024, qPrintable(QString::number(uzyte)));
     }
 

@@ -1,12 +1,11 @@
+#include "PamiecProcesu.h"
 #include "SrodowiskoBazy.h"
 #include "reminders/PochodneRoku.h"
 #include "store/KoloryRodzajow.h"
 #include "store/MiesiacWTle.h"
 #include "store/ZapytaniaKalendarza.h"
 
-#include <QFile>
 #include <QTest>
-#include <sqlite3.h>
 
 // Co kalendarz pokazuje z tabeli zdarzeń: paski dni miesiąca, zdarzenia osobiste dnia i napisy świąt,
 // na prawdziwej kopii bazy startowej (święta stałe jako pierwsze wiersze tabeli).
@@ -318,18 +317,9 @@ private slots:
             }
         });
         k.magazyn.polaczenie.oddajPamiec();
-        const auto pamiec = [&] {
-            int teraz = 0;
-            int szczyt = 0;
-            sqlite3_db_status(k.magazyn.polaczenie.polaczenie().getHandle(), SQLITE_DBSTATUS_CACHE_USED, &teraz,
-                              &szczyt, 0);
-            return teraz;
-        };
-        const auto odwzorowany = [&] {
-            QFile mapy(QStringLiteral("/proc/self/maps"));
-            return mapy.open(QIODevice::ReadOnly) &&
-                   mapy.readAll().contains(k.magazyn.polaczenie.plik().toUtf8());
-        };
+        Baza& baza = k.magazyn.polaczenie;
+        const auto pamiec = [&] { return pamiecPodrecznaBazy(baza); };
+        const auto odwzorowany = [&] { return ::odwzorowany(baza.plik().toUtf8()); };
         const int poOddaniu = pamiec();
         const MiesiacKalendarza pierwszy = k.zapytania.miesiac(2025, 6);
         QCOMPARE(pierwszy.znaczniki().size(), k.zapytania.miesiac(2025, 6).znaczniki().size());
