@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GeneratorBazy.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <QDir>
 #include <QTemporaryDir>

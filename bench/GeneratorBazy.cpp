@@ -1,6 +1,6 @@
 #include "GeneratorBazy.h"
 
-#include "store/TekstPliku.h"
+#include "core/TekstPliku.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Przebudowa powtórzeń 1000 przypomnień miesięcznych (12 000 wierszy) na dużej bazie
 // wobec podłogi: te same wiersze jedną przygotowaną instrukcją w jednej transakcji, gołe API SQLite.
-#include "reminders/Cykle.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Cykle.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,11 +22,11 @@ constexpr int powtorzen = 7;
 
 // Duża baza: zwykłe zdarzenia użytkownika i źródła cykli "n01".
 void wypelnij(Magazyn& m) {
-    m.polaczenie.transakcja([&] {
+    m.baza.transakcja([&] {
         for (int i = 0; i < zwyklych + zrodel; ++i) {
             const QDate data = QDate(1950, 1, 1).addDays(i * 37 % 27000);
             const bool cykl = i >= zwyklych;
-            m.baza.wykonaj(
+            m.zapytania.wykonaj(
                 QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp, "
                                "usun, zapas1) VALUES (:opis, :opis2, :data, :rodzaj, :rok, :mc, :dz, 'tak', "
                                ":usun, :godz)"),
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     cykle.CykleClickLista(); // rozgrzewka, a zarazem wiersze dla podłogi
 
     sqlite3* db = nullptr;
-    sqlite3_open_v2(m.polaczenie.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(m.baza.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     const std::vector<Wiersz> wiersze = wygenerowane(db);
 
     std::vector<double> program, goly;

@@ -1,9 +1,9 @@
 // Eksport i import kopii zapasowej z dużą bazą (10 000 wpisów), obok zip i unzip tych samych
 // pięciu plików, mierzonych w tym samym przebiegu. Czas ścienny: narzędzia to osobne procesy.
 #include "GeneratorBazy.h"
-#include "store/KopiaZapasowa.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "backup/KopiaZapasowa.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QDir>

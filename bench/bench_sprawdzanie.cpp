@@ -6,8 +6,8 @@
 #include "Pomiar.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,10 +37,10 @@ int main(int argc, char* argv[]) {
     m.ustawienia->ustaw(&Ustawienia::razy, 999);
     Sprawdzanie sprawdzanie(m);
     qsizetype linii = 0;
-    const double program = medianaMs([&] { linii = sprawdzanie.SprawdzClick().linie.size(); });
+    const double program = medianaMs([&] { linii = sprawdzanie.sprawdzTeraz().linie.size(); });
 
     sqlite3* db = nullptr;
-    sqlite3_open_v2(m.polaczenie.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, zegar.nazwaVfs());
+    sqlite3_open_v2(m.baza.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, zegar.nazwaVfs());
     std::vector<Generator> generatory = {
         {"DELETE FROM lumo WHERE rodzaj2 = \"ruchome\"", "rodzaj2 = 'ruchome'", "", {}},
         {"DELETE FROM lumo WHERE rodzaj = \"niedziela handlowa\"", "rodzaj = 'niedziela handlowa'", "", {}},

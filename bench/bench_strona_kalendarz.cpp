@@ -12,10 +12,10 @@
 #include "gui/Pulpit.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
-#include "ui/StronaKalendarz.h"
-#include "ui/TLumoKalendarz.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
 
 #include <QApplication>
 #include <QDir>

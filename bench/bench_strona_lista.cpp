@@ -11,11 +11,11 @@
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
-#include "ui/ModelListy.h"
-#include "ui/PanelFiltrowListy.h"
-#include "ui/StronaLista.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
+#include "list/okna/ModelListy.h"
+#include "list/okna/PanelFiltrowListy.h"
+#include "list/okna/StronaLista.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
     const QString razem = strona.filtry->razem->text();
 
     // Przewijanie: cała lista stronami w dół, bez ani jednej instrukcji na bazie.
-    sqlite3_trace_v2(m.polaczenie.polaczenie().getHandle(), SQLITE_TRACE_STMT, licz, nullptr);
+    sqlite3_trace_v2(m.baza.polaczenie().getHandle(), SQLITE_TRACE_STMT, licz, nullptr);
     QScrollBar* pasek = strona.list->verticalScrollBar();
     const double doKonca = medianaMs(
         [&] {
@@ -92,15 +92,18 @@ int main(int argc, char* argv[]) {
         },
         3);
     const int krokow = pasek->maximum() / qMax(1, pasek->pageStep()) + 1;
-    sqlite3_trace_v2(m.polaczenie.polaczenie().getHandle(), 0, nullptr, nullptr);
+    sqlite3_trace_v2(m.baza.polaczenie().getHandle(), 0, nullptr, nullptr);
     if (argc > 1) {
         pasek->setValue(pasek->maximum() / 2);
         strona.grab().save(QString::fromLocal8Bit(argv[1]));
     }
 
-    const std::string sql = m.lista.tekst().toStdString();
+    // Ta sama instrukcja, którą strona wykonała dla filtra "Wszystko".
+    ZapytanieListy lista(zegar);
+    lista.ustawZapytania(m.zapytanie1, m.zapytanie2);
+    const std::string sql = lista.tekst().toStdString();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(m.polaczenie.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, zegar.nazwaVfs());
+    sqlite3_open_v2(m.baza.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, zegar.nazwaVfs());
     const double podloga = medianaMs([&] { GoleSqlite::odczytajWszystko(db, sql); });
     sqlite3_close(db);
 

@@ -4,12 +4,12 @@
 #include "GeneratorBazy.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
-#include "reminders/Cykle.h"
-#include "store/Baza.h"
-#include "store/ZapisZdarzenia.h"
-#include "store/Zapytanie.h"
-#include "store/Zdarzenia.h"
-#include "store/Zegar.h"
+#include "events/Cykle.h"
+#include "db/Baza.h"
+#include "events/ZapisZdarzenia.h"
+#include "db/Zapytanie.h"
+#include "events/Zdarzenia.h"
+#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,10 +6,10 @@
 #include "Pomiar.h"
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
-#include "reminders/Cykle.h"
-#include "store/Baza.h"
-#include "store/Zdarzenia.h"
-#include "store/Zegar.h"
+#include "events/Cykle.h"
+#include "db/Baza.h"
+#include "events/Zdarzenia.h"
+#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -38,9 +38,9 @@ int main(int argc, char* argv[]) {
     Ruchome ruchome(zdarzenia, zegar);
     Niedziele niedziele(zdarzenia, zegar);
     const double program = medianaMs([&] {
-        cykle.CykleClick(ROK);
-        ruchome.kopiuj_ruchomeClick(ROK);
-        niedziele.WypelnijNiedziele(ROK);
+        cykle.rozpiszRok(ROK);
+        ruchome.wypelnijRok(ROK);
+        niedziele.wypelnijRok(ROK);
     });
 
     sqlite3* db = nullptr;

@@ -1,5 +1,5 @@
 # notulnik_zrodla(CEL): pliki *.cpp bieżącego folderu trafiają do CEL,
-# a okna z podfolderu okna/ (np. reminders/okna/Tkomunikat.cpp) do notulnik_gui.
+# a okna z podfolderu okna/ (np. reminders/okna/OknoPrzypomnienia.cpp) do notulnik_gui.
 function(notulnik_zrodla cel)
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER zrodla EXCLUDE REGEX "/main\\.cpp$")

@@ -1,7 +1,7 @@
 #include "calendar/Imieniny.h"
 
-#include "store/Blad.h"
-#include "store/PlikListy.h"
+#include "core/Blad.h"
+#include "settings/PlikListy.h"
 
 #include <QLocale>
 #include <QStringList>

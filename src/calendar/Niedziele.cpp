@@ -1,8 +1,8 @@
 #include "calendar/Niedziele.h"
 
-#include "store/Blad.h"
-#include "store/Zdarzenia.h"
-#include "store/Zegar.h"
+#include "core/Blad.h"
+#include "events/Zdarzenia.h"
+#include "core/Zegar.h"
 
 #include <array>
 
@@ -104,11 +104,11 @@ QList<QDate> najblizszeNiedzieleHandlowe(const QDate& dzis, const KomunikatRoku&
 Niedziele::Niedziele(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat)
     : m_zdarzenia(zdarzenia), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
 
-void Niedziele::WypelnijNiedziele(int rok) {
+void Niedziele::wypelnijRok(int rok) {
     zapisz(niedzieleHandlowe(rok, m_komunikat), false);
 }
 
-void Niedziele::wypelnij_niedziele_2Click() {
+void Niedziele::wypelnijNajblizsze() {
     zapisz(najblizszeNiedzieleHandlowe(m_zegar.dzis(), m_komunikat), true);
 }
 

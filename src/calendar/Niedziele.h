@@ -30,9 +30,9 @@ public:
     Niedziele(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat = {});
 
     // Niedziele roku pokazanego w kalendarzu, bez znacznika przypomnienia.
-    void WypelnijNiedziele(int rok);
+    void wypelnijRok(int rok);
     // Najbliższy termin każdej reguły licząc od dziś, z przyp = "tak".
-    void wypelnij_niedziele_2Click();
+    void wypelnijNajblizsze();
 
 private:
     void zapisz(const QList<QDate>& daty, bool doPrzypomnien);

@@ -1,7 +1,7 @@
 #include "calendar/Ruchome.h"
 
-#include "store/Zdarzenia.h"
-#include "store/Zegar.h"
+#include "events/Zdarzenia.h"
+#include "core/Zegar.h"
 
 #include <array>
 
@@ -41,11 +41,11 @@ std::vector<SwietoRuchome> swietaRuchome(int rok, const KomunikatRoku& komunikat
 Ruchome::Ruchome(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat)
     : m_zdarzenia(zdarzenia), m_zegar(zegar), m_komunikat(std::move(komunikat)) {}
 
-void Ruchome::kopiuj_ruchomeClick(int rok) {
+void Ruchome::wypelnijRok(int rok) {
     zapisz(swietaRuchome(rok, m_komunikat), false);
 }
 
-void Ruchome::kopiuj_ruchome_2Click() {
+void Ruchome::wypelnijNajblizsze() {
     // Święto zachowuje tegoroczną datę do końca swojego dnia, od następnego bierze przyszłoroczną;
     // każde rozstrzyga się osobno.
     const QDate dzis = m_zegar.dzis();

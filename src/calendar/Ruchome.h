@@ -27,9 +27,9 @@ public:
     Ruchome(Zdarzenia& zdarzenia, const Zegar& zegar, KomunikatRoku komunikat = {});
 
     // Święta roku pokazanego w kalendarzu, bez znacznika przypomnienia.
-    void kopiuj_ruchomeClick(int rok);
+    void wypelnijRok(int rok);
     // Najbliższe wystąpienie każdego święta licząc od dziś, z przyp = "tak".
-    void kopiuj_ruchome_2Click();
+    void wypelnijNajblizsze();
 
 private:
     void zapisz(const std::vector<SwietoRuchome>& swieta, bool doPrzypomnien);

@@ -1,7 +1,7 @@
 #include "calendar/Wielkanoc.h"
 
-#include "calendar/tm.h"
-#include "store/Blad.h"
+#include "core/Daty.h"
+#include "core/Blad.h"
 
 #include <QStringList>
 #include <array>

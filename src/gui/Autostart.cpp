@@ -1,7 +1,7 @@
 #include "gui/Autostart.h"
 
-#include "store/Blad.h"
-#include "store/Ustawienia.h"
+#include "core/Blad.h"
+#include "settings/Ustawienia.h"
 
 #include <QDir>
 #include <QFile>

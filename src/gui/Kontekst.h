@@ -6,6 +6,7 @@ class Wiadomosci;
 class WyborPliku;
 class Zegar;
 struct Magazyn;
+class Ustawienia;
 
 // Wspólne obiekty programu, zbudowane raz w main() i podawane oknom przez referencję.
 struct Kontekst {
@@ -15,4 +16,7 @@ struct Kontekst {
     WyborPliku& wyborPliku;
     Pulpit& pulpit;
     Autostart& autostart;
+
+    // Ustawienia z magazynu: okna dziedzin niższych niż zdarzenia nie znają magazynu.
+    Ustawienia& ustawienia() const;
 };

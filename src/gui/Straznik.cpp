@@ -1,6 +1,6 @@
 #include "gui/Straznik.h"
 
-#include "store/Blad.h"
+#include "core/Blad.h"
 
 QString tekstWyjatku(std::exception_ptr wyjatek) {
     try {

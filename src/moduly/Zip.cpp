@@ -1,6 +1,6 @@
 // Moduł "zip": archiwa kopii zapasowej przez libzip, za interfejsem ArchiwumZip::Obsluga.
-#include "store/ArchiwumZip.h"
-#include "store/Blad.h"
+#include "backup/ArchiwumZip.h"
+#include "core/Blad.h"
 
 #include <QFile>
 #include <QtEndian>

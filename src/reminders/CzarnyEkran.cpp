@@ -1,9 +1,9 @@
 #include "reminders/CzarnyEkran.h"
 
-#include "calendar/tm.h"
-#include "store/PlikIni.h"
-#include "store/Sciezki.h"
-#include "store/Ustawienia.h"
+#include "core/Daty.h"
+#include "settings/PlikIni.h"
+#include "core/Sciezki.h"
+#include "settings/Ustawienia.h"
 
 #include <QLocale>
 #include <algorithm>

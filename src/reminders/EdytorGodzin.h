@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/PlikListy.h"
+#include "settings/PlikListy.h"
 
 #include <QString>
 
@@ -10,9 +10,9 @@ class EdytorGodzin {
 public:
     EdytorGodzin(PlikListy& wybrane, PlikListy& oferowane, QString plikWybranych, QString plikOferowanych);
 
-    // DodajGodzineClick: godzina z listy oferowanych trafia do wybranych.
+    // dodajGodzine: godzina z listy oferowanych trafia do wybranych.
     void dodaj(const QString& godzina);
-    // UsunGodzineClick: wybrana godzina wraca do oferowanych; pusty tekst nic nie robi.
+    // usunGodzine: wybrana godzina wraca do oferowanych; pusty tekst nic nie robi.
     void usun(const QString& godzina);
 
     const QStringList& wybrane() const { return m_wybrane.wpisy; }

@@ -1,6 +1,6 @@
 #include "reminders/LiniaPrzypomnienia.h"
 
-#include "calendar/tm.h"
+#include "core/Daty.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "reminders/Sprawdzanie.h"
 
-#include "calendar/tm.h"
+#include "core/Daty.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <limits>
 
@@ -60,7 +60,7 @@ bool Sprawdzanie::liczIPozwol() {
     }
     if (u.stNiePokazujDzisiaj) {
         // Dzień ciszy minął: pole odznaczone, cisza skasowana.
-        NiePokazujDzisiajClick(u, false, dzis);
+        ustawNiePokazujDzisiaj(u, false, dzis);
     }
     return true;
 }
@@ -75,7 +75,7 @@ QString Sprawdzanie::tytul() const {
 }
 
 QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
-    Zapytanie& baza = m_magazyn.baza;
+    Zapytanie& baza = m_magazyn.zapytania;
     // Własne zapytanie sprawdzenia; stan listy zostaje nietknięty.
     baza.otworz(m_magazyn.zapytanie1 + warunekPrzypomnien(*m_magazyn.ustawienia) + QStringLiteral(" order by dni "));
     const QDateTime teraz = m_magazyn.zegar.teraz();
@@ -87,15 +87,15 @@ QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
     return wynik;
 }
 
-WynikSprawdzenia Sprawdzanie::SprawdzClick() {
+WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
     WynikSprawdzenia wynik;
     if (!liczIPozwol()) {
         return wynik;
     }
     wynik.tytul = tytul();
     // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
-    m_ruchome.kopiuj_ruchome_2Click();
-    m_niedziele.wypelnij_niedziele_2Click();
+    m_ruchome.wypelnijNajblizsze();
+    m_niedziele.wypelnijNajblizsze();
     m_cykle.CykleClickLista();
     wynik.linie = linie();
     wynik.pokaz = !wynik.linie.isEmpty();

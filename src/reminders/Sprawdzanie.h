@@ -3,7 +3,7 @@
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
 #include "calendar/Wielkanoc.h"
-#include "reminders/Cykle.h"
+#include "events/Cykle.h"
 #include "reminders/LiniaPrzypomnienia.h"
 
 #include <QList>
@@ -24,7 +24,7 @@ class Sprawdzanie {
 public:
     explicit Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat = {});
 
-    WynikSprawdzenia SprawdzClick();
+    WynikSprawdzenia sprawdzTeraz();
 
     // Powód bieżącego sprawdzenia (Powody), ustawiany przez wyzwalacz.
     QString zdarzenie_kom;

@@ -1,8 +1,8 @@
 #include "reminders/TaktGodzinowy.h"
 
 #include "reminders/Powody.h"
-#include "store/Ustawienia.h"
-#include "store/Zegar.h"
+#include "settings/Ustawienia.h"
+#include "core/Zegar.h"
 
 TaktGodzinowy::TaktGodzinowy(const Zegar& zegar, const Ustawienia& ustawienia, const QStringList& godzinyUzytkownika,
                              Dzialania dzialania)
@@ -13,7 +13,7 @@ QString TaktGodzinowy::tekstGodziny(int godzina) {
     return QStringLiteral("%1:00").arg(godzina, 2, 10, QLatin1Char('0'));
 }
 
-bool TaktGodzinowy::Timer1Timer() {
+bool TaktGodzinowy::obsluzTakt() {
     const QTime teraz = m_zegar.teraz().time();
     if (teraz.hour() == m_godzina || teraz.minute() != 0) {
         return false;

@@ -16,7 +16,7 @@ public:
         std::function<void()> wyczysc;               // usun_przyp_klik
         std::function<void(int godzina)> kurant;     // dzwięk tej godziny
         std::function<void()> czarnyEkran;           // pokazanie czarnego ekranu
-        std::function<void(const QString&)> sprawdz; // SprawdzClick z powodem
+        std::function<void(const QString&)> sprawdz; // sprawdzTeraz z powodem
         std::function<void()> uruchomTimer2;         // zamykanie czarnego ekranu
     };
 
@@ -25,7 +25,7 @@ public:
                   Dzialania dzialania);
 
     // Wywoływane co 10 s. Zwraca true, gdy ta godzina została właśnie obsłużona.
-    bool Timer1Timer();
+    bool obsluzTakt();
 
     int godzina() const { return m_godzina; }
 

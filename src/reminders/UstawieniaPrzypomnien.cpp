@@ -1,6 +1,6 @@
 #include "reminders/UstawieniaPrzypomnien.h"
 
-#include "store/Ustawienia.h"
+#include "settings/Ustawienia.h"
 
 #include <array>
 
@@ -29,12 +29,12 @@ const QStringList& pozycjeRazy() {
     return POZYCJE;
 }
 
-void wczesniejComboChange(Ustawienia& u, int indeks) {
+void ustawDniWczesniej(Ustawienia& u, int indeks) {
     const bool znany = indeks >= 0 && indeks < static_cast<int>(WYPRZEDZENIA.size());
     u.ustaw(&Ustawienia::dni, znany ? QString::fromLatin1(WYPRZEDZENIA[indeks]) : u.dni);
 }
 
-void razy_comboChange(Ustawienia& u, int indeks) {
+void ustawLiczbeRazy(Ustawienia& u, int indeks) {
     int razy = u.razy;
     if (indeks >= 0 && indeks < INDEKS_BEZ_OGRANICZEN) {
         razy = indeks + 1;
@@ -60,7 +60,7 @@ int indeksRazy(int razy) {
     return razy == BEZ_OGRANICZEN ? INDEKS_BEZ_OGRANICZEN : -1;
 }
 
-void NiePokazujDzisiajClick(Ustawienia& u, bool zaznaczone, const QDate& dzis) {
+void ustawNiePokazujDzisiaj(Ustawienia& u, bool zaznaczone, const QDate& dzis) {
     u.ustaw(&Ustawienia::stNiePokazujDzisiaj, zaznaczone);
     u.ustaw(&Ustawienia::dataNiePokazujDzisiaj, zaznaczone ? dzis : Ustawienia::NIGDY);
 }

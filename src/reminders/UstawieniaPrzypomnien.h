@@ -15,9 +15,9 @@ const QStringList& pozycjeWczesniej();
 const QStringList& pozycjeRazy();
 
 // Indeks pozycji 0-9 ustawia "dni"; inny indeks zapisuje dotychczasową wartość bez zmian.
-void wczesniejComboChange(Ustawienia& ustawienia, int indeks);
+void ustawDniWczesniej(Ustawienia& ustawienia, int indeks);
 // Indeks 0-9 to 1-10 razy, 10 to bez ograniczeń (999); "razy" zapisywane zawsze.
-void razy_comboChange(Ustawienia& ustawienia, int indeks);
+void ustawLiczbeRazy(Ustawienia& ustawienia, int indeks);
 
 // Indeksy list dla zapisanych wartości przy starcie; -1, gdy żadna pozycja nie pasuje.
 int indeksWczesniej(const QString& dni);
@@ -25,4 +25,4 @@ int indeksRazy(int razy);
 
 // Pole "Nie pokazuj więcej dzisiaj tego przypomnienia": zaznaczone zapisuje "Tak" i dzień,
 // odznaczone "Nie" i 01.01.1900.
-void NiePokazujDzisiajClick(Ustawienia& ustawienia, bool zaznaczone, const QDate& dzis);
+void ustawNiePokazujDzisiaj(Ustawienia& ustawienia, bool zaznaczone, const QDate& dzis);

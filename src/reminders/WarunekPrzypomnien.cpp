@@ -1,7 +1,7 @@
 #include "reminders/WarunekPrzypomnien.h"
 
-#include "calendar/tm.h"
-#include "store/Ustawienia.h"
+#include "core/Daty.h"
+#include "settings/Ustawienia.h"
 
 #include <array>
 

@@ -9,31 +9,31 @@
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
 #include "reminders/okna/SygnalGodzinowy.h"
-#include "reminders/okna/Tczarny.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
 #include "shell/PoleceniaProgramu.h"
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Zasilanie.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
-#include "ui/ModelListy.h"
-#include "ui/PrzelacznikUstawienia.h"
-#include "ui/StronaImieniny.h"
-#include "ui/StronaInfo.h"
-#include "ui/StronaKalendarz.h"
-#include "ui/StronaKopia.h"
-#include "ui/StronaLista.h"
-#include "ui/StronaUstawienia.h"
-#include "ui/TOpisyOkno.h"
-#include "ui/Tdodajform.h"
-#include "ui/TpokazForm.h"
-#include "ui/Usuwanie.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
+#include "list/okna/ModelListy.h"
+#include "settings/okna/PrzelacznikUstawienia.h"
+#include "calendar/okna/StronaImieniny.h"
+#include "shell/StronaInfo.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "backup/okna/StronaKopia.h"
+#include "list/okna/StronaLista.h"
+#include "settings/okna/StronaUstawienia.h"
+#include "events/okna/OknoSzybkichOpisow.h"
+#include "events/okna/OknoEdytora.h"
+#include "events/okna/OknoSzczegolow.h"
+#include "events/okna/Usuwanie.h"
 #include "update/Aktualizacja.h"
-#include "update/okna/TFormAkt.h"
+#include "update/okna/OknoAktualizacji.h"
 
 #include <QCoreApplication>
 #include <QTableView>
 
-Polaczenia::Polaczenia(Kontekst& kontekst, Tform1& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie)
+Polaczenia::Polaczenia(Kontekst& kontekst, OknoGlowne& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie)
     : m_kontekst(kontekst), m_okno(okno), m_polecenia(polecenia), m_zasilanie(zasilanie) {}
 
 Polaczenia::~Polaczenia() = default;
@@ -54,7 +54,7 @@ void Polaczenia::polacz() {
 // Okno główne i polecenia całego programu: zakończenie, kasowanie, ponowny start, deinstalator.
 void Polaczenia::program() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    Tform1& okno = m_okno;
+    OknoGlowne& okno = m_okno;
     PoleceniaProgramu& polecenia = m_polecenia;
     QCoreApplication* aplikacja = QCoreApplication::instance();
     okno.przyStronie<StronaUstawienia>([&okno, &polecenia, &w](StronaUstawienia& u) {
@@ -63,8 +63,8 @@ void Polaczenia::program() {
                          strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
     });
     QObject::connect(
-        &okno, &Tform1::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
-    QObject::connect(&okno, &Tform1::zmianaSkali, &polecenia,
+        &okno, &OknoGlowne::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
+    QObject::connect(&okno, &OknoGlowne::zmianaSkali, &polecenia,
                      strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
     okno.przyStronie<StronaInfo>([&polecenia, &w](StronaInfo& info) {
         QObject::connect(&info, &StronaInfo::odinstalujBitClick, &polecenia,
@@ -74,7 +74,7 @@ void Polaczenia::program() {
         &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień (kalendarz jest już wtedy otwarty).
     okno.przyStronie<StronaKalendarz>([&okno](StronaKalendarz& k) {
-        QObject::connect(&okno, &Tform1::naDzisiajZadanie, &k, &StronaKalendarz::ustawnadzisiaj);
+        QObject::connect(&okno, &OknoGlowne::naDzisiajZadanie, &k, &StronaKalendarz::ustawnadzisiaj);
     });
 }
 
@@ -90,7 +90,7 @@ void Polaczenia::zakoncz() {
 void Polaczenia::przypomnienia() {
     Magazyn& magazyn = m_kontekst.magazyn;
     Wiadomosci& w = m_kontekst.wiadomosci;
-    m_czarny = std::make_unique<Tczarny>();
+    m_czarny = std::make_unique<OknoCzarnegoEkranu>();
     m_kurant = std::make_unique<Kurant>(magazyn.sciezki);
     m_przypomnienia = std::make_unique<Przypomnienia>(
         magazyn, magazyn.sciezki.program(QStringLiteral("icons/lupa.png")), straznik(w),
@@ -102,17 +102,17 @@ void Polaczenia::przypomnienia() {
         QObject::connect(&u, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
         u.dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
     });
-    QObject::connect(&m_okno, &Tform1::sprawdzenie, [this, &w](const QString& powod) {
+    QObject::connect(&m_okno, &OknoGlowne::sprawdzenie, [this, &w](const QString& powod) {
         ++m_sprawdzenia;
         m_ostatniPowod = powod;
         strzez(w, [&] { m_przypomnienia->sprawdz(powod); });
         // Sprawdzenie w zasobniku czyta całą tabelę; do następnego program tylko czeka.
         if (!m_okno.isVisible()) {
-            m_kontekst.magazyn.polaczenie.oddajPamiec();
+            m_kontekst.magazyn.baza.oddajPamiec();
         }
     });
     // Wznowienie po uśpieniu: porządki i sprawdzenie robi okno główne, gdy już jest gotowe.
-    QObject::connect(&m_okno, &Tform1::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
+    QObject::connect(&m_okno, &OknoGlowne::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
     QObject::connect(
         &m_zasilanie, &Zasilanie::WM_POWER_EVENT, &m_okno,
         [this, &w](int kod) { strzez(w, [&] { m_okno.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
@@ -228,12 +228,12 @@ int Polaczenia::rokKalendarza() const {
 // Edytor zdarzenia i okno szybkich opisów powstają przy pierwszym użyciu; okno opisów po edytorze,
 // bo od razu wypełnia jego listę opisów (przycisk obok opisu i reakcja po zapisie łączą się w jego
 // konstruktorze). Po zapisie odświeżenie listy i dnia w kalendarzu.
-Tdodajform& Polaczenia::edytorOkno() {
+OknoEdytora& Polaczenia::edytorOkno() {
     if (!m_edytor) {
-        m_edytor = std::make_unique<Tdodajform>(m_kontekst);
-        m_opisy = std::make_unique<TOpisyOkno>(m_kontekst, *m_edytor);
+        m_edytor = std::make_unique<OknoEdytora>(m_kontekst);
+        m_opisy = std::make_unique<OknoSzybkichOpisow>(m_kontekst, *m_edytor);
         Wiadomosci& w = m_kontekst.wiadomosci;
-        QObject::connect(m_edytor.get(), &Tdodajform::zapisano, m_edytor.get(),
+        QObject::connect(m_edytor.get(), &OknoEdytora::zapisano, m_edytor.get(),
                          [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
     }
     return *m_edytor;
@@ -248,9 +248,9 @@ void Polaczenia::edytor() {
     });
 }
 
-TpokazForm& Polaczenia::pokazOkno() {
+OknoSzczegolow& Polaczenia::pokazOkno() {
     if (!m_pokazForm) {
-        m_pokazForm = std::make_unique<TpokazForm>(m_kontekst);
+        m_pokazForm = std::make_unique<OknoSzczegolow>(m_kontekst);
     }
     return *m_pokazForm;
 }
@@ -293,11 +293,11 @@ void Polaczenia::imieniny() {
 
 // Sprawdzanie aktualizacji: z "O programie" i ze strony "Ustawienia". Okno powstaje przy pierwszym
 // sprawdzeniu, ukryte, i potem już zostaje.
-TFormAkt& Polaczenia::oknoAktualizacji() {
+OknoAktualizacji& Polaczenia::oknoAktualizacji() {
     if (!m_formAkt) {
         const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
         m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki));
-        m_formAkt = std::make_unique<TFormAkt>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
+        m_formAkt = std::make_unique<OknoAktualizacji>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
                                                Obrazek::wczytaj(sciezki.program(QStringLiteral("icons/logo.png"))));
     }
     return *m_formAkt;

@@ -6,13 +6,13 @@
 class Kurant;
 class PoleceniaProgramu;
 class Przypomnienia;
-class TOpisyOkno;
-class Tdodajform;
-class Tczarny;
+class OknoSzybkichOpisow;
+class OknoEdytora;
+class OknoCzarnegoEkranu;
 class Aktualizacja;
-class TFormAkt;
-class Tform1;
-class TpokazForm;
+class OknoAktualizacji;
+class OknoGlowne;
+class OknoSzczegolow;
 class Usuwanie;
 class Zasilanie;
 struct Kontekst;
@@ -22,7 +22,7 @@ struct Kontekst;
 // Jedna metoda na funkcję programu; każda tworzy to, czego potrzebuje, i łączy sygnały.
 class Polaczenia {
 public:
-    Polaczenia(Kontekst& kontekst, Tform1& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie);
+    Polaczenia(Kontekst& kontekst, OknoGlowne& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie);
     ~Polaczenia();
 
     // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
@@ -46,12 +46,12 @@ public:
 
 private:
     Kontekst& m_kontekst;
-    Tform1& m_okno;
+    OknoGlowne& m_okno;
     PoleceniaProgramu& m_polecenia;
     Zasilanie& m_zasilanie;
 
     // --- przypomnienia: okno przypomnień, czarny ekran i kurant co godzinę
-    std::unique_ptr<Tczarny> m_czarny;
+    std::unique_ptr<OknoCzarnegoEkranu> m_czarny;
     std::unique_ptr<Kurant> m_kurant;
     std::unique_ptr<Przypomnienia> m_przypomnienia;
     int m_sprawdzenia = 0;
@@ -66,13 +66,13 @@ private:
     int rokKalendarza() const;
 
     // --- edytor: edytor zdarzeń i okno szybkich opisów, które wypełnia jego listę opisów
-    Tdodajform& edytorOkno();
-    std::unique_ptr<Tdodajform> m_edytor;
-    std::unique_ptr<TOpisyOkno> m_opisy;
+    OknoEdytora& edytorOkno();
+    std::unique_ptr<OknoEdytora> m_edytor;
+    std::unique_ptr<OknoSzybkichOpisow> m_opisy;
 
     // --- szczegoly: okno szczegółów i usuwanie zdarzeń
-    TpokazForm& pokazOkno();
-    std::unique_ptr<TpokazForm> m_pokazForm;
+    OknoSzczegolow& pokazOkno();
+    std::unique_ptr<OknoSzczegolow> m_pokazForm;
     std::unique_ptr<Usuwanie> m_usuwanie;
 
     // --- kopia
@@ -80,7 +80,7 @@ private:
     // --- imieniny
 
     // --- aktualizacja
-    TFormAkt& oknoAktualizacji();
+    OknoAktualizacji& oknoAktualizacji();
     std::unique_ptr<Aktualizacja> m_aktualizacja;
-    std::unique_ptr<TFormAkt> m_formAkt;
+    std::unique_ptr<OknoAktualizacji> m_formAkt;
 };

@@ -3,8 +3,8 @@
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
 #include "gui/Wiadomosci.h"
-#include "store/Kasowanie.h"
-#include "store/Magazyn.h"
+#include "events/Kasowanie.h"
+#include "events/Magazyn.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ void PoleceniaProgramu::usunWszystkoClick() {
     if (m_kontekst.wiadomosci.Wiadomosc(
             QStringLiteral("Kasowanie"),
             QStringLiteral("Czy napewno chcesz skasować całą bazę danych ?? Wszystkie rekordy zostaną usunięte ??"))) {
-        usunWpisyUzytkownika(m_kontekst.magazyn.baza);
+        usunWpisyUzytkownika(m_kontekst.magazyn.zapytania);
     }
 }
 

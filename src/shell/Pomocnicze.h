@@ -2,4 +2,4 @@
 
 // Scale i IsDigitsOnly mają jedną definicję, w logice (calendar/tm): dwie kopie w jednym
 // programie to błąd wielokrotnej definicji przy łączeniu.
-#include "calendar/tm.h"
+#include "core/Daty.h"

@@ -2,7 +2,7 @@
 
 #include "gui/Autostart.h"
 #include "gui/Straznik.h"
-#include "store/Ustawienia.h"
+#include "settings/Ustawienia.h"
 
 void zastosujPrzelaczniki(Ustawienia& ustawienia, Autostart& autostart, Wiadomosci& wiadomosci) {
     for (const Ustawienia::Klucz& klucz : Ustawienia::klucze()) {

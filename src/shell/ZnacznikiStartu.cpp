@@ -1,6 +1,6 @@
 #include "shell/ZnacznikiStartu.h"
 
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 
 #include <QAbstractEventDispatcher>
 #include <chrono>
@@ -15,8 +15,8 @@ qint64 teraz() {
 
 } // namespace
 
-ZnacznikiStartu::ZnacznikiStartu(Tform1& okno) {
-    connect(&okno, &Tform1::namalowane, this, [this] { m_malowanie = teraz(); });
+ZnacznikiStartu::ZnacznikiStartu(OknoGlowne& okno) {
+    connect(&okno, &OknoGlowne::namalowane, this, [this] { m_malowanie = teraz(); });
 }
 
 void ZnacznikiStartu::startZakonczony() {

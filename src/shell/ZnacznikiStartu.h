@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class Tform1;
+class OknoGlowne;
 
 // Chwile startu podawane w opisie stanu: koniec pierwszego malowania okna głównego i pierwsza
 // bezczynność pętli zdarzeń po starcie (także ukrytym). Czas zegara monotonicznego w ns, wspólnego
 // dla wszystkich procesów, więc pomiar z zewnątrz odejmuje od nich chwilę uruchomienia procesu.
 class ZnacznikiStartu : public QObject {
 public:
-    explicit ZnacznikiStartu(Tform1& okno);
+    explicit ZnacznikiStartu(OknoGlowne& okno);
 
     // Wywołane po ostatnim kroku startu: następne oczekiwanie pętli zdarzeń to bezczynność.
     void startZakonczony();

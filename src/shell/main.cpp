@@ -11,12 +11,12 @@
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
 #include "shell/Tacka.h"
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Zasilanie.h"
 #include "shell/ZnacznikiStartu.h"
-#include "store/Magazyn.h"
-#include "store/Zaopatrzenie.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "settings/Zaopatrzenie.h"
+#include "core/Zegar.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,7 +34,7 @@ void zaladujTlumaczenieQt(QTranslator& tlumaczenie) {
 }
 
 // Stan dla zapytania przez gniazdo jednej kopii: co widać, ile sprawdzeń zlecono i kiedy start się skończył.
-QByteArray opisStanu(const Tform1& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki) {
+QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki) {
     const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
     return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\n")
         .arg(QLatin1String(widok), okno.tray->widoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
@@ -109,17 +109,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Okno pokaże się od razu: jego pierwszy miesiąc czyta się na drugim rdzeniu, gdy okno powstaje.
-    if (!Tform1::ukrytyStart(pierwszyParametr, *magazyn.ustawienia)) {
-        magazyn.miesiacWTle = std::make_unique<MiesiacWTle>(magazyn.polaczenie,
-                                                            odczytMiesiaca(*magazyn.ustawienia, zegar.dzis().month()));
-    }
     WyborPliku wyborPliku;
     Pulpit pulpit;
     Autostart autostart(Autostart::domyslnyWpis(), QCoreApplication::applicationFilePath());
     Kontekst kontekst{magazyn, zegar, wiadomosci, wyborPliku, pulpit, autostart};
     PoleceniaProgramu polecenia(kontekst);
-    Tform1 form1(kontekst);
+    OknoGlowne form1(kontekst);
     Polaczenia polaczenia(kontekst, form1, polecenia, zasilanie);
     polaczenia.polacz();
     QObject::connect(

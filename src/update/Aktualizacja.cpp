@@ -1,8 +1,8 @@
 #include "update/Aktualizacja.h"
 
-#include "store/Blad.h"
-#include "store/Modul.h"
-#include "store/Sciezki.h"
+#include "core/Blad.h"
+#include "core/Modul.h"
+#include "core/Sciezki.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "update/Podpis.h"
 
-#include "store/Modul.h"
+#include "core/Modul.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "FolderTestowy.h"
 #include "calendar/Imieniny.h"
-#include "store/Blad.h"
-#include "store/PlikListy.h"
-#include "store/TekstPliku.h"
+#include "core/Blad.h"
+#include "settings/PlikListy.h"
+#include "core/TekstPliku.h"
 
 #include <QDate>
 #include <QDir>

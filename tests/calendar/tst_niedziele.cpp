@@ -44,10 +44,10 @@ private slots:
         QFETCH(int, rok);
         QFETCH(QStringList, oczekiwane);
         Stanowisko s;
-        s.niedziele.WypelnijNiedziele(rok);
+        s.niedziele.wypelnijRok(rok);
         QCOMPARE(s.daty(), oczekiwane);
         // Druga przebudowa nie dokłada wierszy.
-        s.niedziele.WypelnijNiedziele(rok);
+        s.niedziele.wypelnijRok(rok);
         QCOMPARE(s.daty(), oczekiwane);
     }
 
@@ -76,20 +76,20 @@ private slots:
         QFETCH(QString, teraz);
         QFETCH(QStringList, oczekiwane);
         Stanowisko s(teraz);
-        s.niedziele.WypelnijNiedziele(2022);
-        s.niedziele.wypelnij_niedziele_2Click();
+        s.niedziele.wypelnijRok(2022);
+        s.niedziele.wypelnijNajblizsze();
         QCOMPARE(s.daty(), oczekiwane);
         QCOMPARE(s.daty(QStringLiteral("przyp")), QStringList(oczekiwane.size(), QStringLiteral("tak")));
     }
 
     void wiersz_ma_kolumny_niedzieli() {
         Stanowisko s;
-        s.niedziele.wypelnij_niedziele_2Click();
-        s.niedziele.WypelnijNiedziele(2025);
-        s.magazyn.baza.otworz(QStringLiteral("SELECT opis, data, rok, miesiac, dzien, przyp, rodzaj2, usun FROM lumo "
+        s.niedziele.wypelnijNajblizsze();
+        s.niedziele.wypelnijRok(2025);
+        s.magazyn.zapytania.otworz(QStringLiteral("SELECT opis, data, rok, miesiac, dzien, przyp, rodzaj2, usun FROM lumo "
                                              "WHERE rodzaj = 'niedziela handlowa' AND data = '2025-04-13'"));
-        QCOMPARE(s.magazyn.baza.liczbaWierszy(), 1);
-        const QVariantList w = s.magazyn.baza.wiersz(0);
+        QCOMPARE(s.magazyn.zapytania.liczbaWierszy(), 1);
+        const QVariantList w = s.magazyn.zapytania.wiersz(0);
         QCOMPARE(w[0].toString(), QStringLiteral("Niedziela Handlowa"));
         QCOMPARE(w[2].toString(), QStringLiteral("2025"));
         QCOMPARE(w[3].toString(), QStringLiteral("04"));
@@ -103,13 +103,13 @@ private slots:
 
     void blad_zostawia_poprzednie_wiersze() {
         Stanowisko s;
-        s.niedziele.WypelnijNiedziele(2025);
+        s.niedziele.wypelnijRok(2025);
         const QStringList przed = s.daty();
         // Awaria zapisu przy grudniowej niedzieli 2026.
-        s.magazyn.baza.wykonaj(
+        s.magazyn.zapytania.wykonaj(
             QStringLiteral("CREATE TRIGGER awaria BEFORE INSERT ON lumo WHEN NEW.data = '2026-12-13' "
                            "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END"));
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.niedziele.WypelnijNiedziele(2026));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.niedziele.wypelnijRok(2026));
         QCOMPARE(s.daty(), przed);
     }
 
@@ -125,9 +125,9 @@ private slots:
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
         s.dodaj(QStringLiteral("Niedziela Handlowa"), QStringLiteral("2025-06-29"));
         if (najblizsze) {
-            s.niedziele.wypelnij_niedziele_2Click();
+            s.niedziele.wypelnijNajblizsze();
         } else {
-            s.niedziele.WypelnijNiedziele(2025);
+            s.niedziele.wypelnijRok(2025);
         }
         QCOMPARE(s.daty().size(), 7);
         QVERIFY(!s.daty().contains(QStringLiteral("2025-06-29")));

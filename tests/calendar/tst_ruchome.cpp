@@ -1,6 +1,6 @@
 #include "SrodowiskoBazy.h"
 #include "calendar/Ruchome.h"
-#include "store/Blad.h"
+#include "core/Blad.h"
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
@@ -32,7 +32,7 @@ class TestRuchome : public QObject {
 private slots:
     void swieta_roku_2025() {
         Stanowisko s(QStringLiteral("2025-01-10 12:00:00"));
-        s.ruchome.kopiuj_ruchomeClick(2025);
+        s.ruchome.wypelnijRok(2025);
         const Wiersze oczekiwane = {
             {"Wielkanoc", "2025-04-20", "swieto", "ruchome", "2025", "04", "20", "NULL"},
             {"Poniedziałek Wielkanocny", "2025-04-21", "swieto", "ruchome", "2025", "04", "21", "NULL"},
@@ -49,13 +49,13 @@ private slots:
         };
         QCOMPARE(s.swieta(QStringLiteral("opis,data,rodzaj,rodzaj2,rok,miesiac,dzien,przyp")), oczekiwane);
         // Święta o stałej dacie zostają nietknięte.
-        s.magazyn.baza.otworz(QStringLiteral("SELECT count(*) FROM lumo WHERE rodzaj2 = 'stale'"));
-        QVERIFY(s.magazyn.baza.wartosc(0, 0).toInt() > 0);
+        s.magazyn.zapytania.otworz(QStringLiteral("SELECT count(*) FROM lumo WHERE rodzaj2 = 'stale'"));
+        QVERIFY(s.magazyn.zapytania.wartosc(0, 0).toInt() > 0);
     }
 
     void poniedzialek_w_innym_miesiacu_niz_wielkanoc() {
         Stanowisko s(QStringLiteral("2025-01-10 12:00:00"));
-        s.ruchome.kopiuj_ruchomeClick(2024);
+        s.ruchome.wypelnijRok(2024);
         const Wiersze wiersze = s.swieta(QStringLiteral("opis,data,miesiac,dzien"));
         QCOMPARE(wiersze.at(0), (QStringList{"Wielkanoc", "2024-03-31", "03", "31"}));
         QCOMPARE(wiersze.at(1), (QStringList{"Poniedziałek Wielkanocny", "2024-04-01", "04", "01"}));
@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, teraz);
         QFETCH(Wiersze, oczekiwane);
         Stanowisko s(teraz);
-        s.ruchome.kopiuj_ruchome_2Click();
+        s.ruchome.wypelnijNajblizsze();
         QCOMPARE(s.swieta(), oczekiwane);
         // Każdy wiersz trafia do przypomnień, a rok i dzień zgadzają się z datą.
         const Wiersze pola = s.swieta(QStringLiteral("przyp, data = rok || '-' || miesiac || '-' || dzien"));
@@ -110,9 +110,9 @@ private slots:
         Stanowisko s(QStringLiteral("2025-04-25 08:00:00"));
         for (const bool najblizsze : {pierwszyNajblizsze, drugiNajblizsze}) {
             if (najblizsze) {
-                s.ruchome.kopiuj_ruchome_2Click();
+                s.ruchome.wypelnijNajblizsze();
             } else {
-                s.ruchome.kopiuj_ruchomeClick(2025);
+                s.ruchome.wypelnijRok(2025);
             }
         }
         const Wiersze wiersze = s.swieta(QStringLiteral("przyp"));
@@ -124,13 +124,13 @@ private slots:
 
     void nieudany_zapis_zostawia_poprzedni_komplet() {
         Stanowisko s(QStringLiteral("2025-01-10 12:00:00"));
-        s.ruchome.kopiuj_ruchomeClick(2024);
+        s.ruchome.wypelnijRok(2024);
         const Wiersze przed = s.swieta();
         // Awaria zapisu w połowie generacji.
-        s.magazyn.baza.wykonaj(
+        s.magazyn.zapytania.wykonaj(
             QStringLiteral("CREATE TRIGGER awaria BEFORE INSERT ON lumo WHEN NEW.opis = 'Boże Ciało' "
                            "BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END"));
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.ruchome.kopiuj_ruchomeClick(2025));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.ruchome.wypelnijRok(2025));
         QCOMPARE(s.swieta(), przed);
         QCOMPARE(przed.size(), 12);
     }
@@ -147,9 +147,9 @@ private slots:
         Stanowisko s(QStringLiteral("2025-04-25 08:00:00"));
         s.dodaj(QStringLiteral("Wielkanoc"), QStringLiteral("2026-04-05"));
         if (najblizsze) {
-            s.ruchome.kopiuj_ruchome_2Click();
+            s.ruchome.wypelnijNajblizsze();
         } else {
-            s.ruchome.kopiuj_ruchomeClick(2026);
+            s.ruchome.wypelnijRok(2026);
         }
         const Wiersze swieta = s.swieta();
         QCOMPARE(swieta.size(), 11);
@@ -157,17 +157,17 @@ private slots:
         QCOMPARE(s.wiersze(QStringLiteral("SELECT data, rodzaj, rodzaj2 FROM lumo WHERE opis = 'Wielkanoc'")),
                  (Wiersze{{"2026-04-05", "Przypomnienie", "NULL"}}));
         // W roku bez kolizji znów cały komplet.
-        s.ruchome.kopiuj_ruchomeClick(2025);
+        s.ruchome.wypelnijRok(2025);
         QCOMPARE(s.swieta().size(), 12);
     }
 
     void rok_poza_rachuba_nie_rusza_wierszy() {
         // W ostatni dzień 2499 roku wszystkie święta minęły, a rok 2500 jest poza zakresem.
         Stanowisko s(QStringLiteral("2499-01-01 12:00:00"));
-        s.ruchome.kopiuj_ruchome_2Click();
+        s.ruchome.wypelnijNajblizsze();
         const Wiersze przed = s.swieta();
         s.zegar.ustaw(chwila(QStringLiteral("2499-12-31 12:00:00")));
-        QVERIFY_THROWS_EXCEPTION(Blad, s.ruchome.kopiuj_ruchome_2Click());
+        QVERIFY_THROWS_EXCEPTION(Blad, s.ruchome.wypelnijNajblizsze());
         QCOMPARE(s.komunikaty, QStringList{"Podany rok nie jest w zakresie 33-2499."});
         QCOMPARE(s.swieta(), przed);
     }

@@ -1,6 +1,6 @@
 #include "ProgramTestowy.h"
-#include "store/PlikIni.h"
-#include "store/Ustawienia.h"
+#include "settings/PlikIni.h"
+#include "settings/Ustawienia.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>

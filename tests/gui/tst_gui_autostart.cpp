@@ -1,5 +1,5 @@
 #include "gui/Autostart.h"
-#include "store/Ustawienia.h"
+#include "settings/Ustawienia.h"
 
 #include <QFile>
 #include <QProcess>

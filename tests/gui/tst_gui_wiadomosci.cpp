@@ -1,7 +1,7 @@
 #include "WiadomosciSkryptowe.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
-#include "store/Blad.h"
+#include "core/Blad.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/CzarnyEkran.h"
-#include "store/Ustawienia.h"
+#include "settings/Ustawienia.h"
 
 #include <QFile>
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "reminders/Powody.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
-#include "reminders/okna/Tkomunikat.h"
-#include "store/Blad.h"
-#include "store/PlikIni.h"
-#include "store/Ustawienia.h"
+#include "reminders/okna/OknoPrzypomnienia.h"
+#include "core/Blad.h"
+#include "settings/PlikIni.h"
+#include "settings/Ustawienia.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,14 +24,14 @@ class TestGuiKomunikat : public QObject {
 
     struct Stanowisko : SrodowiskoBazy {
         Ustawienia& u = *magazyn.ustawienia;
-        std::unique_ptr<Tkomunikat> okno;
+        std::unique_ptr<OknoPrzypomnienia> okno;
 
         explicit Stanowisko(const QString& teraz = QStringLiteral("2025-06-15 12:00:00")) {
             zegar.ustaw(chwila(teraz));
             utworzOkno();
         }
         void utworzOkno() {
-            okno = std::make_unique<Tkomunikat>(
+            okno = std::make_unique<OknoPrzypomnienia>(
                 u, zegar, QPixmap(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png")));
         }
         QTableWidget& siatka() const { return *okno->StringGridKomunikat(); }
@@ -111,7 +111,7 @@ private slots:
         s.okno->pokazWynik(
             wynik({linia(QStringLiteral("A"), QStringLiteral("Imieniny"), 42), linia(QStringLiteral("B"), {}, 77)}));
         QWidget* widok = s.siatka().viewport();
-        QSignalSpy pokaz(s.okno.get(), &Tkomunikat::pokazZdarzenie);
+        QSignalSpy pokaz(s.okno.get(), &OknoPrzypomnienia::pokazZdarzenie);
 
         QTest::mouseClick(widok, Qt::LeftButton, {}, s.srodek(2, K::POKAZ));
         QTest::mouseClick(widok, Qt::RightButton, {}, s.srodek(1, K::POKAZ));
@@ -132,7 +132,7 @@ private slots:
         s.siatka().clearSelection();
         const QColor tlo = s.siatka().palette().color(QPalette::Base);
         QVERIFY(s.obraz().pixelColor(s.srodek(1, K::POKAZ)) != tlo);
-        s.okno = std::make_unique<Tkomunikat>(s.u, s.zegar);
+        s.okno = std::make_unique<OknoPrzypomnienia>(s.u, s.zegar);
         s.okno->pokazWynik(wynik({linia(QStringLiteral("A"), QStringLiteral("Imieniny"), 42)}));
         s.siatka().clearSelection();
         QCOMPARE(s.obraz().pixelColor(s.srodek(1, K::POKAZ)), tlo);
@@ -229,27 +229,27 @@ private slots:
         s.dodaj(QStringLiteral("Jan"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));
         Sprawdzanie sprawdzanie(s.magazyn);
         sprawdzanie.zdarzenie_kom = Powody::GODZINY_UZYTKOWNIKA;
-        s.okno->SprawdzClick(sprawdzanie);
+        s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isVisible());
         QVERIFY(s.okno->windowTitle().endsWith(QStringLiteral(" - godziny użytkownika - 1/3")));
         const int wiersze = s.siatka().rowCount();
 
         // Cisza zaznaczona w oknie: kolejne automatyczne sprawdzenie zdejmuje okno i nic nie pokazuje.
         QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
-        s.okno->SprawdzClick(sprawdzanie);
+        s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isHidden());
         QCOMPARE(s.siatka().rowCount(), wiersze);
 
         // Ręczne pokazuje, pole zostaje zaznaczone.
         sprawdzanie.kliknieto = true;
-        s.okno->SprawdzClick(sprawdzanie);
+        s.okno->sprawdzTeraz(sprawdzanie);
         sprawdzanie.kliknieto = false;
         QVERIFY(s.okno->isVisible());
         QVERIFY(s.okno->NiePokazujDzisiaj()->isChecked());
 
         // Następnego dnia pierwsze sprawdzenie odznacza pole i pokazuje.
         s.zegar.ustaw(chwila(QStringLiteral("2025-06-16 00:00:05")));
-        s.okno->SprawdzClick(sprawdzanie);
+        s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isVisible());
         QVERIFY(!s.okno->NiePokazujDzisiaj()->isChecked());
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Nie"));
@@ -267,13 +267,13 @@ private slots:
         s.dodaj(QStringLiteral("Ślub rodziców"), QStringLiteral("1975-06-17"), QStringLiteral("Rocznice"));
         const qint64 dentysta = s.dodaj(QStringLiteral("Dentysta – przegląd"), QStringLiteral("2025-06-16"),
                                         QStringLiteral("Przypomnienie"), QStringLiteral("tak"));
-        s.magazyn.baza.wykonaj(
+        s.magazyn.zapytania.wykonaj(
             QStringLiteral("UPDATE lumo SET opis2 = 'karta', zapas1 = '08:30' WHERE id = %1").arg(dentysta));
         s.dodaj(QStringLiteral("Czynsz"), QStringLiteral("2025-01-20"), QStringLiteral("Przypomnienie"),
                 QStringLiteral("n01"));
         Sprawdzanie sprawdzanie(s.magazyn);
         sprawdzanie.zdarzenie_kom = Powody::START;
-        s.okno->SprawdzClick(sprawdzanie);
+        s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isVisible());
         QVERIFY(s.okno->grab().save(QDir(folder).filePath(QStringLiteral("komunikat.png"))));
         s.siatka().scrollToBottom();

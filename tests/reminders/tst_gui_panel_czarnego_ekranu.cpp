@@ -1,10 +1,10 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/okna/Kurant.h"
 #include "reminders/okna/PanelCzarnegoEkranu.h"
-#include "reminders/okna/Tczarny.h"
-#include "store/Blad.h"
-#include "store/PlikIni.h"
-#include "store/Ustawienia.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "core/Blad.h"
+#include "settings/PlikIni.h"
+#include "settings/Ustawienia.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@ class TestPanelCzarnegoEkranu : public QObject {
 
     struct Panel {
         SrodowiskoBazy s;
-        Tczarny czarny;
+        OknoCzarnegoEkranu czarny;
         Kurant kurant{s.folder.sciezki()};
         QStringList bledy; // to, co strażnik pokazałby w okienku błędu
         std::unique_ptr<PanelCzarnegoEkranu> panel;

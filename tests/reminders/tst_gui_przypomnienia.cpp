@@ -128,7 +128,7 @@ private slots:
         QVERIFY(p.ListBoxGodziny->hasFocus());
         QVERIFY(p.ListBoxGodziny->selectedItems().isEmpty());
         QVERIFY(!p.UsunGodzine->isEnabled());
-        p.UsunGodzineClick();
+        p.usunGodzine();
         QCOMPARE(p.ListBoxGodziny->count(), 2);
 
         // Strzałka przesuwa i zaznacza wiersz: dopiero wtedy godzinę można usunąć.
@@ -197,7 +197,7 @@ private slots:
         QTest::mouseClick(u.panel.DodajGodzine, Qt::LeftButton);
         QVERIFY(u.przypomnienia.Timer3.isActive());
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
-        u.przypomnienia.Timer1Timer();
+        u.przypomnienia.obsluzTakt();
         QVERIFY(u.przypomnienia.komunikat().isVisible());
         QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::GODZINY_UZYTKOWNIKA));
     }

@@ -3,8 +3,8 @@
 #include "reminders/TaktGodzinowy.h"
 #include "reminders/okna/Kurant.h"
 #include "reminders/okna/SygnalGodzinowy.h"
-#include "reminders/okna/Tczarny.h"
-#include "store/Ustawienia.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "settings/Ustawienia.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,7 @@ private slots:
         s.magazyn.ustawienia->ustaw(&Ustawienia::ekran_co_godzine, ekran);
         s.zegar.ustaw(chwila(start));
 
-        Tczarny czarny;
+        OknoCzarnegoEkranu czarny;
         czarny.ustawCzasEkran(500);
         Kurant dzwieki(sciezki);
         NagrywaczKurantu nagrywacz(dzwieki);
@@ -91,7 +91,7 @@ private slots:
         TaktGodzinowy takt(s.zegar, *s.magazyn.ustawienia, godziny, dzialania);
 
         s.zegar.ustaw(chwila(tykniecie));
-        QVERIFY(takt.Timer1Timer());
+        QVERIFY(takt.obsluzTakt());
 
         QCOMPARE(dzwieki.maOdtwarzacz(), !kurant.isEmpty());
         QCOMPARE(dzwieki.ostatniPlik(), kurant.isEmpty() ? QString() : sciezki.program(kurant));

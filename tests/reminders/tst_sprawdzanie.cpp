@@ -3,8 +3,8 @@
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "store/PlikIni.h"
-#include "store/Ustawienia.h"
+#include "settings/PlikIni.h"
+#include "settings/Ustawienia.h"
 
 #include <QSet>
 #include <QTest>
@@ -28,7 +28,7 @@ class TestSprawdzanie : public QObject {
         qint64 dodajZ(const QString& opis, const QString& data, const QString& rodzaj, const QString& usun = {},
                       const QVariant& uwagi = {}, const QString& godzina = {}) {
             const qint64 id = dodaj(opis, data, rodzaj, usun);
-            magazyn.baza.wykonaj(QStringLiteral("UPDATE lumo SET opis2 = :u, zapas1 = :g WHERE id = %1").arg(id),
+            magazyn.zapytania.wykonaj(QStringLiteral("UPDATE lumo SET opis2 = :u, zapas1 = :g WHERE id = %1").arg(id),
                                  {{QStringLiteral("u"), uwagi}, {QStringLiteral("g"), godzina}});
             return id;
         }
@@ -41,12 +41,12 @@ class TestSprawdzanie : public QObject {
         WynikSprawdzenia automatyczne(const QString& powod = Powody::GODZINY_UZYTKOWNIKA) {
             sprawdzanie.kliknieto = false;
             sprawdzanie.zdarzenie_kom = powod;
-            return sprawdzanie.SprawdzClick();
+            return sprawdzanie.sprawdzTeraz();
         }
         WynikSprawdzenia reczne() {
             sprawdzanie.kliknieto = true;
             sprawdzanie.zdarzenie_kom = Powody::KLIKNIETO;
-            WynikSprawdzenia w = sprawdzanie.SprawdzClick();
+            WynikSprawdzenia w = sprawdzanie.sprawdzTeraz();
             sprawdzanie.kliknieto = false;
             return w;
         }
@@ -216,7 +216,7 @@ private slots:
         // Boże Ciało 2025 wypada 19 czerwca, niedziela handlowa 29 czerwca: oba pojawiają się
         // bez otwierania kalendarza, bo sprawdzenie samo odświeża wiersze pochodne.
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
-        s.magazyn.baza.wykonaj(
+        s.magazyn.zapytania.wykonaj(
             QStringLiteral("DELETE FROM lumo WHERE rodzaj2 = 'ruchome' OR rodzaj = 'niedziela handlowa'"));
         QStringList pochodne;
         for (const LiniaPrzypomnienia& l : s.automatyczne().linie) {
@@ -271,7 +271,7 @@ private slots:
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
         const qint64 id =
             s.dodajZ(QStringLiteral("Zdarzenie"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));
-        s.magazyn.baza.wykonaj(QStringLiteral("UPDATE lumo SET przyp = 'nie' WHERE id = %1").arg(id));
+        s.magazyn.zapytania.wykonaj(QStringLiteral("UPDATE lumo SET przyp = 'nie' WHERE id = %1").arg(id));
         QVERIFY(linieO(s.automatyczne(), QStringLiteral("Zdarzenie")).isEmpty());
     }
 
@@ -341,15 +341,15 @@ private slots:
 
     void zapytanie_listy_nietkniete() {
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
-        s.magazyn.lista.rodzajChange(ZapytanieListy::TylkoImieniny);
-        const QString listy = s.magazyn.lista.tekst();
-        QVERIFY(listy.contains(QStringLiteral(" WHERE rodzaj=\"Imieniny\" ")));
+        // Sprawdzenie dokleja swój warunek do kopii zapytania: strona listy zbudowana potem go nie ma.
+        const QString zapytanie = s.magazyn.zapytanie1;
         s.automatyczne();
-        QCOMPARE(s.magazyn.lista.tekst(), listy);
-        // Także gdy zapytanie się nie powiedzie.
-        s.magazyn.zapytanie1 = QStringLiteral("SELECT * FROM brak_tabeli");
-        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, s.automatyczne());
-        QCOMPARE(s.magazyn.lista.tekst(), listy);
+        QCOMPARE(s.magazyn.zapytanie1, zapytanie);
+        ZapytanieListy lista(s.zegar);
+        lista.ustawZapytania(s.magazyn.zapytanie1, s.magazyn.zapytanie2);
+        lista.ustawRodzaj(ZapytanieListy::TylkoImieniny);
+        QVERIFY(lista.tekst().contains(QStringLiteral(" WHERE rodzaj=\"Imieniny\" ")));
+        QVERIFY(!lista.tekst().contains(QStringLiteral("order by dni")));
     }
 
     void tytul_data() {
@@ -424,7 +424,7 @@ private slots:
         Stanowisko s(QStringLiteral("2025-06-15 09:00:00"));
         s.bezSwiat();
         s.automatyczne(); // nic do pokazania
-        NiePokazujDzisiajClick(s.u, true, s.zegar.dzis());
+        ustawNiePokazujDzisiaj(s.u, true, s.zegar.dzis());
         s.automatyczne();
         QCOMPARE(s.zPliku(QStringLiteral("licznik")), QStringLiteral("2"));
     }
@@ -446,7 +446,7 @@ private slots:
     void cisza_dzis_i_wygasla_jutro() {
         Stanowisko s(QStringLiteral("2025-06-15 09:00:00"));
         s.dodajZ(QStringLiteral("Zdarzenie"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));
-        NiePokazujDzisiajClick(s.u, true, s.zegar.dzis());
+        ustawNiePokazujDzisiaj(s.u, true, s.zegar.dzis());
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Tak"));
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisData")), QStringLiteral("15.06.2025"));
 
@@ -487,11 +487,11 @@ private slots:
         // Plik zmieniony z boku: obsługa zapisuje wartość pola także wtedy, gdy indeks nic nie zmienia.
         u.INI.zapiszTekst(Ustawienia::SEKCJA, klucz, QStringLiteral("obce"));
         if (wyprzedzenie) {
-            wczesniejComboChange(u, indeks);
+            ustawDniWczesniej(u, indeks);
             QCOMPARE(u.dni, wPliku);
             QCOMPARE(indeksWczesniej(u.dni), indeks < 10 ? indeks : 7);
         } else {
-            razy_comboChange(u, indeks);
+            ustawLiczbeRazy(u, indeks);
             QCOMPARE(u.razy, wPliku.toInt());
             QCOMPARE(indeksRazy(u.razy), indeks >= 0 ? indeks : 2);
         }

@@ -30,7 +30,7 @@ class TestTaktGodzinowy : public QObject {
         void tykaj(const QString& koniec) {
             for (QDateTime t = s.zegar.teraz(); t <= chwila(koniec); t = t.addSecs(10)) {
                 s.zegar.ustaw(t);
-                takt->Timer1Timer();
+                takt->obsluzTakt();
             }
         }
     };

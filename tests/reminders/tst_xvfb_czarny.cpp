@@ -1,4 +1,4 @@
-#include "reminders/okna/Tczarny.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -42,7 +42,7 @@ private slots:
     }
 
     void godzina_na_srodku_calego_czarnego_ekranu() {
-        Tczarny okno;
+        OknoCzarnegoEkranu okno;
         okno.pokazGodzine(14, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
@@ -80,7 +80,7 @@ private slots:
     }
     void zamyka_sie() {
         QFETCH(Zamkniecie, sposob);
-        Tczarny okno;
+        OknoCzarnegoEkranu okno;
         okno.ustawCzasEkran(sposob == Zamkniecie::Timer2 ? 500 : 1500);
         okno.pokazGodzine(0, 0);
         okno.Timer2.start(); // jak takt godzinowy po pokazaniu
@@ -103,7 +103,7 @@ private slots:
     }
 
     void proba_z_pelna_godzina_zamyka_sie_sama() {
-        Tczarny okno;
+        OknoCzarnegoEkranu okno;
         okno.ustawCzasEkran(500);
         okno.pokazProbe(9);
         QVERIFY(QTest::qWaitForWindowExposed(&okno));

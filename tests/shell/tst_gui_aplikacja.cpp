@@ -1,6 +1,6 @@
 #include "gui/Straznik.h"
 #include "shell/Aplikacja.h"
-#include "store/Blad.h"
+#include "core/Blad.h"
 
 #include <QTest>
 #include <QTimer>

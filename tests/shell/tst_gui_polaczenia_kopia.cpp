@@ -2,10 +2,10 @@
 #include "SrodowiskoBazy.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Zasilanie.h"
-#include "store/KopiaZapasowa.h"
-#include "ui/StronaKopia.h"
+#include "backup/KopiaZapasowa.h"
+#include "backup/okna/StronaKopia.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,7 +29,7 @@ private slots:
         QFETCH(bool, restart);
         OknoTestowe t;
         zapiszPlik(t.magazyn.sciezki.dane(QStringLiteral("opisy.dan")), "Zakupy\r\n");
-        Tform1 okno(t.kontekst);
+        OknoGlowne okno(t.kontekst);
         PoleceniaProgramu polecenia(t.kontekst);
         Zasilanie zasilanie;
         Polaczenia polaczenia(t.kontekst, okno, polecenia, zasilanie);

@@ -1,5 +1,5 @@
 #include "OknoTestowe.h"
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,12 +15,12 @@ class TestSkala : public QObject {
 
     void przeniesNaEkran(int numer, int oczekiwane) {
         OknoTestowe t;
-        Tform1 okno(t.kontekst);
+        OknoGlowne okno(t.kontekst);
         okno.FormCreate(QString());
         okno.pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.windowHandle()->screen(), QGuiApplication::screens().at(0));
-        QSignalSpy restart(&okno, &Tform1::zmianaSkali);
+        QSignalSpy restart(&okno, &OknoGlowne::zmianaSkali);
         okno.windowHandle()->setScreen(QGuiApplication::screens().at(numer));
         QCOMPARE(restart.count(), oczekiwane);
     }

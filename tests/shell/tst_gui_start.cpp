@@ -3,13 +3,13 @@
 #include "shell/PoleceniaProgramu.h"
 #include "shell/PrzelacznikiStartowe.h"
 #include "shell/Tacka.h"
-#include "shell/Tform1.h"
-#include "store/KoloryRodzajow.h"
-#include "store/Zapytanie.h"
-#include "ui/StronaKalendarz.h"
-#include "ui/StronaLista.h"
-#include "ui/StronaUstawienia.h"
-#include "ui/TLumoKalendarz.h"
+#include "shell/OknoGlowne.h"
+#include "events/KoloryRodzajow.h"
+#include "db/Zapytanie.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "list/okna/StronaLista.h"
+#include "settings/okna/StronaUstawienia.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -32,12 +32,12 @@ class TestStart : public QObject {
         m_t->magazyn.ustawienia->zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
     }
     int ile(const QString& warunek) {
-        Zapytanie z(m_t->magazyn.polaczenie);
+        Zapytanie z(m_t->magazyn.baza);
         z.otworz(QStringLiteral("SELECT count(*) AS n FROM lumo WHERE ") + warunek);
         return z.wartosc(0, QStringLiteral("n")).toInt();
     }
     void dodajMinionePrzypomnienie() {
-        m_t->magazyn.baza.wykonaj(QStringLiteral(
+        m_t->magazyn.zapytania.wykonaj(QStringLiteral(
             "INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun) VALUES "
             "('Odebrać paczkę', date('now','localtime','-1 day'), 'Przypomnienie', 'jednorazowe', '2000', '01', "
             "'01', 'tak', 'tak')"));
@@ -86,7 +86,7 @@ private slots:
         QFETCH(bool, sprawdzenie);
         zapiszWPliku(QStringLiteral("StartUkryj"), StartUkryj);
         zapiszWPliku(QStringLiteral("SprStart"), SprStart);
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(parametr);
         okno.pokazPoStarcie();
         QCOMPARE(okno.isVisible(), !ukryty);
@@ -102,7 +102,7 @@ private slots:
         const QString ruchomeRoku = QStringLiteral("rodzaj2 = 'ruchome' AND rok = '%1'").arg(m_t->zegar.dzis().year());
         if (!ukryty) {
             QCOMPARE(ile(ruchomeRoku), 0);
-            QSignalSpy namalowane(&okno, &Tform1::namalowane);
+            QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
             QVERIFY(namalowane.wait());
         }
         QVERIFY(ile(ruchomeRoku) > 0);
@@ -112,7 +112,7 @@ private slots:
     // pokazanego miesiąca dochodzi zaraz po pierwszym malowaniu, bez żadnego kliknięcia.
     void pokazanyStartPrzeliczaRokPoPierwszymMalowaniu() {
         m_t->zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QString());
         const auto bozeCialo = [&okno] {
             for (const TDzien& d : okno.kalendarz()->LumoKalendarz->Tab) {
@@ -123,7 +123,7 @@ private slots:
             return false;
         };
         QVERIFY(!bozeCialo());
-        QSignalSpy namalowane(&okno, &Tform1::namalowane);
+        QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
         okno.pokazPoStarcie();
         QVERIFY(namalowane.wait());
         QVERIFY(bozeCialo());
@@ -133,7 +133,7 @@ private slots:
 
     void brakIkonyZgloszonyAleStartTrwa() {
         QFile::remove(m_t->folder.sciezki().program(QStringLiteral("icons/logo.ico")));
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QString());
         okno.pokazPoStarcie();
         QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
@@ -142,11 +142,11 @@ private slots:
     }
 
     void sprawdzenieStartowePoDziesieciuSekundach() {
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QStringLiteral("/ukryj"));
         QVERIFY(okno.Timer4.isSingleShot());
         QCOMPARE(okno.Timer4.interval(), 10000);
-        QSignalSpy sprawdzenia(&okno, &Tform1::sprawdzenie);
+        QSignalSpy sprawdzenia(&okno, &OknoGlowne::sprawdzenie);
         okno.Timer4.setInterval(1);
         QVERIFY(sprawdzenia.wait(1000));
         QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu"));
@@ -157,7 +157,7 @@ private slots:
     // Bez zasobnika ukryty start nie chowa okna na amen: zostaje zminimalizowane.
     void ukrytyStartBezZasobnika() {
         m_t->pulpit.zasobnik = false;
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QStringLiteral("/ukryj"));
         okno.pokazPoStarcie();
         QVERIFY(okno.isMinimized());
@@ -237,10 +237,10 @@ private slots:
         QFETCH(int, sprawdzen);
         QFETCH(int, zostalo);
         zapiszWPliku(QStringLiteral("SprWznowienie"), SprWznowienie);
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QString());
         dodajMinionePrzypomnienie();
-        QSignalSpy sprawdzenia(&okno, &Tform1::sprawdzenie);
+        QSignalSpy sprawdzenia(&okno, &OknoGlowne::sprawdzenie);
         okno.OnPowerEvent(kod);
         QCOMPARE(sprawdzenia.count(), sprawdzen);
         if (sprawdzen) {
@@ -264,24 +264,24 @@ private slots:
         m_t->pulpit.zasobnik = zasobnik;
         dodajMinionePrzypomnienie();
         // Kilka tysięcy wierszy: bez oddania pamięci podręcznej zostałyby po starcie setki kB.
-        m_t->magazyn.polaczenie.transakcja([this] {
+        m_t->magazyn.baza.transakcja([this] {
             for (int i = 0; i < 3000; ++i) {
-                m_t->magazyn.baza.wykonaj(
+                m_t->magazyn.zapytania.wykonaj(
                     QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien) VALUES "
                                    "(:o, '2001-03-04', 'Rocznica', 'cykliczne', '2001', '03', '04')"),
                     {{QStringLiteral("o"), QStringLiteral("Wpis numer %1 z dłuższym opisem").arg(i)}});
             }
         });
-        Tform1 okno(m_t->kontekst);
+        OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(parametr);
         if (parametr.isEmpty()) {
             QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 1);
-            QSignalSpy namalowane(&okno, &Tform1::namalowane);
+            QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
             okno.pokazPoStarcie();
             QVERIFY(namalowane.wait());
         }
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
-        const int uzyte = pamiecPodrecznaBazy(m_t->magazyn.polaczenie);
+        const int uzyte = pamiecPodrecznaBazy(m_t->magazyn.baza);
         QVERIFY2(uzyte < 64 * 1024, qPrintable(QString::number(uzyte)));
     }
 
@@ -292,7 +292,7 @@ private slots:
     }
     void kasowanie() {
         QFETCH(bool, odpowiedz);
-        m_t->magazyn.baza.wykonaj(QStringLiteral(
+        m_t->magazyn.zapytania.wykonaj(QStringLiteral(
             "INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('Ania', '1990-03-04', 'Urodziny', "
             "'1990', '03', '04'), ('Ślub', '2010-06-05', 'Rocznice', '2010', '06', '05')"));
         const int wszystkie = ile(QStringLiteral("1"));

@@ -3,11 +3,11 @@
 #include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
-#include "shell/Tform1.h"
-#include "ui/PanelDnia.h"
-#include "ui/StronaKalendarz.h"
-#include "ui/Tdodajform.h"
-#include "ui/TpokazForm.h"
+#include "shell/OknoGlowne.h"
+#include "calendar/okna/PanelDnia.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "events/okna/OknoEdytora.h"
+#include "events/okna/OknoSzczegolow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,9 +26,9 @@ namespace {
 
 // Okno główne i okna, które z niego wychodzą, na stałej dacie: zrzuty z różnych dni są porównywalne.
 struct Okna : OknoTestowe {
-    Tform1 glowne;
-    Tdodajform edytor;
-    TpokazForm szczegoly;
+    OknoGlowne glowne;
+    OknoEdytora edytor;
+    OknoSzczegolow szczegoly;
 
     Okna() : glowne(przygotuj()), edytor(kontekst), szczegoly(kontekst) {
         glowne.FormCreate(QString());

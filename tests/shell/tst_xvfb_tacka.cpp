@@ -1,7 +1,7 @@
 #include "OknoTestowe.h"
 #include "ProgramTestowy.h"
 #include "shell/Tacka.h"
-#include "shell/Tform1.h"
+#include "shell/OknoGlowne.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -22,7 +22,7 @@ private slots:
         OknoTestowe t;
         Pulpit prawdziwy; // prawdziwy zasobnik zamiast nagrywanego pulpitu
         Kontekst kontekst{t.magazyn, t.zegar, t.wiadomosci, t.wyborPliku, prawdziwy, t.autostart};
-        Tform1 okno(kontekst);
+        OknoGlowne okno(kontekst);
         okno.FormCreate(QString());
         okno.pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -45,7 +45,7 @@ private slots:
                 .save(zrzuty + QStringLiteral("/zasobnik.png"));
         }
 
-        QSignalSpy koniec(&okno, &Tform1::zakonczenie);
+        QSignalSpy koniec(&okno, &OknoGlowne::zakonczenie);
         okno.tray->Zakocz1->trigger();
         QCOMPARE(koniec.count(), 1);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sciezki.h"
+#include "core/Sciezki.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "WyborPlikuSkryptowy.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
 
 #include <QDir>
 #include <QDirIterator>

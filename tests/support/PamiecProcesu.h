@@ -1,7 +1,7 @@
 #pragma once
 
 // Co proces trzyma w pamięci: strony w pamięci podręcznej połączenia z bazą i pliki odwzorowane.
-#include "store/Baza.h"
+#include "db/Baza.h"
 
 #include <QByteArray>
 #include <QFile>

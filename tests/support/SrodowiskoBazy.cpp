@@ -4,7 +4,7 @@
 
 qint64 SrodowiskoBazy::dodaj(const QString& opis, const QString& data, const QString& rodzaj, const QVariant& usun,
                              const QVariant& zrodlo) {
-    magazyn.baza.wykonaj(
+    magazyn.zapytania.wykonaj(
         QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, przyp, usun, zapas2) "
                        "VALUES (:opis, :data, :rodzaj, :rok, :miesiac, :dzien, 'tak', :usun, :zapas2)"),
         {{QStringLiteral("opis"), opis},
@@ -15,24 +15,24 @@ qint64 SrodowiskoBazy::dodaj(const QString& opis, const QString& data, const QSt
          {QStringLiteral("dzien"), data.mid(8, 2)},
          {QStringLiteral("usun"), usun},
          {QStringLiteral("zapas2"), zrodlo}});
-    return magazyn.baza.ostatnieId();
+    return magazyn.zapytania.ostatnieId();
 }
 
 QStringList SrodowiskoBazy::kolumna(const QString& sql) {
-    magazyn.baza.otworz(sql);
+    magazyn.zapytania.otworz(sql);
     QStringList wynik;
-    for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
-        wynik.append(magazyn.baza.wartosc(i, 0).toString());
+    for (int i = 0; i < magazyn.zapytania.liczbaWierszy(); ++i) {
+        wynik.append(magazyn.zapytania.wartosc(i, 0).toString());
     }
     return wynik;
 }
 
 QList<QStringList> SrodowiskoBazy::wiersze(const QString& sql) {
-    magazyn.baza.otworz(sql);
+    magazyn.zapytania.otworz(sql);
     QList<QStringList> wynik;
-    for (int i = 0; i < magazyn.baza.liczbaWierszy(); ++i) {
+    for (int i = 0; i < magazyn.zapytania.liczbaWierszy(); ++i) {
         QStringList pola;
-        for (const QVariant& v : magazyn.baza.wiersz(i)) {
+        for (const QVariant& v : magazyn.zapytania.wiersz(i)) {
             pola.append(v.isNull() ? QStringLiteral("NULL") : v.toString());
         }
         wynik.append(pola);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "FolderTestowy.h"
-#include "store/Magazyn.h"
-#include "store/Zegar.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
+#include "list/ZapytanieListy.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -12,8 +13,12 @@ struct SrodowiskoBazy {
     FolderTestowy folder;
     Zegar zegar;
     Magazyn magazyn{folder.sciezki(), zegar};
+    ZapytanieListy lista{zegar}; // jak na stronie listy: zapytania z magazynu
 
-    SrodowiskoBazy() { magazyn.uruchom(); }
+    SrodowiskoBazy() {
+        magazyn.uruchom();
+        lista.ustawZapytania(magazyn.zapytanie1, magazyn.zapytanie2);
+    }
 
     // Wstawia zdarzenie użytkownika; rok, miesiąc i dzień brane z daty. Zwraca id.
     qint64 dodaj(const QString& opis, const QString& data, const QString& rodzaj = QStringLiteral("Przypomnienie"),

@@ -1,9 +1,9 @@
 #include "reminders/okna/Kurant.h"
 
 #include "reminders/CzarnyEkran.h"
-#include "store/Blad.h"
-#include "store/Modul.h"
-#include "store/Sciezki.h"
+#include "core/Blad.h"
+#include "core/Modul.h"
+#include "core/Sciezki.h"
 
 #include <QFileInfo>
 #include <QThread>

@@ -2,16 +2,16 @@
 
 #include "reminders/CzarnyEkran.h"
 #include "reminders/okna/Kurant.h"
-#include "reminders/okna/Tczarny.h"
-#include "store/Ustawienia.h"
-#include "store/Zegar.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "settings/Ustawienia.h"
+#include "core/Zegar.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
 
-PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar,
+PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar,
                                          Straznik straznik, QWidget* rodzic)
     : QWidget(rodzic), m_ustawienia(ustawienia), m_czarny(czarny), m_kurant(kurant), m_zegar(zegar),
       m_straznik(std::move(straznik)) {

@@ -8,7 +8,7 @@ class Kurant;
 class QLabel;
 class QPushButton;
 class QSlider;
-class Tczarny;
+class OknoCzarnegoEkranu;
 class Ustawienia;
 class Zegar;
 
@@ -19,7 +19,7 @@ class PanelCzarnegoEkranu : public QWidget {
 public:
     // Każda obsługa biegnie przez strażnika: błąd zapisu ustawień trafia do okienka błędu.
     // Suwak od razu dostaje pozycję z ustawienia "CzasEkran".
-    PanelCzarnegoEkranu(Ustawienia& ustawienia, Tczarny& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
+    PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
                         QWidget* rodzic = nullptr);
 
     void TrackEkranChange(int pozycja);
@@ -32,7 +32,7 @@ public:
 
 private:
     Ustawienia& m_ustawienia;
-    Tczarny& m_czarny;
+    OknoCzarnegoEkranu& m_czarny;
     Kurant& m_kurant;
     const Zegar& m_zegar;
     Straznik m_straznik;

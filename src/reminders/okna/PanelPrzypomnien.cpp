@@ -3,7 +3,7 @@
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
-#include "store/Ustawienia.h"
+#include "settings/Ustawienia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,12 +64,12 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
         return [this, akcja = std::move(akcja)] { m_przypomnienia.straznik()(akcja); };
     };
     connect(wczesniejCombo, &QComboBox::activated, this,
-            [this, strzez](int i) { strzez([this, i] { wczesniejComboChange(m_ustawienia, i); })(); });
+            [this, strzez](int i) { strzez([this, i] { ustawDniWczesniej(m_ustawienia, i); })(); });
     connect(razy_combo, &QComboBox::activated, this,
-            [this, strzez](int i) { strzez([this, i] { razy_comboChange(m_ustawienia, i); })(); });
+            [this, strzez](int i) { strzez([this, i] { ustawLiczbeRazy(m_ustawienia, i); })(); });
     connect(Sprawdz2, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.Sprawdz2Click(); }));
-    connect(DodajGodzine, &QPushButton::clicked, this, strzez([this] { DodajGodzineClick(); }));
-    connect(UsunGodzine, &QPushButton::clicked, this, strzez([this] { UsunGodzineClick(); }));
+    connect(DodajGodzine, &QPushButton::clicked, this, strzez([this] { dodajGodzine(); }));
+    connect(UsunGodzine, &QPushButton::clicked, this, strzez([this] { usunGodzine(); }));
     // Sam fokus ustawia bieżący wiersz bez zaznaczenia: liczy się tylko zaznaczona godzina.
     connect(ListBoxGodziny, &QListWidget::itemSelectionChanged, this,
             [this] { UsunGodzine->setEnabled(!ListBoxGodziny->selectedItems().isEmpty()); });
@@ -87,12 +87,12 @@ void PanelPrzypomnien::odswiezGodziny() {
     UsunGodzine->setEnabled(false);
 }
 
-void PanelPrzypomnien::DodajGodzineClick() {
+void PanelPrzypomnien::dodajGodzine() {
     m_przypomnienia.godziny.dodaj(ComboBoxGodzina->currentText());
     odswiezGodziny();
 }
 
-void PanelPrzypomnien::UsunGodzineClick() {
+void PanelPrzypomnien::usunGodzine() {
     const QList<QListWidgetItem*> zaznaczone = ListBoxGodziny->selectedItems();
     if (zaznaczone.isEmpty()) {
         return;

@@ -23,8 +23,8 @@ public:
     QPushButton* DodajGodzine;
     QPushButton* UsunGodzine;
 
-    void DodajGodzineClick();
-    void UsunGodzineClick();
+    void dodajGodzine();
+    void usunGodzine();
     // Otwarcie strony ustawień: fokus na liście godzin i jej pierwsza pozycja zaznaczona.
     void otworz();
 

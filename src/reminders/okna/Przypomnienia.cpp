@@ -2,8 +2,8 @@
 
 #include "gui/Obrazek.h"
 #include "reminders/Powody.h"
-#include "store/Konserwacja.h"
-#include "store/Magazyn.h"
+#include "db/Konserwacja.h"
+#include "events/Magazyn.h"
 
 #include <QScopeGuard>
 
@@ -14,22 +14,22 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
       m_magazyn(magazyn), m_lupa(std::move(lupa)), m_straznik(std::move(straznik)),
       m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
-             TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.baza); }, std::move(godzinowe.kurant),
+             TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.zapytania); }, std::move(godzinowe.kurant),
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomTimer2)}) {
     Timer3.setInterval(10000);
-    connect(&Timer3, &QTimer::timeout, this, [this] { m_straznik([this] { Timer1Timer(); }); });
+    connect(&Timer3, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });
     Timer3.start();
 }
 
 Przypomnienia::~Przypomnienia() = default;
 
-Tkomunikat& Przypomnienia::komunikat() {
+OknoPrzypomnienia& Przypomnienia::komunikat() {
     if (!m_komunikat) {
-        m_komunikat = std::make_unique<Tkomunikat>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
+        m_komunikat = std::make_unique<OknoPrzypomnienia>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
         m_komunikat->ustawStraznika(m_straznik);
-        connect(m_komunikat.get(), &Tkomunikat::pokazZdarzenie, this, &Przypomnienia::pokazZdarzenie);
+        connect(m_komunikat.get(), &OknoPrzypomnienia::pokazZdarzenie, this, &Przypomnienia::pokazZdarzenie);
     }
     return *m_komunikat;
 }
@@ -37,11 +37,11 @@ Tkomunikat& Przypomnienia::komunikat() {
 void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
     m_sprawdzanie.zdarzenie_kom = zdarzenie_kom;
     if (m_komunikat) {
-        m_komunikat->SprawdzClick(m_sprawdzanie);
+        m_komunikat->sprawdzTeraz(m_sprawdzanie);
         return;
     }
     // Bez okna nie ma czego chować ani odświeżać: okno powstaje, gdy jest co pokazać.
-    const WynikSprawdzenia wynik = m_sprawdzanie.SprawdzClick();
+    const WynikSprawdzenia wynik = m_sprawdzanie.sprawdzTeraz();
     if (wynik.pokaz) {
         komunikat().pokazWynik(wynik);
     }
@@ -53,6 +53,6 @@ void Przypomnienia::Sprawdz2Click() {
     sprawdz(Powody::KLIKNIETO);
 }
 
-void Przypomnienia::Timer1Timer() {
-    m_takt.Timer1Timer();
+void Przypomnienia::obsluzTakt() {
+    m_takt.obsluzTakt();
 }

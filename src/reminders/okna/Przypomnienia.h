@@ -3,7 +3,7 @@
 #include "reminders/EdytorGodzin.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/TaktGodzinowy.h"
-#include "reminders/okna/Tkomunikat.h"
+#include "reminders/okna/OknoPrzypomnienia.h"
 
 #include <QObject>
 #include <QTimer>
@@ -34,13 +34,13 @@ public:
     void sprawdz(const QString& zdarzenie_kom);
     // Przycisk "Sprawdź przypomnienia": bez limitu dnia i bez ciszy.
     void Sprawdz2Click();
-    // Timer1Timer: tyknięcie co 10 s.
-    void Timer1Timer();
+    // obsluzTakt: tyknięcie co 10 s.
+    void obsluzTakt();
 
     const Straznik& straznik() const { return m_straznik; }
 
     // Okno przypomnień; powstaje przy pierwszym użyciu.
-    Tkomunikat& komunikat();
+    OknoPrzypomnienia& komunikat();
     bool komunikatZbudowany() const { return m_komunikat != nullptr; }
 
     EdytorGodzin godziny;
@@ -53,7 +53,7 @@ signals:
 private:
     Magazyn& m_magazyn;
     QString m_lupa;
-    std::unique_ptr<Tkomunikat> m_komunikat;
+    std::unique_ptr<OknoPrzypomnienia> m_komunikat;
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;

@@ -1,10 +1,10 @@
 #include "reminders/okna/SygnalGodzinowy.h"
 
 #include "reminders/okna/Kurant.h"
-#include "reminders/okna/Tczarny.h"
-#include "store/Zegar.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "core/Zegar.h"
 
-Przypomnienia::Godzinowe sygnalGodzinowy(Tczarny& czarny, Kurant& kurant, const Zegar& zegar) {
+Przypomnienia::Godzinowe sygnalGodzinowy(OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar) {
     return {[&kurant](int godzina) { kurant.zagraj(godzina); },
             [&czarny, &zegar] {
                 const QTime teraz = zegar.teraz().time();

@@ -3,8 +3,8 @@
 #include "reminders/okna/Przypomnienia.h"
 
 class Kurant;
-class Tczarny;
+class OknoCzarnegoEkranu;
 class Zegar;
 
 // Kurant, czarny ekran i jego licznik zamykania jako kroki taktu godzinowego.
-Przypomnienia::Godzinowe sygnalGodzinowy(Tczarny& czarny, Kurant& kurant, const Zegar& zegar);
+Przypomnienia::Godzinowe sygnalGodzinowy(OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar);

@@ -1,0 +1,88 @@
+#include "backup/okna/StronaKopia.h"
+
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
+#include "gui/WyborPliku.h"
+#include "gui/Wyglad.h"
+#include "backup/KopiaZapasowa.h"
+#include "events/Magazyn.h"
+#include "core/Zegar.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString StronaKopia::FILTR_EKSPORTU = QStringLiteral("Notulnik Kopia Zapasowa (*.prz)|*.*");
+const QString StronaKopia::FILTR_IMPORTU = QStringLiteral("Notulnik Kopia Zapasowa (*.prz)|*.PRZ");
+
+StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
+    auto* uklad = new QVBoxLayout(this);
+    auto* ramka = new QGroupBox(QStringLiteral("Kopia zapasowa"), this);
+    uklad->addWidget(ramka);
+    uklad->addStretch(1);
+    auto* siatka = new QGridLayout(ramka);
+    siatka->setColumnStretch(1, 1);
+    siatka->setVerticalSpacing(12);
+    siatka->setHorizontalSpacing(12);
+
+    auto dodaj = [&](int wiersz, const QString& podpis, const QString& opis) {
+        auto* przycisk = new QPushButton(podpis, ramka);
+        przycisk->setAccessibleName(podpis);
+        przycisk->setMinimumWidth(Wyglad::zProjektu(200));
+        auto* etykieta = new QLabel(opis, ramka);
+        etykieta->setWordWrap(true);
+        etykieta->setBuddy(przycisk);
+        przycisk->setAccessibleDescription(opis);
+        siatka->addWidget(przycisk, wiersz, 0);
+        siatka->addWidget(etykieta, wiersz, 1);
+        return przycisk;
+    };
+    ButtonEksportuj = dodaj(0, QStringLiteral("Eksportuj do pliku"),
+                            QStringLiteral("Zapisuje bazę, ustawienia, godziny sprawdzeń i szybkie opisy "
+                                           "w jednym pliku .prz."));
+    ButtonImportuj =
+        dodaj(1, QStringLiteral("Importuj z pliku"),
+              QStringLiteral("Zastępuje obecne dane zawartością pliku .prz i uruchamia program ponownie."));
+    reset_aplikacji =
+        dodaj(2, QStringLiteral("Zresetuj aplikację"), QStringLiteral("Zamyka program i uruchamia go od nowa."));
+
+    Wiadomosci& w = kontekst.wiadomosci;
+    connect(ButtonEksportuj, &QPushButton::clicked, this, strzezony(w, [this] { ButtonEksportujClick(); }));
+    connect(ButtonImportuj, &QPushButton::clicked, this, strzezony(w, [this] { ButtonImportujClick(); }));
+    connect(reset_aplikacji, &QPushButton::clicked, this, &StronaKopia::reset_aplikacjiClick);
+}
+
+void StronaKopia::ButtonEksportujClick() {
+    const QString wybrana = m_kontekst.wyborPliku.doZapisu(QStringLiteral("Eksportuj do pliku"), FILTR_EKSPORTU,
+                                                           KopiaZapasowa::proponowanaNazwa(m_kontekst.zegar.dzis()));
+    if (wybrana.isEmpty()) {
+        return;
+    }
+    const QString cel = KopiaZapasowa::celEksportu(wybrana);
+    if (QFileInfo::exists(cel) &&
+        !m_kontekst.wiadomosci.Wiadomosc(QStringLiteral("Eksport"),
+                                         QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać ??"))) {
+        return;
+    }
+    KopiaZapasowa::eksportuj(m_kontekst.magazyn.sciezki, cel);
+    m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Eksport"), QStringLiteral("Eksport zakończony sukcesem !!!"));
+}
+
+void StronaKopia::ButtonImportujClick() {
+    if (!m_kontekst.wiadomosci.Wiadomosc(
+            QStringLiteral("Importowanie"),
+            QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien??"))) {
+        return;
+    }
+    const QString plik = m_kontekst.wyborPliku.doOtwarcia(QStringLiteral("Importuj z pliku"), FILTR_IMPORTU);
+    if (plik.isEmpty() || !QFileInfo::exists(plik)) {
+        return;
+    }
+    KopiaZapasowa::importuj(m_kontekst.magazyn, plik);
+    m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Importowanie"), QStringLiteral("Import zakończony sukcesem !!!"));
+    emit zaimportowano();
+}

@@ -1,0 +1,75 @@
+#include "events/Cykle.h"
+
+#include "core/Blad.h"
+#include "events/Zdarzenia.h"
+#include "core/Zegar.h"
+
+#include <QDate>
+
+namespace {
+
+QDate dataZrodla(const Zdarzenie& zrodlo) {
+    const QDate data(zrodlo.rok.toInt(), zrodlo.miesiac.toInt(), zrodlo.dzien.toInt());
+    if (!data.isValid()) {
+        throw Blad(QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4.")
+                       .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien));
+    }
+    return data;
+}
+
+// Dzień startu w danym miesiącu; w krótszym miesiącu jego ostatni dzień. Każde wystąpienie
+// liczy się od dnia startu, więc seria od 31. nie zostaje na stałe na 28.
+QDate wMiesiacu(const QDate& miesiac, int dzien) {
+    return QDate(miesiac.year(), miesiac.month(), qMin(dzien, miesiac.daysInMonth()));
+}
+
+} // namespace
+
+Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar) : m_zdarzenia(zdarzenia), m_zegar(zegar) {}
+
+void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
+    std::vector<Zdarzenie> wiersze;
+    for (const Zdarzenie& zrodlo : m_zdarzenia.zrodlaSerii()) {
+        const QDate start = dataZrodla(zrodlo);
+        const int co = Usun::miesiaceCyklu(zrodlo.usun);
+        const QDate pierwszy = pierwsze(start, co);
+        // Dwanaście miesięcy od pierwszego wystąpienia.
+        for (int i = 0; i < 12 / co; ++i) {
+            Zdarzenie z =
+                Zdarzenie::wDniu(zrodlo.opis, zrodlo.rodzaj, wMiesiacu(pierwszy.addMonths(i * co), start.day()));
+            z.usun = Usun::Powtorzenie;
+            z.zapas2 = zrodlo.id;
+            z.zapas1 = zrodlo.zapas1;
+            z.przyp = zrodlo.przyp;
+            // Same uwagi zostają przy źródle; powtórzenie niesie tylko znacznik, że są.
+            if (!zrodlo.opis2.isEmpty()) {
+                z.opis2 = QStringLiteral("1");
+            }
+            wiersze.push_back(std::move(z));
+        }
+    }
+    // Wystąpienie, które już jest (np. samo źródło w swoim dniu), zostaje pominięte.
+    m_zdarzenia.zastapPochodne(Pochodne::Powtorzenia, wiersze);
+}
+
+void Cykle::rozpiszRok(int row) {
+    przebuduj([row](const QDate& start, int co) {
+        if (start.year() >= row) {
+            return start; // seria zaczyna się w tym roku albo później
+        }
+        const int doStycznia = (row - start.year()) * 12 - (start.month() - 1);
+        return start.addMonths((doStycznia + co - 1) / co * co);
+    });
+}
+
+void Cykle::CykleClickLista() {
+    const QDate dzis = m_zegar.dzis();
+    przebuduj([dzis](const QDate& start, int co) {
+        const int miesiecy = (dzis.year() - start.year()) * 12 + (dzis.month() - start.month());
+        QDate pierwszy = start.addMonths(miesiecy < 0 ? 0 : miesiecy / co * co);
+        if (pierwszy < dzis) {
+            pierwszy = pierwszy.addMonths(co);
+        }
+        return pierwszy;
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "db/Baza.h"
+#include "settings/PlikListy.h"
+#include "core/Sciezki.h"
+#include "settings/Ustawienia.h"
+#include "db/Zapytanie.h"
+#include "events/Zdarzenia.h"
+
+#include <QStringList>
+#include <memory>
+
+class Zegar;
+
+// Wspólny stan magazynu zdarzeń na cały przebieg programu: foldery, ustawienia,
+// połączenie z bazą, brama tabeli zdarzeń i teksty zapytań listy.
+struct Magazyn {
+    Magazyn(const Sciezki& sciezki, const Zegar& zegar);
+
+    // Start: folder danych, listy godzin, ustawienia okna głównego, połączenie
+    // i zapytania list. Zwraca komunikaty dla użytkownika (np. odsunięta baza).
+    QStringList uruchom();
+
+    Sciezki sciezki;
+    const Zegar& zegar;
+    std::unique_ptr<Ustawienia> ustawienia; // otwierane w uruchom()
+    Baza baza;
+    Zapytanie zapytania{baza};  // instrukcje z tekstu SQL
+    Zdarzenia zdarzenia{baza}; // brama tabeli lumo
+    PlikListy wybraneGodziny;        // list_godz.dan
+    PlikListy oferowaneGodziny;      // combo_godz.dan
+
+    QString zapytanie1;          // lista.sql
+    QString zapytanie2;          // lista2.sql
+};

@@ -1,0 +1,269 @@
+#include "events/Zdarzenia.h"
+
+#include "db/Baza.h"
+#include "db/Instrukcja.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+struct KolumnaTekstowa {
+    const char* nazwa;
+    QString Zdarzenie::*pole;
+};
+
+// Kolumny tekstowe tabeli i pola wiersza; id i zapas2 są liczbami.
+constexpr KolumnaTekstowa KOLUMNY_TEKSTOWE[] = {{"opis", &Zdarzenie::opis},
+                                                {"opis2", &Zdarzenie::opis2},
+                                                {"data", &Zdarzenie::data},
+                                                {"rodzaj", &Zdarzenie::rodzaj},
+                                                {"rodzaj2", &Zdarzenie::rodzaj2},
+                                                {"rok", &Zdarzenie::rok},
+                                                {"miesiac", &Zdarzenie::miesiac},
+                                                {"dzien", &Zdarzenie::dzien},
+                                                {"przyp", &Zdarzenie::przyp},
+                                                {"usun", &Zdarzenie::usun},
+                                                {"data_dodania", &Zdarzenie::data_dodania},
+                                                {"zapas1", &Zdarzenie::zapas1}};
+
+QString tekstLubNull(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+Zdarzenie czytajWiersz(const Instrukcja& st) {
+    Zdarzenie z;
+    for (int i = 0; i < st.liczbaKolumn(); ++i) {
+        const QString kolumna = st.nazwaKolumny(i);
+        const QVariant v = st.wartosc(i);
+        if (kolumna == QLatin1String("id")) {
+            z.id = v.toLongLong();
+        } else if (kolumna == QLatin1String("zapas2")) {
+            if (!v.isNull()) {
+                z.zapas2 = v.toLongLong();
+            }
+        } else {
+            for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
+                if (kolumna == QLatin1String(k.nazwa)) {
+                    z.*k.pole = tekstLubNull(v);
+                    break;
+                }
+            }
+        }
+    }
+    return z;
+}
+
+// Wiersz użytkownika: każda wartość jako tekst, jak pisze je edytor (pusty tekst, nie NULL).
+QVariant tekst(const QString& s) {
+    return QVariant(s.isNull() ? QStringLiteral("") : s);
+}
+
+// Wiersz generatora: kolumna bez wartości zostaje NULL-em, jak kolumna pominięta w instrukcji.
+QVariant tekstLubPominiety(const QString& s) {
+    return s.isNull() ? QVariant() : QVariant(s);
+}
+
+void przypiszKolumnyUzytkownika(Instrukcja& st, const Zdarzenie& z) {
+    st.przypisz({{QStringLiteral("opis"), tekst(z.opis)},
+                 {QStringLiteral("opis2"), tekst(z.opis2)},
+                 {QStringLiteral("data"), tekst(z.data)},
+                 {QStringLiteral("rodzaj"), tekst(z.rodzaj)},
+                 {QStringLiteral("rok"), tekst(z.rok)},
+                 {QStringLiteral("miesiac"), tekst(z.miesiac)},
+                 {QStringLiteral("dzien"), tekst(z.dzien)},
+                 {QStringLiteral("przyp"), tekst(z.przyp)},
+                 {QStringLiteral("usun"), tekst(z.usun)},
+                 {QStringLiteral("zapas1"), tekst(z.zapas1)}});
+}
+
+QString warunekPochodnych(Pochodne ktore) {
+    switch (ktore) {
+    case Pochodne::SwietaRuchome:
+        return QStringLiteral(" WHERE rodzaj2 = \"ruchome\"");
+    case Pochodne::NiedzieleHandlowe:
+        return QStringLiteral(" WHERE rodzaj = \"niedziela handlowa\"");
+    case Pochodne::Powtorzenia:
+        return QStringLiteral(" WHERE usun=\"gen\"");
+    }
+    return {};
+}
+
+const QString KOLUMNY_POCHODNYCH =
+    QStringLiteral("opis, opis2, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp, usun, zapas1, zapas2");
+
+// Wiersz jako jeden ciąg bajtów UTF-8 do porównania; NULL różni się od pustego tekstu.
+void dopiszPole(QByteArray& klucz, const char* tekst, qsizetype dlugosc) {
+    if (tekst == nullptr) {
+        klucz += '\x1e';
+    } else {
+        klucz.append(tekst, dlugosc);
+    }
+    klucz += '\x1f';
+}
+
+// Czy w tabeli leżą już dokładnie te wiersze pochodne (bez względu na kolejność i numery):
+// wtedy przeliczenie nie ma czego zapisać i nie dotyka pliku bazy. Bez QVariant i QString
+// po stronie bazy: przy starcie z tysiącami powtórzeń to porównanie idzie przed pokazaniem okna.
+bool juzZapisane(sqlite3* db, Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {
+    std::vector<QByteArray> nowe;
+    nowe.reserve(wiersze.size());
+    for (const Zdarzenie& z : wiersze) {
+        QByteArray klucz;
+        for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
+            if (k.pole != &Zdarzenie::data_dodania) {
+                const QString& pole = z.*k.pole;
+                const QByteArray utf8 = pole.toUtf8();
+                dopiszPole(klucz, pole.isNull() ? nullptr : utf8.constData(), utf8.size());
+            }
+        }
+        const QByteArray zapas2 = z.zapas2 ? QByteArray::number(*z.zapas2) : QByteArray();
+        dopiszPole(klucz, z.zapas2 ? zapas2.constData() : nullptr, zapas2.size());
+        nowe.push_back(std::move(klucz));
+    }
+    std::vector<QByteArray> obecne;
+    obecne.reserve(wiersze.size());
+    Instrukcja st(db, QStringLiteral("SELECT ") + KOLUMNY_POCHODNYCH + QStringLiteral(" FROM lumo") +
+                          warunekPochodnych(ktore));
+    sqlite3_stmt* uchwyt = st.uchwyt();
+    while (st.krok()) {
+        QByteArray klucz;
+        for (int i = 0; i < st.liczbaKolumn(); ++i) {
+            // Liczba całkowita czytana jako tekst daje te same cyfry, które powstają przy zapisie.
+            const auto* tekst = reinterpret_cast<const char*>(sqlite3_column_text(uchwyt, i));
+            dopiszPole(klucz, tekst, sqlite3_column_bytes(uchwyt, i));
+        }
+        obecne.push_back(std::move(klucz));
+    }
+    if (nowe.size() != obecne.size()) {
+        return false;
+    }
+    std::sort(nowe.begin(), nowe.end());
+    std::sort(obecne.begin(), obecne.end());
+    return nowe == obecne;
+}
+
+} // namespace
+
+int Usun::miesiaceCyklu(const QString& kod) {
+    for (const QLatin1String cykl : {CoMiesiac, CoDwaMiesiace, CoKwartal, CoPolRoku, Co12Miesiecy}) {
+        if (kod == cykl) {
+            return QStringView(kod).mid(1).toInt();
+        }
+    }
+    return 0;
+}
+
+Zdarzenie Zdarzenie::wDniu(const QString& opis, const QString& rodzaj, const QDate& dzien) {
+    Zdarzenie z;
+    z.opis = opis;
+    z.rodzaj = rodzaj;
+    z.data = dzien.toString(QStringLiteral("yyyy-MM-dd"));
+    z.rok = QString::number(dzien.year());
+    z.miesiac = dzien.toString(QStringLiteral("MM"));
+    z.dzien = dzien.toString(QStringLiteral("dd"));
+    return z;
+}
+
+bool Zdarzenie::obliczony() const {
+    return rodzaj2 == Rodzaj2::Stale || rodzaj2 == Rodzaj2::Ruchome || rodzaj == Rodzaj::NiedzielaHandlowa;
+}
+
+Zdarzenia::Zdarzenia(Baza& baza) : m_baza(baza) {}
+
+std::optional<Zdarzenie> Zdarzenia::wczytaj(qint64 id) const {
+    Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("SELECT * FROM lumo WHERE id = :id"));
+    st.przypisz(QStringLiteral("id"), id);
+    if (!st.krok()) {
+        return std::nullopt;
+    }
+    return czytajWiersz(st);
+}
+
+qint64 Zdarzenia::dodaj(const Zdarzenie& z) {
+    SQLite::Database& db = m_baza.polaczenie();
+    Instrukcja st(db.getHandle(),
+                  QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp, "
+                                 "data_dodania, usun, zapas1) VALUES (:opis, :opis2, :data, :rodzaj, :rok, :miesiac, "
+                                 ":dzien, :przyp, :data_dodania, :usun, :zapas1)"));
+    przypiszKolumnyUzytkownika(st, z);
+    st.przypisz(QStringLiteral("data_dodania"), tekst(z.data_dodania));
+    st.wykonaj();
+    return db.getLastInsertRowid();
+}
+
+bool Zdarzenia::zmien(const Zdarzenie& z) {
+    Instrukcja st(m_baza.polaczenie().getHandle(),
+                  QStringLiteral("UPDATE lumo SET opis=:opis, opis2=:opis2, przyp=:przyp, rodzaj=:rodzaj, data=:data, "
+                                 "rok=:rok, miesiac=:miesiac, dzien=:dzien, usun=:usun, zapas1=:zapas1 WHERE id=:id"));
+    przypiszKolumnyUzytkownika(st, z);
+    st.przypisz(QStringLiteral("id"), z.id);
+    return st.wykonaj() > 0;
+}
+
+bool Zdarzenia::usun(qint64 id) {
+    Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("DELETE FROM lumo WHERE id = :id"));
+    st.przypisz(QStringLiteral("id"), id);
+    return st.wykonaj() > 0;
+}
+
+std::optional<QDate> Zdarzenia::najblizszaWSerii(qint64 idSerii) const {
+    Instrukcja st(m_baza.polaczenie().getHandle(),
+                  QStringLiteral("SELECT data FROM lumo WHERE data >= date('now','localtime') "
+                                 "AND (zapas2 = :id OR id = :id) ORDER BY data ASC LIMIT 1"));
+    st.przypisz(QStringLiteral("id"), idSerii);
+    if (!st.krok()) {
+        return std::nullopt;
+    }
+    const QDate data = QDate::fromString(st.wartosc(0).toString(), Qt::ISODate);
+    return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
+}
+
+std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
+    Instrukcja st(m_baza.polaczenie().getHandle(),
+                  QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
+                                 "OR usun = \"n06\" OR usun = \"n12\" "));
+    std::vector<Zdarzenie> wynik;
+    while (st.krok()) {
+        wynik.push_back(czytajWiersz(st));
+    }
+    return wynik;
+}
+
+void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {
+    sqlite3* db = m_baza.polaczenie().getHandle();
+    if (juzZapisane(db, ktore, wiersze)) {
+        return;
+    }
+    // Usunięcie i wstawienia razem: nieudany zapis zostawia poprzedni komplet, a całość to jeden zapis na dysk.
+    m_baza.transakcja([&] {
+        Instrukcja(db, QStringLiteral("DELETE FROM lumo") + warunekPochodnych(ktore)).wykonaj();
+        // Przygotowana raz, wiązana na nowo dla każdego wiersza.
+        Instrukcja wstaw(db, QStringLiteral("INSERT OR IGNORE INTO lumo (opis, opis2, data, rodzaj, rodzaj2, rok, "
+                                            "miesiac, dzien, przyp, usun, zapas1, zapas2) VALUES (:opis, :opis2, "
+                                            ":data, :rodzaj, :rodzaj2, :rok, :miesiac, :dzien, :przyp, :usun, "
+                                            ":zapas1, :zapas2)"));
+        // Numery parametrów ustalone raz, nie przy każdym wierszu.
+        std::vector<std::pair<int, QString Zdarzenie::*>> parametry;
+        for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
+            if (k.pole != &Zdarzenie::data_dodania) {
+                parametry.emplace_back(wstaw.indeks(QLatin1String(k.nazwa)), k.pole);
+            }
+        }
+        const int zapas2 = wstaw.indeks(QStringLiteral("zapas2"));
+        for (const Zdarzenie& z : wiersze) {
+            for (const auto& [indeks, pole] : parametry) {
+                wstaw.przypisz(indeks, tekstLubPominiety(z.*pole));
+            }
+            wstaw.przypisz(zapas2, z.zapas2 ? QVariant(*z.zapas2) : QVariant());
+            wstaw.wykonaj();
+        }
+    });
+}
+
+bool powtorzonyWpis(const std::exception& blad) {
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&blad);
+    return sqlite != nullptr && sqlite->getExtendedErrorCode() == SQLITE_CONSTRAINT_UNIQUE;
+}

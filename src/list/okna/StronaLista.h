@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calendar/Niedziele.h"
+#include "calendar/Ruchome.h"
+#include "events/Cykle.h"
+#include "gui/Strona.h"
+#include "list/ZapytanieListy.h"
+
+#include <functional>
+
+class ModelListy;
+class PanelFiltrowListy;
+class QMenu;
+class QPushButton;
+class QTableView;
+struct Kontekst;
+
+// Strona "Lista": zdarzenia z tabeli w jednej liście z filtrami, szukaniem i kolejnością.
+// Stan filtrów i zapytanie są w ZapytanieListy; strona wiąże z nim kontrolki i wypełnia widok.
+class StronaLista : public Strona {
+    Q_OBJECT
+public:
+    explicit StronaLista(Kontekst& kontekst, QWidget* rodzic = nullptr);
+
+    // Otwarcie strony: najbliższe święta ruchome, niedziele handlowe i powtórzenia od dziś,
+    // potem zapytanie z bieżącym filtrem.
+    void otworz() override;
+    // Ponowne zapytanie z bieżącym filtrem, szukaniem i kolejnością (np. po zapisie w edytorze).
+    void przeladuj();
+    // Zaznacza wiersz zdarzenia i przewija go na środek widocznych wierszy; false, gdy go nie ma.
+    bool CenterItem(qint64 id);
+    // Id zaznaczonego zdarzenia albo 0.
+    qint64 wybraneId() const;
+
+    QTableView* list;
+    ModelListy* model;
+    PanelFiltrowListy* filtry;
+    QPushButton* Pokaz;
+    QPushButton* Dodaj;
+    QPushButton* Edytuj;
+    QPushButton* Usun;
+    QMenu* PopupMenuLista;
+
+signals:
+    void pokazZadanie(qint64 id);
+    void dodajZadanie();
+    void edytujZadanie(qint64 id);
+    void usunZadanie(qint64 id);
+
+private:
+    using Akcja = std::function<void(ZapytanieListy&)>;
+    // Akcja filtra: zmiana stanu, kontrolki według stanu, zapytanie i wypełnienie listy.
+    void filtruj(const Akcja& akcja);
+    void wypelnij();
+    void pokazStan();
+    void polacz();
+    void zbudujMenu();
+    void listContextPopup(const QPoint& pozycja);
+    // Sygnał z id zaznaczonego wiersza; bez zaznaczenia nic.
+    void zWybranym(void (StronaLista::*sygnal)(qint64));
+
+    Kontekst& m_kontekst;
+    Ruchome m_ruchome;
+    Niedziele m_niedziele;
+    Cykle m_cykle;
+    ZapytanieListy m_zapytanie; // stan filtrów strony
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// Czarny ekran z godziną: bez ramki, nad wszystkimi oknami, na cały ekran.
+// Tworzony raz przy starcie; zamknięcie (licznik, Esc, "X") tylko go chowa.
+class OknoCzarnegoEkranu : public QWidget {
+    Q_OBJECT
+public:
+    explicit OknoCzarnegoEkranu(QWidget* rodzic = nullptr);
+
+    // Pokazanie w pełnej godzinie: "Godzina: 14:00". Zamknie je Timer2, uruchamiany przez takt.
+    void pokazGodzine(int godzina, int minuta);
+    // Próba z ustawień: "Godzina: 9:00" i własny licznik zamykania TimerCzarnySpr.
+    void pokazProbe(int godzina);
+
+    // Czas wyświetlania w ms (CzasEkran): od razu interwał Timer2.
+    void ustawCzasEkran(int ms);
+    int CzasEkran() const { return m_czasEkran; }
+
+    void Timer2Timer();
+    void TimerCzarnySprTimer();
+    void Label3Click();
+
+    QLabel* Label1; // godzina, na środku
+    QLabel* Label2; // "Klawisz ESC - wyjście"
+    QLabel* Label3; // "X" w prawym górnym rogu
+    QTimer Timer2;
+    QTimer TimerCzarnySpr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+private:
+    void pokaz(const QString& tekst);
+    void rozmiesc();
+
+    int m_czasEkran;
+};

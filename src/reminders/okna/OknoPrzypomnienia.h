@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/Straznik.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QTableWidget;
+class Sprawdzanie;
+class Ustawienia;
+class Zegar;
+struct WynikSprawdzenia;
+
+// Okno przypomnień: pokazuje linie sprawdzenia, koloruje rodzaje, otwiera szczegóły zdarzenia
+// z lupy i trzyma ciszę do końca dnia. Tworzone raz, zamknięcie tylko je chowa.
+class OknoPrzypomnienia : public QWidget {
+    Q_OBJECT
+public:
+    // lupa: obrazek "icons/lupa.png" z folderu programu; bez niego kolumna "Pokaż" zostaje pusta.
+    OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar, const QPixmap& lupa = {}, QWidget* rodzic = nullptr);
+
+    // Jedno sprawdzenie: okno chowane od razu, potem wynik (także gdy sprawdzenie rzuci błąd,
+    // pole ciszy pokazuje to, co zostało zapisane).
+    void sprawdzTeraz(Sprawdzanie& sprawdzanie);
+    void pokazWynik(const WynikSprawdzenia& wynik);
+
+    // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
+    void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
+
+    QTableWidget* StringGridKomunikat() const { return m_siatka; }
+    QCheckBox* NiePokazujDzisiaj() const { return m_cisza; }
+
+signals:
+    // Naciśnięta lupa wiersza: id zdarzenia do okna szczegółów.
+    void pokazZdarzenie(qint64 id);
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    void FormCreate();
+    void zbudujSiatke(const QPixmap& lupa);
+    void wypelnij(const WynikSprawdzenia& wynik);
+    void ustawRozmiar();
+    void odswiezCisze();
+    // Wiersz danych (nie nagłówek) z lupą pod punktem widoku siatki, albo -1.
+    int wierszLupy(const QPoint& punkt) const;
+
+    Ustawienia& m_ustawienia;
+    const Zegar& m_zegar;
+    QTableWidget* m_siatka;
+    QCheckBox* m_cisza;
+    Straznik m_straznik = [](const std::function<void()>& akcja) { akcja(); };
+};

@@ -1,0 +1,131 @@
+#include "settings/Zaopatrzenie.h"
+
+#include "core/Blad.h"
+#include "core/Zegar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+namespace Zaopatrzenie {
+
+namespace {
+
+constexpr int CZEKANIE_NA_BLOKADE_MS = 5000;
+
+} // namespace
+
+std::optional<QString> brakPlikuWymaganego(const Sciezki& sciezki) {
+    for (const auto* nazwa : {"baza.db", "lista.sql"}) {
+        const QString sciezka = sciezki.program(QString::fromLatin1(nazwa));
+        if (!QFileInfo::exists(sciezka)) {
+            return QStringLiteral("Brak pliku „%1” w folderze programu. Zainstaluj program ponownie.").arg(sciezka);
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList brakujacePlikiPomocnicze(const Sciezki& sciezki) {
+    QStringList komunikaty;
+    for (const auto* nazwa : {"lista2.sql", "icons/lupa.png"}) {
+        const QString sciezka = sciezki.program(QString::fromLatin1(nazwa));
+        if (!QFileInfo::exists(sciezka)) {
+            komunikaty.append(
+                QStringLiteral("Brak pliku „%1” w folderze programu. Program działa dalej bez niego; aby go "
+                               "przywrócić, zainstaluj program ponownie.")
+                    .arg(sciezka));
+        }
+    }
+    return komunikaty;
+}
+
+void utworzFolderDanych(const Sciezki& sciezki) {
+    QDir folder(sciezki.PathAppData);
+    if (folder.exists()) {
+        return;
+    }
+    // Na świeżym koncie nie ma jeszcze ~/.local/share: tworzymy też folder nadrzędny.
+    if (!QDir().mkpath(sciezki.PathAppData)) {
+        throw Blad(QStringLiteral("Nie można utworzyć folderu danych „%1”.").arg(sciezki.PathAppData));
+    }
+}
+
+void kopiujJesliBrak(const Sciezki& sciezki, const QString& nazwa) {
+    const QString cel = sciezki.dane(nazwa);
+    if (!QFileInfo::exists(cel)) {
+        QFile::copy(sciezki.program(nazwa), cel);
+    }
+}
+
+PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa) {
+    kopiujJesliBrak(sciezki, nazwa);
+    if (!QFileInfo::exists(sciezki.dane(nazwa))) {
+        return {};
+    }
+    return PlikListy::wczytaj(sciezki.dane(nazwa));
+}
+
+BadanieBazy zbadajBaze(const QString& sciezka) {
+    try {
+        // Czekanie jak przy zwykłej pracy: baza zajęta przez inny proces nie jest uszkodzona.
+        SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READONLY, CZEKANIE_NA_BLOKADE_MS);
+        SQLite::Statement zapytanie(baza, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lumo'");
+        const bool jestLumo = zapytanie.executeStep() && zapytanie.getColumn(0).getInt() == 1;
+        return {jestLumo ? StanBazy::Dobra : StanBazy::Uszkodzona, {}};
+    } catch (const SQLite::Exception& e) {
+        const int kod = e.getErrorCode() & 0xFF;
+        const QString powod = QString::fromUtf8(e.what());
+        // Tylko o tym, co SQLite uznał za nie-bazę albo uszkodzenie, wiemy, że nie da się z tym pracować.
+        return {kod == SQLITE_NOTADB || kod == SQLITE_CORRUPT ? StanBazy::Uszkodzona : StanBazy::Niedostepna, powod};
+    }
+}
+
+bool jestBazaProgramu(const QString& sciezka) {
+    return zbadajBaze(sciezka).stan == StanBazy::Dobra;
+}
+
+std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& zegar) {
+    const QString sciezka = sciezki.dane(QStringLiteral("baza.db"));
+    if (!QFileInfo::exists(sciezka)) {
+        return std::nullopt;
+    }
+    const BadanieBazy badanie = zbadajBaze(sciezka);
+    if (badanie.stan == StanBazy::Dobra) {
+        return std::nullopt;
+    }
+    if (badanie.stan == StanBazy::Niedostepna) {
+        return QStringLiteral("Nie można sprawdzić bazy danych „%1” (%2). Plik zostaje na swoim miejscu; jeśli "
+                              "używa go inny program, zamknij go i uruchom Kalendarz & Notulnik ponownie.")
+            .arg(sciezka, badanie.powod);
+    }
+    const QString odsunieta = sciezki.dane(
+        QStringLiteral("baza-uszkodzona-%1.db").arg(zegar.teraz().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))));
+    if (!QFile::rename(sciezka, odsunieta)) {
+        throw Blad(
+            QStringLiteral("Plik „%1” nie jest czytelną bazą danych programu i nie można go przenieść w bezpieczne "
+                           "miejsce. Sprawdź prawa dostępu do folderu danych.")
+                .arg(sciezka));
+    }
+    return QStringLiteral("Plik „%1” nie jest czytelną bazą danych programu. Przeniesiono go do „%2”, a program "
+                          "zaczyna z nową bazą.")
+        .arg(sciezka, odsunieta);
+}
+
+Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
+    Wynik wynik;
+    wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
+    utworzFolderDanych(sciezki);
+    wynik.wybraneGodziny = zaladujListe(sciezki, QStringLiteral("list_godz.dan"));
+    wynik.oferowaneGodziny = zaladujListe(sciezki, QStringLiteral("combo_godz.dan"));
+    kopiujJesliBrak(sciezki, QStringLiteral("ustawienia.ini"));
+    if (auto komunikat = odsunUszkodzonaBaze(sciezki, zegar)) {
+        wynik.komunikaty.append(*komunikat);
+    }
+    kopiujJesliBrak(sciezki, QStringLiteral("baza.db"));
+    return wynik;
+}
+
+} // namespace Zaopatrzenie

@@ -1,8 +1,0 @@
-#include "store/Kasowanie.h"
-
-#include "store/Zapytanie.h"
-
-void usunWpisyUzytkownika(Zapytanie& baza) {
-    baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" or rodzaj=\"Urodziny\" or "
-                                "rodzaj=\"Imieniny\" or rodzaj=\"Rocznice\" "));
-}

@@ -1,0 +1,406 @@
+#include "Migawka.h"
+#include "SrodowiskoBazy.h"
+#include "ZipReczny.h"
+#include "core/Blad.h"
+#include "events/Kasowanie.h"
+#include "backup/KopiaZapasowa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <zip.h>
+
+namespace {
+
+struct WpisArchiwum {
+    QString nazwa;
+    QByteArray tresc;
+    int metoda;
+    QDateTime zmieniony;
+};
+
+// Archiwum przeczytane libzip, niezależnie od kodu programu.
+QList<WpisArchiwum> przeczytaj(const QString& plik) {
+    int kod = 0;
+    zip_t* z = zip_open(QFile::encodeName(plik).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod);
+    if (!z) {
+        return {};
+    }
+    QList<WpisArchiwum> wynik;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, zip_uint64_t(i), 0, &st);
+        QByteArray tresc(qsizetype(st.size), Qt::Uninitialized);
+        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
+        const zip_int64_t n = zip_fread(f, tresc.data(), st.size);
+        zip_fclose(f);
+        tresc.truncate(qsizetype(qMax<zip_int64_t>(n, 0)));
+        wynik.append({QString::fromUtf8(st.name), tresc, int(st.comp_method), QDateTime::fromSecsSinceEpoch(st.mtime)});
+    }
+    zip_discard(z);
+    return wynik;
+}
+
+QString komunikatBledu(const std::function<void()>& akcja) {
+    try {
+        akcja();
+    } catch (const Blad& b) {
+        return b.tekst();
+    }
+    return {};
+}
+
+int liczbaZdarzen(const QString& plikBazy) {
+    SQLite::Database baza(plikBazy.toStdString(), SQLite::OPEN_READWRITE);
+    return baza.execAndGet("SELECT count(*) FROM lumo").getInt();
+}
+
+// Pliki użytkownika ze wszystkim, czym różnią się od startowych: wpisy w bazie, ustawienie, godziny, opisy.
+void wypelnijDane(SrodowiskoBazy& s) {
+    s.dodaj(QStringLiteral("Urodziny Zosi"), QStringLiteral("2026-09-01"), QStringLiteral("Urodziny"));
+    s.dodaj(QStringLiteral("Dentysta żółć"), QStringLiteral("2026-10-02"));
+    const Sciezki& p = s.magazyn.sciezki;
+    zapiszPlik(p.dane(QStringLiteral("opisy.dan")), "Zakupy\r\nŻółty ser\r\n");
+    zapiszPlik(p.dane(QStringLiteral("list_godz.dan")), "\xEF\xBB\xBF"
+                                                        "08:00\r\n20:00\r\n");
+    zapiszPlik(p.dane(QStringLiteral("combo_godz.dan")), "08:00\r\n12:00\r\n20:00");
+    QFile ini(p.dane(QStringLiteral("ustawienia.ini")));
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\r\n; dopisek testu\r\n");
+}
+
+QMap<QString, QByteArray> plikiKopii(const Sciezki& s) {
+    QMap<QString, QByteArray> wynik;
+    for (const QString& n : KopiaZapasowa::pliki()) {
+        wynik.insert(n, czytajPlik(s.dane(n)));
+    }
+    return wynik;
+}
+
+} // namespace
+
+// Kopia zapasowa na prawdziwych plikach: archiwum czytane libzip, unzip i Pythonem; import wrogich
+// i zepsutych archiwów nie zmienia folderu danych ani o bajt.
+class TestKopiaZapasowa : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SrodowiskoBazy> m_s;
+    std::unique_ptr<QTemporaryDir> m_cel;
+
+    const Sciezki& sciezki() const { return m_s->magazyn.sciezki; }
+    QString cel(const QString& nazwa) const { return m_cel->filePath(nazwa); }
+    QString eksportuj(const QString& nazwa = QStringLiteral("kopia")) {
+        const QString plik = KopiaZapasowa::celEksportu(cel(nazwa));
+        KopiaZapasowa::eksportuj(sciezki(), plik);
+        return plik;
+    }
+    QString zapiszArchiwum(const QByteArray& bajty) {
+        const QString plik = cel(QStringLiteral("reczne.prz"));
+        zapiszPlik(plik, bajty);
+        return plik;
+    }
+
+private slots:
+    void init() {
+        m_s = std::make_unique<SrodowiskoBazy>();
+        m_cel = std::make_unique<QTemporaryDir>();
+        wypelnijDane(*m_s);
+    }
+    void cleanup() {
+        m_s.reset();
+        m_cel.reset();
+    }
+
+    void nazwy_celu_i_propozycji() {
+        QCOMPARE(KopiaZapasowa::celEksportu(QStringLiteral("/k/kopia")), QStringLiteral("/k/kopia.prz"));
+        QCOMPARE(KopiaZapasowa::celEksportu(QStringLiteral("/k/kopia.prz")), QStringLiteral("/k/kopia.prz.prz"));
+        QCOMPARE(KopiaZapasowa::proponowanaNazwa(QDate(2026, 8, 27)),
+                 QStringLiteral("Notulnik Kopia Zapasowa 27.08.2026"));
+    }
+
+    void eksport_piec_wpisow_czytelnych_dla_innych_narzedzi() {
+        const QString plik = eksportuj();
+        QCOMPARE(QFileInfo(plik).fileName(), QStringLiteral("kopia.prz"));
+        // Obok archiwum nie zostaje nic (plik tymczasowy zmienił nazwę).
+        QCOMPARE(QDir(m_cel->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kopia.prz")});
+
+        const QList<WpisArchiwum> wpisy = przeczytaj(plik);
+        QStringList nazwy;
+        for (const WpisArchiwum& w : wpisy) {
+            nazwy.append(w.nazwa);
+            QCOMPARE(w.metoda, ZIP_CM_DEFLATE);
+            QCOMPARE(w.tresc, czytajPlik(sciezki().dane(w.nazwa)));
+            // Czas DOS ma dwie sekundy dokładności.
+            QVERIFY2(qAbs(w.zmieniony.secsTo(QFileInfo(sciezki().dane(w.nazwa)).lastModified())) <= 2,
+                     qPrintable(w.nazwa));
+        }
+        QCOMPARE(nazwy, KopiaZapasowa::pliki());
+
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), plik});
+        QVERIFY(unzip.waitForFinished());
+        QVERIFY2(unzip.exitCode() == 0, unzip.readAllStandardOutput().constData());
+
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty()) {
+            QSKIP("brak python3: archiwum sprawdzone tylko libzip i unzip");
+        }
+        QProcess py;
+        py.start(python,
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json,sys,zipfile\n"
+                                 "z=zipfile.ZipFile(sys.argv[1])\n"
+                                 "print(json.dumps([z.testzip()]+[[i.filename,i.compress_type,i.flag_bits&0x800]"
+                                 " for i in z.infolist()]))"),
+                  plik});
+        QVERIFY(py.waitForFinished());
+        const QJsonArray wynik = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+        QVERIFY2(wynik.size() == 6, py.readAllStandardError().constData());
+        QVERIFY(wynik[0].isNull()); // testzip: żaden wpis nie ma złej sumy
+        for (int i = 0; i < 5; ++i) {
+            const QJsonArray w = wynik[i + 1].toArray();
+            QCOMPARE(w[0].toString(), KopiaZapasowa::pliki()[i]);
+            QCOMPARE(w[1].toInt(), 8);
+            QCOMPARE(w[2].toInt(), 0x800); // nazwa w UTF-8, z flagą kodowania
+        }
+    }
+
+    void baza_w_archiwum_cala_mimo_wal_data() {
+        QTest::addColumn<bool>("otwarteZapytanie");
+        QTest::newRow("WAL bez czytelnika") << false;
+        QTest::newRow("WAL z otwartym zapytaniem") << true;
+    }
+    void baza_w_archiwum_cala_mimo_wal() {
+        QFETCH(bool, otwarteZapytanie);
+        const QString baza = sciezki().dane(QStringLiteral("baza.db"));
+        m_s->magazyn.baza.zamknij();
+        SQLite::Database inne(baza.toStdString(), SQLite::OPEN_READWRITE);
+        inne.exec("PRAGMA journal_mode=WAL");
+        inne.exec("PRAGMA wal_autocheckpoint=0");
+        inne.exec("CREATE TABLE wal_proba(x)");
+        inne.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500) "
+                  "INSERT INTO wal_proba SELECT i FROM n");
+        QVERIFY(QFileInfo(baza + QStringLiteral("-wal")).size() > 0);
+        std::unique_ptr<SQLite::Statement> zapytanie;
+        if (otwarteZapytanie) {
+            zapytanie = std::make_unique<SQLite::Statement>(inne, "SELECT x FROM wal_proba");
+            QVERIFY(zapytanie->executeStep());
+        }
+
+        const QString plik = eksportuj();
+        const QString rozpakowana = cel(QStringLiteral("z-archiwum.db"));
+        for (const WpisArchiwum& w : przeczytaj(plik)) {
+            if (w.nazwa == QStringLiteral("baza.db")) {
+                zapiszPlik(rozpakowana, w.tresc);
+            }
+        }
+        SQLite::Database kopia(rozpakowana.toStdString(), SQLite::OPEN_READWRITE);
+        QCOMPARE(kopia.execAndGet("SELECT count(*) FROM wal_proba").getInt(), 500);
+        QCOMPARE(QString::fromStdString(kopia.execAndGet("PRAGMA integrity_check").getString()), QStringLiteral("ok"));
+    }
+
+    void eksport_z_bledem_nie_zostawia_nic_data() {
+        QTest::addColumn<QString>("przypadek");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("brak pliku danych") << "brak"
+                                           << "Brak pliku „opisy.dan”";
+        QTest::newRow("folder bez prawa zapisu") << "folder"
+                                                 << "Nie można zapisać kopii zapasowej";
+        QTest::newRow("brak pliku przy istniejącym archiwum") << "nadpisanie"
+                                                              << "Brak pliku „opisy.dan”";
+    }
+    void eksport_z_bledem_nie_zostawia_nic() {
+        QFETCH(QString, przypadek);
+        QFETCH(QString, fragment);
+        QString plik = KopiaZapasowa::celEksportu(cel(QStringLiteral("kopia")));
+        if (przypadek == QStringLiteral("folder")) {
+            // Testy działają jako root, więc brak prawa zapisu udaje plik w miejscu folderu.
+            zapiszPlik(cel(QStringLiteral("nie-folder")), "zwykły plik");
+            plik = cel(QStringLiteral("nie-folder/kopia.prz"));
+        } else {
+            QFile::remove(sciezki().dane(QStringLiteral("opisy.dan")));
+        }
+        if (przypadek == QStringLiteral("nadpisanie")) {
+            zapiszPlik(plik, "wcześniejsze archiwum");
+        }
+        const auto przed = migawka(m_cel->path());
+        const QString komunikat = komunikatBledu([&] { KopiaZapasowa::eksportuj(sciezki(), plik); });
+        QVERIFY2(komunikat.contains(fragment), qPrintable(komunikat));
+        QCOMPARE(migawka(m_cel->path()), przed);
+    }
+
+    // Bez modułu archiwów (albo z zepsutym) eksport i import kończą się polskim komunikatem
+    // i niczego nie zmieniają: ani folderu danych, ani folderu z kopiami.
+    void bez_modulu_zip_komunikat_i_nic_nie_ginie_data() {
+        QTest::addColumn<QByteArray>("modul"); // pusty: brak pliku modułu
+        QTest::newRow("brak modułu") << QByteArray();
+        QTest::newRow("moduł nie jest biblioteką") << QByteArray("to nie jest biblioteka\n");
+    }
+    void bez_modulu_zip_komunikat_i_nic_nie_ginie() {
+        QFETCH(QByteArray, modul);
+        // Archiwum bez modułu programu: moduł raz załadowany z tej ścieżki zostałby w procesie.
+        const QString archiwum = zapiszArchiwum(zipReczny({wpisReczny("opisy.dan", "Nowy opis\r\n")}));
+        const QString moduly = sciezki().program(QStringLiteral("moduly"));
+        QVERIFY(QFile::remove(moduly));
+        if (!modul.isEmpty()) {
+            QVERIFY(QDir().mkpath(moduly));
+            zapiszPlik(moduly + QStringLiteral("/zip.so"), modul);
+        }
+        const auto dane = migawka(sciezki().PathAppData);
+        const auto kopie = migawka(m_cel->path());
+
+        const QString eksport = komunikatBledu([&] { eksportuj(); });
+        QVERIFY2(eksport.startsWith(QStringLiteral("Nie można przygotować archiwum: ")), qPrintable(eksport));
+        const QString import = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, archiwum); });
+        QVERIFY2(import.startsWith(QStringLiteral("Nie zaimportowano kopii zapasowej z pliku „reczne.prz”: ")),
+                 qPrintable(import));
+        for (const QString& komunikat : {eksport, import}) {
+            QVERIFY2(komunikat.contains(QStringLiteral("modułu archiwów ZIP „") + moduly + QStringLiteral("/zip.so”")),
+                     qPrintable(komunikat));
+            QVERIFY2(komunikat.contains(QStringLiteral("zainstaluj program ponownie")), qPrintable(komunikat));
+        }
+        QCOMPARE(migawka(sciezki().PathAppData), dane);
+        QCOMPARE(migawka(m_cel->path()), kopie);
+    }
+
+    void eksport_zaimportowany_odtwarza_piec_plikow() {
+        const auto oryginal = plikiKopii(sciezki());
+        const int zdarzenia = liczbaZdarzen(sciezki().dane(QStringLiteral("baza.db")));
+        const QString plik = eksportuj();
+
+        // Wszystko po eksporcie zmienione: import ma przywrócić stan z archiwum.
+        usunWpisyUzytkownika(m_s->magazyn.zapytania);
+        for (const QString& n : KopiaZapasowa::pliki()) {
+            if (n != QStringLiteral("baza.db")) {
+                zapiszPlik(sciezki().dane(n), "zmienione po eksporcie\n");
+            }
+        }
+        QVERIFY(plikiKopii(sciezki()) != oryginal);
+
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        const auto po = plikiKopii(sciezki());
+        for (const QString& n : KopiaZapasowa::pliki()) {
+            QVERIFY2(po[n] == oryginal[n], qPrintable(n));
+        }
+        // Połączenie programu otwiera się na zaimportowanej bazie; folder tymczasowy zniknął.
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT count(*) FROM lumo")), QStringList{QString::number(zdarzenia)});
+        QCOMPARE(QDir(sciezki().PathAppData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 5);
+    }
+
+    void import_usuwa_przeszle_jednorazowe_przypomnienia() {
+        m_s->zegar.ustaw(chwila(QStringLiteral("2026-08-27 10:00:00")));
+        m_s->dodaj(QStringLiteral("minione jednorazowe"), QStringLiteral("2026-08-26"), QStringLiteral("Przypomnienie"),
+                   QStringLiteral("tak"));
+        m_s->dodaj(QStringLiteral("dzisiejsze jednorazowe"), QStringLiteral("2026-08-27"),
+                   QStringLiteral("Przypomnienie"), QStringLiteral("tak"));
+        m_s->dodaj(QStringLiteral("minione stałe"), QStringLiteral("2026-08-20"));
+        const QString plik = eksportuj();
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT opis FROM lumo WHERE opis LIKE '%jednorazowe' OR opis LIKE "
+                                             "'minione%' ORDER BY opis")),
+                 (QStringList{QStringLiteral("dzisiejsze jednorazowe"), QStringLiteral("minione stałe")}));
+    }
+
+    void archiwum_bez_bazy_podmienia_tylko_swoje_pliki() {
+        const auto przed = migawka(sciezki().PathAppData);
+        const QString plik = zapiszArchiwum(zipReczny({wpisReczny("opisy.dan", "Nowy opis\r\n"),
+                                                       wpisReczny("ustawienia.ini", "[Main]\r\nbaza_=baza_1\r\n"),
+                                                       wpisReczny("obcy.txt", "nie rozpakowywać")}));
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        auto oczekiwane = przed;
+        oczekiwane[QStringLiteral("opisy.dan")] = "Nowy opis\r\n";
+        oczekiwane[QStringLiteral("ustawienia.ini")] = "[Main]\r\nbaza_=baza_1\r\n";
+        QCOMPARE(migawka(sciezki().PathAppData), oczekiwane);
+    }
+
+    void wrogie_i_zepsute_archiwa_niczego_nie_zmieniaja_data() {
+        QTest::addColumn<QByteArray>("archiwum");
+        QTest::addColumn<QString>("fragment");
+
+        const QByteArray bazaStartowa = czytajPlik(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/baza.db"));
+        QByteArray uszkodzona = bazaStartowa;
+        // Środek pliku (strony tabel i indeksów) zamazany: nagłówek i schemat zostają czytelne.
+        for (qsizetype i = 4096 + 16; i < uszkodzona.size() - 4096; i += 7) {
+            uszkodzona[i] = char(0xA5);
+        }
+        QByteArray bezLumo;
+        {
+            QTemporaryDir t;
+            const QString p = t.filePath(QStringLiteral("x.db"));
+            SQLite::Database d(p.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            d.exec("CREATE TABLE inna(x)");
+            bezLumo = czytajPlik(p);
+        }
+        const WpisReczny opisy = wpisReczny("opisy.dan", "Wrogi opis\r\n");
+        const QByteArray dobre = zipReczny({opisy, wpisReczny("baza.db", bazaStartowa)});
+        WpisReczny zlaSuma = opisy;
+        zlaSuma.crc ^= 1;
+        QList<WpisReczny> wiele;
+        for (int i = 0; i < 65; ++i) {
+            wiele.append(wpisReczny(QByteArray("inny") + QByteArray::number(i), "x"));
+        }
+        // Bomba: każdy wpis to 64 MiB zer w kilkudziesięciu kilobajtach; siedemnaście to ponad 1 GiB.
+        const WpisReczny zera = wpisReczny("zera", QByteArray(64 << 20, '\0'));
+        QList<WpisReczny> bomba;
+        QList<WpisReczny> bombaKlamliwa;
+        for (int i = 0; i < 17; ++i) {
+            bomba.append(zera);
+            bomba.last().nazwa = "zera" + QByteArray::number(i);
+            bombaKlamliwa.append(bomba.last());
+            bombaKlamliwa.last().rozmiar = 10; // zadeklarowany rozmiar kłamie
+        }
+
+        QTest::newRow("nie zip") << QByteArray("To jest zwykły tekst, nie archiwum.\n") << "to nie jest archiwum ZIP";
+        QTest::newRow("pusty plik") << QByteArray() << "to nie jest archiwum ZIP";
+        QTest::newRow("ucięte archiwum") << dobre.left(dobre.size() / 2) << "to nie jest archiwum ZIP";
+        QTest::newRow("wpis z ..") << zipReczny({opisy, wpisReczny("../opisy.dan", "poza")}) << "(„..”)";
+        QTest::newRow("wpis bezwzględny")
+            << zipReczny({wpisReczny("/tmp/notulnik-wrogi.dan", "poza")}) << "nazwę bezwzględną";
+        QTest::newRow("wpis z literą dysku") << zipReczny({wpisReczny("C:opisy.dan", "poza")}) << "literę dysku";
+        QTest::newRow("wpis z folderem") << zipReczny({opisy, wpisReczny("podfolder/opisy.dan", "x")})
+                                         << "zawiera folder";
+        QTest::newRow("sam folder") << zipReczny({wpisReczny("podfolder/", "", S_IFDIR | 0755)}) << "zawiera folder";
+        QTest::newRow("dowiązanie") << zipReczny({wpisReczny("opisy.dan", "/etc/passwd", S_IFLNK | 0777)})
+                                    << "jest dowiązaniem";
+        QTest::newRow("zdublowane nazwy") << zipReczny({opisy, wpisReczny("opisy.dan", "drugi\r\n")}) << "powt";
+        QTest::newRow("ponad 64 wpisy") << zipReczny(wiele) << "ma 65 wpisów";
+        QTest::newRow("bomba") << zipReczny(bomba) << "więcej niż 1024 MiB";
+        QTest::newRow("bomba z zaniżonym rozmiarem") << zipReczny(bombaKlamliwa) << "więcej niż 1024 MiB";
+        QTest::newRow("zła suma kontrolna")
+            << zipReczny({zlaSuma, wpisReczny("baza.db", bazaStartowa)}) << "nie da się przeczytać";
+        QTest::newRow("baza.db tekstem") << zipReczny({opisy, wpisReczny("baza.db", QByteArray(4096, 'x'))})
+                                         << "nie jest poprawną bazą danych";
+        QTest::newRow("baza.db bez lumo") << zipReczny({wpisReczny("baza.db", bezLumo)}) << "nie ma tabeli zdarzeń";
+        QTest::newRow("uszkodzona baza.db") << zipReczny({opisy, wpisReczny("baza.db", uszkodzona)}) << "baza.db";
+        QTest::newRow("ustawienia binarne")
+            << zipReczny({wpisReczny("ustawienia.ini", QByteArray("[Main]\0\x01", 8))}) << "nie jest plikiem tekstowym";
+    }
+    void wrogie_i_zepsute_archiwa_niczego_nie_zmieniaja() {
+        QFETCH(QByteArray, archiwum);
+        QFETCH(QString, fragment);
+        const QString plik = zapiszArchiwum(archiwum);
+        const auto przed = migawka(sciezki().PathAppData);
+        const auto obok = migawka(QFileInfo(sciezki().PathAppData).path());
+        const QString komunikat = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, plik); });
+        QVERIFY2(komunikat.startsWith(QStringLiteral("Nie zaimportowano kopii zapasowej z pliku „reczne.prz”: ")),
+                 qPrintable(komunikat));
+        QVERIFY2(komunikat.contains(fragment), qPrintable(komunikat));
+        QCOMPARE(migawka(sciezki().PathAppData), przed);
+        QCOMPARE(migawka(QFileInfo(sciezki().PathAppData).path()), obok);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/notulnik-wrogi.dan")));
+        // Program dalej pracuje na swojej bazie.
+        QVERIFY(!m_s->kolumna(QStringLiteral("SELECT opis FROM lumo WHERE opis='Urodziny Zosi'")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKopiaZapasowa)
+#include "tst_kopia_zapasowa.moc"

@@ -1,0 +1,404 @@
+#include "OknoTestowe.h"
+#include "gui/Wyglad.h"
+#include "events/KoloryRodzajow.h"
+#include "calendar/okna/MenuZdarzen.h"
+#include "calendar/okna/PanelDnia.h"
+#include "calendar/okna/SiatkaDnia.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+// Strona "Kalendarz" na prawdziwej bazie: start na dzisiejszym dniu, nawigacja po miesiącach i latach
+// z przeliczaniem wierszy pochodnych, wpisywanie roku, menu kontekstowe, akcje na zdarzeniach dnia
+// i błąd bazy, po którym strona dalej działa.
+namespace {
+
+// Okno testowe ze stroną po krokach startu okna głównego.
+struct Kalendarz : OknoTestowe {
+    std::unique_ptr<StronaKalendarz> strona;
+
+    explicit Kalendarz(const QDate& dzis) { zegar.ustaw(QDateTime(dzis, QTime(12, 0))); }
+
+    // Strona dopiero po wpisach testu: start od razu liczy paski.
+    StronaKalendarz& otworz() {
+        strona = std::make_unique<StronaKalendarz>(kontekst);
+        strona->resize(780, 560);
+        strona->show();
+        strona->rok_eChange();
+        strona->ustawnadzisiaj();
+        return *strona;
+    }
+
+    qint64 wpis(const QString& opis, const QString& data, QLatin1String rodzaj, const QString& usun = {}) {
+        Zdarzenie z = Zdarzenie::wDniu(opis, rodzaj, QDate::fromString(data, Qt::ISODate));
+        z.usun = usun;
+        z.przyp = Przyp::Tak;
+        return magazyn.zdarzenia.dodaj(z);
+    }
+
+    QString rokPochodnych(const char* warunek) {
+        const QStringList lata =
+            kolumna(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE ") + QLatin1String(warunek));
+        return lata.join(QLatin1Char(','));
+    }
+    QStringList kolumna(const QString& sql) {
+        magazyn.zapytania.otworz(sql);
+        QStringList wynik;
+        for (int i = 0; i < magazyn.zapytania.liczbaWierszy(); ++i) {
+            wynik.append(magazyn.zapytania.wartosc(i, 0).toString());
+        }
+        return wynik;
+    }
+
+    // Komórka dnia w rozłożonym miesiącu jako (kolumna, wiersz).
+    QPoint komorka(const QString& dzien) const {
+        for (int w = 1; w < SiatkaMiesiaca::WIERSZE; ++w) {
+            for (int c = 0; c < SiatkaMiesiaca::KOLUMNY; ++c) {
+                if (strona->LumoKalendarz->komorka(c, w) == dzien) {
+                    return {c, w};
+                }
+            }
+        }
+        return {-1, -1};
+    }
+    void kliknijDzien(const QString& dzien) {
+        const QPoint k = komorka(dzien);
+        SiatkaMiesiaca* s = strona->LumoKalendarz;
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(s->model()->index(k.y(), k.x())).center());
+    }
+    void prawyKlik(int kolumna, int wiersz) {
+        SiatkaMiesiaca* s = strona->LumoKalendarz;
+        const QPoint srodek = s->visualRect(s->model()->index(wiersz, kolumna)).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, srodek, s->viewport()->mapToGlobal(srodek));
+        QApplication::sendEvent(s->viewport(), &e);
+    }
+    // Kolory pasków dnia w kolejności dodania.
+    QList<KolorBGR> paski(const QString& dzien) const {
+        QList<KolorBGR> wynik;
+        for (const TDzien& d : strona->LumoKalendarz->Tab) {
+            if (d.Dzien == dzien) {
+                wynik.append(d.Kolor);
+            }
+        }
+        return wynik;
+    }
+    void wybierzMiesiac(int miesiac) {
+        strona->miesiac_e->setCurrentIndex(miesiac - 1);
+        emit strona->miesiac_e->activated(miesiac - 1);
+    }
+    void zrzut(const QString& nazwa) const { QVERIFY(strona->grab().save(QStringLiteral("/tmp/%1.png").arg(nazwa))); }
+};
+
+} // namespace
+
+class TestStronaKalendarz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Wyglad::zastosuj(*qApp); }
+
+    void start_pokazuje_dzisiejszy_dzien_i_przelicza_rok() {
+        Kalendarz o(QDate(2025, 6, 15));
+        o.wpis(QStringLiteral("Ala"), QStringLiteral("1990-06-15"), Rodzaj::Urodziny);
+        o.wpis(QStringLiteral("Czynsz"), QStringLiteral("2025-06-10"), Rodzaj::Przypomnienie, Usun::CoMiesiac);
+        StronaKalendarz& s = o.otworz();
+        QCOMPARE(s.rok(), 2025);
+        QCOMPARE(s.miesiac(), 6);
+        QCOMPARE(s.rok_e->value(), 2025);
+        QCOMPARE(s.miesiac_e->currentText(), QStringLiteral("Czerwiec"));
+        QCOMPARE(s.wybranyDzien(), QDate(2025, 6, 15));
+        QCOMPARE(s.panel->LabelDni->text(), QStringLiteral("Dzisiaj"));
+        QCOMPARE(s.panel->Labeldata->text(), QStringLiteral("15 Czerwiec 2025"));
+        QCOMPARE(s.panel->Labeldzien->text(), QStringLiteral("Niedziela"));
+        QCOMPARE(s.panel->znak->text(), QStringLiteral("Znak zodiaku: Bliźnięta"));
+        QVERIFY(!s.panel->LabelImieniny->text().isEmpty());
+        QCOMPARE(s.listagrid->liczbaZdarzen(), 1);
+        QCOMPARE(s.listagrid->model().index(0, ModelDnia::Rodzaj).data().toString(), QStringLiteral("Urodziny (35)"));
+        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(0));
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2025"));
+        QCOMPARE(o.rokPochodnych("rodzaj = 'niedziela handlowa'"), QStringLiteral("2025"));
+        // Powtórzenie miesięczne wygenerowane dla roku kalendarza ma swój pasek.
+        QCOMPARE(o.paski(QStringLiteral("10")), QList<KolorBGR>{KoloryRodzajow::Przypomnienie});
+        QVERIFY(o.wiadomosci.pokazane().isEmpty());
+        o.zrzut(QStringLiteral("kalendarz_dzisiaj"));
+    }
+
+    void uklad_miesiaca_data() {
+        QTest::addColumn<int>("miesiac");
+        QTest::addColumn<QPoint>("pierwszy");
+        QTest::addColumn<QPoint>("ostatni");
+        QTest::addColumn<QString>("ostatniDzien");
+        // Luty 2021 zaczyna się w poniedziałek i mieści w czterech tygodniach; sierpień od niedzieli.
+        QTest::newRow("luty 2021") << 2 << QPoint(0, 1) << QPoint(6, 4) << QStringLiteral("28");
+        QTest::newRow("sierpień 2021") << 8 << QPoint(6, 1) << QPoint(1, 6) << QStringLiteral("31");
+    }
+
+    void uklad_miesiaca() {
+        QFETCH(int, miesiac);
+        QFETCH(QPoint, pierwszy);
+        QFETCH(QPoint, ostatni);
+        QFETCH(QString, ostatniDzien);
+        Kalendarz o(QDate(2025, 6, 15));
+        StronaKalendarz& s = o.otworz();
+        s.rok_e->setValue(2021);
+        o.wybierzMiesiac(miesiac);
+        QCOMPARE(o.komorka(QStringLiteral("1")), pierwszy);
+        QCOMPARE(o.komorka(ostatniDzien), ostatni);
+        int dni = 0;
+        for (int w = 1; w < SiatkaMiesiaca::WIERSZE; ++w) {
+            for (int c = 0; c < SiatkaMiesiaca::KOLUMNY; ++c) {
+                dni += s.LumoKalendarz->komorka(c, w).isEmpty() ? 0 : 1;
+            }
+        }
+        QCOMPARE(dni, ostatniDzien.toInt());
+        // Nie bieżący miesiąc: zaznaczony pierwszy dzień.
+        QCOMPARE(s.wybranyDzien(), QDate(2021, miesiac, 1));
+    }
+
+    void strzalki_przechodza_przez_granice_roku_data() {
+        QTest::addColumn<QDate>("dzis");
+        QTest::addColumn<bool>("wstecz");
+        QTest::addColumn<QDate>("wybrany");
+        QTest::newRow("styczeń wstecz do grudnia") << QDate(2025, 1, 15) << true << QDate(2024, 12, 1);
+        QTest::newRow("grudzień naprzód do stycznia") << QDate(2025, 12, 15) << false << QDate(2026, 1, 1);
+    }
+
+    void strzalki_przechodza_przez_granice_roku() {
+        QFETCH(QDate, dzis);
+        QFETCH(bool, wstecz);
+        QFETCH(QDate, wybrany);
+        Kalendarz o(dzis);
+        StronaKalendarz& s = o.otworz();
+        (wstecz ? s.lewo : s.prawo)->click();
+        QCOMPARE(s.rok(), wybrany.year());
+        QCOMPARE(s.rok_e->value(), wybrany.year());
+        QCOMPARE(s.miesiac(), wybrany.month());
+        QCOMPARE(s.wybranyDzien(), wybrany);
+        const QString rok = QString::number(wybrany.year());
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), rok);
+        QCOMPARE(o.rokPochodnych("rodzaj = 'niedziela handlowa'"), rok);
+
+        // Z powrotem w bieżącym miesiącu zaznaczony jest dzisiejszy dzień.
+        (wstecz ? s.prawo : s.lewo)->click();
+        QCOMPARE(s.wybranyDzien(), dzis);
+        QCOMPARE(s.panel->LabelDni->text(), QStringLiteral("Dzisiaj"));
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QString::number(dzis.year()));
+    }
+
+    void wpisany_rok_dziala_dopiero_w_zakresie() {
+        Kalendarz o(QDate(2025, 6, 15));
+        StronaKalendarz& s = o.otworz();
+        o.wybierzMiesiac(4);
+        const QList<KolorBGR> palmowa{KoloryRodzajow::Wazny, KoloryRodzajow::NiedzielaHandlowa};
+        QCOMPARE(o.paski(QStringLiteral("13")), palmowa);
+
+        s.rok_e->setFocus();
+        s.rok_e->selectAll();
+        QTest::keyClicks(s.rok_e, QStringLiteral("20"));
+        QCOMPARE(s.rok(), 2025);
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2025"));
+        QCOMPARE(s.wybranyDzien(), QDate(2025, 4, 1));
+
+        QTest::keyClicks(s.rok_e, QStringLiteral("30"));
+        QCOMPARE(s.rok(), 2030);
+        QCOMPARE(s.miesiac(), 4);
+        QCOMPARE(s.wybranyDzien(), QDate(2030, 4, 1));
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2030"));
+        QCOMPARE(o.rokPochodnych("rodzaj = 'niedziela handlowa'"), QStringLiteral("2030"));
+        // Niedziela Palmowa 2030 wypada 14 kwietnia.
+        QCOMPARE(o.paski(QStringLiteral("14")), palmowa);
+        QCOMPARE(o.paski(QStringLiteral("13")), QList<KolorBGR>{});
+
+        // Rok spoza zakresu przeliczania zostaje w polu i niczego nie zmienia.
+        s.rok_e->selectAll();
+        QTest::keyClicks(s.rok_e, QStringLiteral("1500"));
+        QCOMPARE(s.rok_e->value(), 1500);
+        QCOMPARE(s.rok(), 2030);
+        QCOMPARE(s.LumoKalendarz->GRok, 2030);
+        QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2030"));
+        QVERIFY(o.wiadomosci.pokazane().isEmpty());
+    }
+
+    void prawy_klik_na_miesiacu() {
+        Kalendarz o(QDate(2025, 6, 15));
+        o.wpis(QStringLiteral("Ala"), QStringLiteral("1990-06-20"), Rodzaj::Urodziny);
+        StronaKalendarz& s = o.otworz();
+        const QString przed = s.panel->Labeldata->text();
+
+        // Pusta komórka: staje się bieżąca, panel zostaje, menu się nie otwiera.
+        QCOMPARE(s.LumoKalendarz->komorka(0, 1), QString());
+        o.prawyKlik(0, 1);
+        QCOMPARE(s.LumoKalendarz->currentRow(), 1);
+        QCOMPARE(s.LumoKalendarz->currentColumn(), 0);
+        QCOMPARE(s.panel->Labeldata->text(), przed);
+        QVERIFY(!s.menuMiesiaca->isVisible());
+        // Nagłówek tak samo.
+        o.prawyKlik(2, 0);
+        QVERIFY(!s.menuMiesiaca->isVisible());
+
+        // Dzień ze zdarzeniem: menu ze wszystkimi pozycjami, panel pokazuje ten dzień.
+        const QPoint dwudziesty = o.komorka(QStringLiteral("20"));
+        o.prawyKlik(dwudziesty.x(), dwudziesty.y());
+        QVERIFY(s.menuMiesiaca->isVisible());
+        QCOMPARE(s.panel->Labeldata->text(), QStringLiteral("20 Czerwiec 2025"));
+        QVERIFY(s.menuMiesiaca->Pokaz->isVisible());
+        QVERIFY(s.menuMiesiaca->Usun->isVisible());
+        s.menuMiesiaca->hide();
+
+        // Dzień bez zdarzeń: tylko "Dodaj".
+        const QPoint drugi = o.komorka(QStringLiteral("2"));
+        o.prawyKlik(drugi.x(), drugi.y());
+        QVERIFY(s.menuMiesiaca->isVisible());
+        QVERIFY(!s.menuMiesiaca->Pokaz->isVisible());
+        QVERIFY(!s.menuMiesiaca->Edytuj->isVisible());
+        QVERIFY(!s.menuMiesiaca->Usun->isVisible());
+        QVERIFY(s.menuMiesiaca->Dodaj->isVisible());
+        s.menuMiesiaca->hide();
+    }
+
+    void akcje_na_zdarzeniach_dnia_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("Pokaż") << QStringLiteral("Pokaż") << QStringLiteral("Pokaż");
+        QTest::newRow("Edytuj") << QStringLiteral("Edytuj") << QStringLiteral("Edycja");
+        QTest::newRow("Usuń") << QStringLiteral("Usuń") << QStringLiteral("Usuwanie");
+    }
+
+    void akcje_na_zdarzeniach_dnia() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, tytul);
+        Kalendarz o(QDate(2025, 6, 15));
+        o.wpis(QStringLiteral("Ala"), QStringLiteral("1990-06-20"), Rodzaj::Urodziny);
+        const qint64 drugie =
+            o.wpis(QStringLiteral("Spotkanie"), QStringLiteral("2025-06-20"), Rodzaj::Przypomnienie, Usun::Jednorazowe);
+        StronaKalendarz& s = o.otworz();
+        QPushButton* b = przycisk == QStringLiteral("Pokaż")    ? s.BitBtnPokaz
+                         : przycisk == QStringLiteral("Edytuj") ? s.BitBtnEdytuj
+                                                                : s.BitBtnUsun;
+        QAction* pozycja = przycisk == QStringLiteral("Pokaż")    ? s.menuDnia->Pokaz
+                           : przycisk == QStringLiteral("Edytuj") ? s.menuDnia->Edytuj
+                                                                  : s.menuDnia->Usun;
+        QSignalSpy pokaz(&s, &StronaKalendarz::pokazZadanie);
+        QSignalSpy edytuj(&s, &StronaKalendarz::edytujZadanie);
+        QSignalSpy usun(&s, &StronaKalendarz::usunZadanie);
+        const auto zgloszone = [&] {
+            QList<qint64> ids;
+            for (QSignalSpy* spy : {&pokaz, &edytuj, &usun}) {
+                for (const QList<QVariant>& w : *spy) {
+                    ids.append(w.at(0).toLongLong());
+                }
+            }
+            return ids;
+        };
+
+        // Dzień bez zdarzeń: "Pusta lista" pod tytułem akcji, nic nie zgłoszone.
+        b->click();
+        QCOMPARE(o.wiadomosci.pokazane().size(), 1);
+        QCOMPARE(o.wiadomosci.pokazane().at(0).tytul, tytul);
+        QCOMPARE(o.wiadomosci.pokazane().at(0).tresc, QStringLiteral("Pusta lista"));
+        QVERIFY(zgloszone().isEmpty());
+
+        o.kliknijDzien(QStringLiteral("20"));
+        QCOMPARE(s.listagrid->liczbaZdarzen(), 2);
+        s.listagrid->zaznaczWiersz(1);
+        b->click();
+        pozycja->trigger();
+        QCOMPARE(zgloszone(), (QList<qint64>{drugie, drugie}));
+        QCOMPARE(o.wiadomosci.pokazane().size(), 1);
+    }
+
+    void dodaj_tylko_na_dniu() {
+        Kalendarz o(QDate(2025, 6, 15));
+        StronaKalendarz& s = o.otworz();
+        QSignalSpy dodaj(&s, &StronaKalendarz::dodajZadanie);
+        s.BitBtnDodaj->click();
+        s.menuMiesiaca->Dodaj->trigger();
+        QCOMPARE(dodaj.size(), 2);
+        QCOMPARE(s.wybranyDzien(), QDate(2025, 6, 15));
+        o.prawyKlik(0, 1); // pusta komórka
+        s.BitBtnDodaj->click();
+        QCOMPARE(dodaj.size(), 2);
+    }
+
+    void zaznaczenie_wiersza_po_zmianie_zdarzen() {
+        Kalendarz o(QDate(2025, 6, 15));
+        QList<qint64> ids;
+        for (const char* opis : {"Pierwsze", "Drugie", "Trzecie"}) {
+            ids.append(o.wpis(QString::fromUtf8(opis), QStringLiteral("2025-06-15"), Rodzaj::Przypomnienie,
+                              Usun::Jednorazowe));
+        }
+        StronaKalendarz& s = o.otworz();
+        QSignalSpy usun(&s, &StronaKalendarz::usunZadanie);
+        s.listagrid->zaznaczWiersz(2);
+        s.BitBtnUsun->click();
+        QCOMPARE(usun.size(), 1);
+        // Tak, jak zrobi to okno usuwania: usuwa, odświeża dzień i znaczniki, zaznacza po id.
+        o.magazyn.zdarzenia.usun(ids[2]);
+        s.odswiezDzien();
+        s.odswiezZnaczniki();
+        s.zaznaczWierszDnia(ids[2]);
+        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(1));
+        s.zaznaczWierszDnia(ids[0]);
+        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(0));
+    }
+
+    void przelaczniki_pokazuj_w_kalendarzu_dzialaja_od_odswiezenia() {
+        Kalendarz o(QDate(2025, 11, 1));
+        StronaKalendarz& s = o.otworz();
+        QCOMPARE(o.paski(QStringLiteral("1")), QList<KolorBGR>{KoloryRodzajow::Swieto});
+        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Wszystkich Świętych"));
+        o.magazyn.ustawienia->ustaw(&Ustawienia::stSwietoKalendarz, false);
+        s.odswiezZnaczniki();
+        s.odswiezDzien();
+        QCOMPARE(o.paski(QStringLiteral("1")), QList<KolorBGR>{});
+        QCOMPARE(s.panel->stale[0]->text(), QString());
+    }
+
+    void blad_bazy_trafia_do_okienka_a_strona_dziala_dalej() {
+        Kalendarz o(QDate(2025, 6, 15));
+        StronaKalendarz& s = o.otworz();
+        o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO lumo_schowana"));
+        s.prawo->click();
+        QCOMPARE(o.wiadomosci.pokazane().size(), 1);
+        QVERIFY(o.wiadomosci.pokazane().at(0).tresc.contains(QStringLiteral("lumo")));
+        o.kliknijDzien(QStringLiteral("3"));
+        QCOMPARE(o.wiadomosci.pokazane().size(), 2);
+
+        o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo_schowana RENAME TO lumo"));
+        s.prawo->click();
+        QCOMPARE(o.wiadomosci.pokazane().size(), 2);
+        QCOMPARE(s.miesiac(), 8);
+        QCOMPARE(s.wybranyDzien(), QDate(2025, 8, 1));
+        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Rocznica wybuchu Powstania Warszawskiego"));
+        o.kliknijDzien(QStringLiteral("15"));
+        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Wniebowzięcie Najświętszej Maryi Panny"));
+    }
+
+    void zrzuty_miesiaca_z_wieloma_rodzajami() {
+        Kalendarz o(QDate(2025, 8, 12));
+        o.wpis(QStringLiteral("Urodziny Ani"), QStringLiteral("1990-08-15"), Rodzaj::Urodziny);
+        o.wpis(QStringLiteral("Zapłacić rachunek za prąd"), QStringLiteral("2025-08-15"), Rodzaj::Przypomnienie,
+               Usun::Jednorazowe);
+        // Piąty rodzaj tego dnia nie mieści się w pasach.
+        o.wpis(QStringLiteral("Maria"), QStringLiteral("1604-08-15"), Rodzaj::Imieniny);
+        o.wpis(QStringLiteral("Rocznica ślubu"), QStringLiteral("2015-08-08"), Rodzaj::Rocznice);
+        o.wpis(QStringLiteral("Jacek"), QStringLiteral("1604-08-17"), Rodzaj::Imieniny);
+        o.wpis(QStringLiteral("Dentysta"), QStringLiteral("2025-08-21"), Rodzaj::Przypomnienie, Usun::Jednorazowe);
+        StronaKalendarz& s = o.otworz();
+        o.zrzut(QStringLiteral("kalendarz_miesiac"));
+        o.kliknijDzien(QStringLiteral("15"));
+        QCOMPARE(s.listagrid->liczbaZdarzen(), 3);
+        QCOMPARE(o.paski(QStringLiteral("15")).size(), 5);
+        o.zrzut(QStringLiteral("kalendarz_cztery_paski"));
+    }
+};
+
+QTEST_MAIN(TestStronaKalendarz)
+#include "tst_gui_strona_kalendarz.moc"

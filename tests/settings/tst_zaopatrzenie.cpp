@@ -1,0 +1,228 @@
+#include "FolderTestowy.h"
+#include "SrodowiskoBazy.h"
+#include "core/Blad.h"
+#include "events/Magazyn.h"
+#include "settings/Zaopatrzenie.h"
+#include "core/Zegar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <SQLiteCpp/Database.h>
+#include <chrono>
+#include <future>
+#include <thread>
+
+// Przygotowanie folderu danych przy starcie: kopie plików użytkownika, nigdy nadpisane.
+class TestZaopatrzenie : public QObject {
+    Q_OBJECT
+
+    static QStringList plikiDanych(const Sciezki& s) { return QDir(s.PathAppData).entryList(QDir::Files, QDir::Name); }
+    static int liczbaZdarzen(const QString& plikBazy, const Zegar& zegar) {
+        Baza baza(zegar);
+        baza.ustawPlik(plikBazy);
+        Zapytanie z(baza);
+        z.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
+        return z.wartosc(0, 0).toInt();
+    }
+
+private slots:
+    void pierwszy_start_tworzy_folder_i_kopiuje_pliki() {
+        FolderTestowy folder;
+        Zegar zegar;
+        Magazyn magazyn(folder.sciezki(), zegar);
+        QVERIFY(!QDir(folder.sciezki().PathAppData).exists());
+        QVERIFY(magazyn.uruchom().isEmpty());
+        QCOMPARE(plikiDanych(folder.sciezki()),
+                 (QStringList{QStringLiteral("baza.db"), QStringLiteral("combo_godz.dan"),
+                              QStringLiteral("list_godz.dan"), QStringLiteral("ustawienia.ini")}));
+        QCOMPARE(magazyn.oferowaneGodziny.wpisy.size(), 23);
+        QCOMPARE(magazyn.oferowaneGodziny.wpisy.first(), QStringLiteral("01:00"));
+        QVERIFY(magazyn.wybraneGodziny.wpisy.isEmpty());
+        QVERIFY(magazyn.zapytanie1.trimmed().endsWith(u')'));
+        QVERIFY(magazyn.zapytanie2.contains(QStringLiteral("FROM lumo")));
+    }
+
+    void istniejace_pliki_uzytkownika_zostaja_a_usuniete_wracaja() {
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        {
+            Magazyn m(s, zegar);
+            m.uruchom();
+            m.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj='wazny'"));
+        }
+        const int zdarzeniaUzytkownika = liczbaZdarzen(s.dane(QStringLiteral("baza.db")), zegar);
+        zapiszPlik(s.dane(QStringLiteral("list_godz.dan")), "12:00\r\n");
+        QFile::remove(s.dane(QStringLiteral("ustawienia.ini")));
+        // Nowsza baza startowa w folderze programu nie zastępuje bazy użytkownika.
+        {
+            Baza startowa(zegar);
+            startowa.ustawPlik(s.program(QStringLiteral("baza.db")));
+            Zapytanie(startowa).wykonaj(QStringLiteral(
+                "INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('nowe', '2000-02-02', 'wazny', "
+                "'2000', '02', '02')"));
+        }
+
+        Magazyn m(s, zegar);
+        m.uruchom();
+        QCOMPARE(liczbaZdarzen(s.dane(QStringLiteral("baza.db")), zegar), zdarzeniaUzytkownika);
+        QCOMPARE(m.wybraneGodziny.wpisy, QStringList{QStringLiteral("12:00")});
+        QVERIFY(QFile::exists(s.dane(QStringLiteral("ustawienia.ini"))));
+        QCOMPARE(m.ustawienia->baza_, QStringLiteral("baza_3"));
+    }
+
+    void bez_ustawien_startowych_plik_powstaje_z_wartosci_domyslnych() {
+        FolderTestowy folder(QStringList{QStringLiteral("baza.db"), QStringLiteral("lista.sql")});
+        Zegar zegar;
+        Magazyn m(folder.sciezki(), zegar);
+        m.uruchom();
+        QFile plik(folder.sciezki().dane(QStringLiteral("ustawienia.ini")));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll().count('\n'), 28); // nagłówek sekcji i 27 kluczy
+        QVERIFY(m.wybraneGodziny.wpisy.isEmpty());
+        QCOMPARE(m.zapytanie2, m.zapytanie1);
+    }
+
+    // Start zgłasza plik ustawień, którego nie przeczytał w całości, i nie dopisuje do niego
+    // wartości domyślnych.
+    void nieprzeczytany_plik_ustawien_zgloszony_przy_starcie() {
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        QDir().mkpath(s.PathAppData);
+        const QByteArray zawartosc("[Main]\nrazy=7\n\0dni=30\n", 22);
+        zapiszPlik(s.dane(QStringLiteral("ustawienia.ini")), zawartosc);
+        Magazyn m(s, zegar);
+        const QStringList komunikaty = m.uruchom();
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY(komunikaty.first().contains(s.dane(QStringLiteral("ustawienia.ini"))));
+        QCOMPARE(czytajPlik(s.dane(QStringLiteral("ustawienia.ini"))), zawartosc);
+    }
+
+    // Brak pliku, bez którego program działa dalej: zgłoszony przy starcie, a start idzie dalej.
+    void brak_pliku_pomocniczego_zgloszony_data() {
+        QTest::addColumn<QString>("brakujacy");
+        QTest::newRow("lista2.sql") << "lista2.sql";
+        QTest::newRow("icons/lupa.png") << "icons/lupa.png";
+    }
+    void brak_pliku_pomocniczego_zgloszony() {
+        QFETCH(QString, brakujacy);
+        FolderTestowy folder;
+        Zegar zegar;
+        QVERIFY(QFile::remove(folder.sciezki().program(brakujacy)));
+        Magazyn m(folder.sciezki(), zegar);
+        const QStringList komunikaty = m.uruchom();
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty.first().contains(folder.sciezki().program(brakujacy)), qPrintable(komunikaty.first()));
+        QVERIFY(m.zapytanie1.contains(QStringLiteral("FROM lumo")));
+        QVERIFY(m.zapytanie2.contains(QStringLiteral("FROM lumo")));
+        QVERIFY(QFile::exists(folder.sciezki().dane(QStringLiteral("baza.db"))));
+    }
+
+    void brak_pliku_wymaganego_data() {
+        QTest::addColumn<QString>("brakujacy");
+        QTest::newRow("baza.db") << "baza.db";
+        QTest::newRow("lista.sql") << "lista.sql";
+    }
+
+    void brak_pliku_wymaganego() {
+        QFETCH(QString, brakujacy);
+        FolderTestowy folder;
+        QVERIFY(!Zaopatrzenie::brakPlikuWymaganego(folder.sciezki()));
+        QFile::remove(folder.sciezki().program(brakujacy));
+        const auto komunikat = Zaopatrzenie::brakPlikuWymaganego(folder.sciezki());
+        QVERIFY(komunikat.has_value());
+        QVERIFY(komunikat->contains(brakujacy));
+    }
+
+    void uszkodzona_baza_zostaje_odsunieta_a_nie_usunieta_data() {
+        QTest::addColumn<QByteArray>("zawartosc");
+        QTest::newRow("śmieci") << QByteArray("to nie jest baza danych, tylko tekst").repeated(200);
+        QTest::newRow("pusty plik") << QByteArray();
+        QTest::newRow("baza bez tabeli lumo") << QByteArray("sqlite");
+    }
+
+    void uszkodzona_baza_zostaje_odsunieta_a_nie_usunieta() {
+        QFETCH(QByteArray, zawartosc);
+        FolderTestowy folder;
+        Zegar zegar;
+        zegar.ustaw(chwila(QStringLiteral("2026-12-15 10:20:30")));
+        const Sciezki& s = folder.sciezki();
+        QDir().mkpath(s.PathAppData);
+        if (zawartosc == "sqlite") {
+            Baza inna(zegar);
+            QFile::copy(s.program(QStringLiteral("baza.db")), s.dane(QStringLiteral("baza.db")));
+            inna.ustawPlik(s.dane(QStringLiteral("baza.db")));
+            Zapytanie(inna).wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO inna"));
+        } else {
+            zapiszPlik(s.dane(QStringLiteral("baza.db")), zawartosc);
+        }
+
+        Magazyn m(s, zegar);
+        const QStringList komunikaty = m.uruchom();
+        const QString odsunieta = s.dane(QStringLiteral("baza-uszkodzona-2026-12-15_102030.db"));
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY(komunikaty.first().contains(s.dane(QStringLiteral("baza.db"))));
+        QVERIFY(komunikaty.first().contains(odsunieta));
+        QVERIFY(QFile::exists(odsunieta));
+        QVERIFY(Zaopatrzenie::jestBazaProgramu(s.dane(QStringLiteral("baza.db"))));
+        m.zapytania.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
+        QVERIFY(m.zapytania.wartosc(0, 0).toInt() > 0);
+    }
+
+    // Baza, którą inny proces trzyma pod blokadą wyłączną, jest zajęta, a nie uszkodzona:
+    // krótka blokada jest przeczekana, długa zgłoszona, a plik nigdy nie jest odsuwany.
+    void zajeta_baza_zostaje_na_miejscu_data() {
+        QTest::addColumn<int>("blokadaMs");
+        QTest::addColumn<bool>("zgloszona");
+        QTest::newRow("blokada puszczona po chwili") << 500 << false;
+        QTest::newRow("blokada dłuższa niż czekanie") << 6500 << true;
+    }
+    void zajeta_baza_zostaje_na_miejscu() {
+        QFETCH(int, blokadaMs);
+        QFETCH(bool, zgloszona);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString plik = s.dane(QStringLiteral("baza.db"));
+        std::promise<void> zablokowana;
+        std::thread inny([&] {
+            SQLite::Database baza(plik.toStdString(), SQLite::OPEN_READWRITE);
+            baza.exec("BEGIN EXCLUSIVE");
+            zablokowana.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(blokadaMs));
+            baza.exec("COMMIT");
+        });
+        zablokowana.get_future().wait();
+        const std::optional<QString> komunikat = Zaopatrzenie::odsunUszkodzonaBaze(s, zegar);
+        inny.join();
+        QCOMPARE(komunikat.has_value(), zgloszona);
+        if (komunikat) {
+            QVERIFY(komunikat->contains(plik));
+        }
+        QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
+        QVERIFY(Zaopatrzenie::jestBazaProgramu(plik));
+    }
+
+    void folderu_danych_nie_da_sie_utworzyc() {
+        FolderTestowy folder;
+        // Plik w miejscu folderu nadrzędnego: mkdir zawodzi także administratorowi.
+        const Sciezki s =
+            Sciezki::zFolderow(folder.sciezki()._PATH, folder.sciezka(QStringLiteral("plik/Kalendarz_Notulnik")));
+        zapiszPlik(folder.sciezka(QStringLiteral("plik")), "x");
+        Zegar zegar;
+        Magazyn m(s, zegar);
+        try {
+            m.uruchom();
+            QFAIL("folder danych powstał");
+        } catch (const Blad& b) {
+            QVERIFY(b.tekst().contains(s.PathAppData));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZaopatrzenie)
+#include "tst_zaopatrzenie.moc"
