@@ -139,7 +139,7 @@ OknoGlowne::~OknoGlowne() {
 
 int OknoGlowne::numerStrony(const std::type_info& typ) const {
     for (int i = 0; i < static_cast<int>(m_strony.size()); ++i) {
-        if (*opisyStron()[i].typ == typ) {
+        if (opisyStron()[i].typ == typ) {
             return i;
         }
     }
