@@ -1,11 +1,11 @@
 #include "OknoTestowe.h"
 #include "SrodowiskoBazy.h"
-#include "shell/Polaczenia.h"
-#include "shell/PoleceniaProgramu.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Zasilanie.h"
 #include "backup/KopiaZapasowa.h"
 #include "backup/okna/StronaKopia.h"
+#include "shell/OknoGlowne.h"
+#include "shell/Polaczenia.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/Zasilanie.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,11 +43,11 @@ private slots:
             zapiszPlik(archiwum, czytajPlik(archiwum).left(100));
         }
         if (polecenie == QStringLiteral("reset")) {
-            QTest::mouseClick(okno.TabKopia()->reset_aplikacji, Qt::LeftButton);
+            QTest::mouseClick(okno.strona<StronaKopia>()->reset_aplikacji, Qt::LeftButton);
         } else {
             t.wiadomosci.zaplanuj(true);
             t.wyborPliku.zaplanuj(archiwum);
-            QTest::mouseClick(okno.TabKopia()->ButtonImportuj, Qt::LeftButton);
+            QTest::mouseClick(okno.strona<StronaKopia>()->ButtonImportuj, Qt::LeftButton);
         }
 
         QCOMPARE(t.pulpit.procesy.size(), restart ? 1 : 0);
