@@ -354,7 +354,7 @@ private slots:
 
     void deinstalator() {
         PoleceniaProgramu polecenia(m_t->kontekst);
-        polecenia.odinstalujBitClick();
+        polecenia.odinstaluj();
         QVERIFY(m_t->pulpit.procesy.isEmpty()); // brak deinstalatora: cisza
         const QString sciezka = m_t->folder.sciezki().program(QStringLiteral("unins000"));
         QFile plik(sciezka);
@@ -362,7 +362,7 @@ private slots:
         plik.write("#!/bin/sh\n");
         plik.close();
         plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        polecenia.odinstalujBitClick();
+        polecenia.odinstaluj();
         QCOMPARE(m_t->pulpit.procesy.size(), 1);
         QCOMPARE(m_t->pulpit.procesy.first().program, sciezka);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());

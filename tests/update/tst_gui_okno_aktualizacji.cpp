@@ -164,7 +164,7 @@ private slots:
     void nowsza_wersja_pobranie_i_otwarcie() {
         Stanowisko s;
         QVERIFY(s.nowaWersja());
-        QCOMPARE(s.okno->Label2->text(), QStringLiteral("Jest dostępna nowsza wersja programu"));
+        QCOMPARE(s.okno->m_podpowiedz->text(), QStringLiteral("Jest dostępna nowsza wersja programu"));
         QCOMPARE(s.okno->LabelPobieranie->text(), QStringLiteral("Postęp pobierania"));
         QCOMPARE(s.okno->link->text(), QStringLiteral("https://notulnik.example.org/pobierz"));
         QVERIFY(s.okno->AutoPobierz->isEnabled());
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb"))));
         QVERIFY(!QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb.czesc"))));
         s.sprawdzUklad(OknoAktualizacji::DUZY);
-        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->Label1->geometry().top());
+        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->m_napisGodziny->geometry().top());
         s.zrzut(QStringLiteral("odrzucony_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
@@ -240,7 +240,7 @@ private slots:
         // Odmowa przyszła od razu, w kliknięciu: układ okna przelicza się dopiero w pętli zdarzeń.
         QCoreApplication::processEvents();
         s.sprawdzUklad(OknoAktualizacji::DUZY);
-        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->Label1->geometry().top());
+        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->m_napisGodziny->geometry().top());
         s.zrzut(QStringLiteral("bez_modulu_podpisu"));
     }
 
