@@ -1,25 +1,26 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "backup/okna/StronaKopia.h"
+#include "calendar/okna/SiatkaDnia.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "events/KoloryRodzajow.h"
+#include "events/okna/OknoEdytora.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/PrzyciskStrony.h"
 #include "gui/Strona.h"
 #include "gui/Wyglad.h"
+#include "list/okna/StronaLista.h"
 #include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
+#include "settings/okna/PrzelacznikUstawienia.h"
+#include "settings/okna/StronaUstawienia.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
-#include "shell/Tacka.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Zasilanie.h"
-#include "events/KoloryRodzajow.h"
-#include "settings/okna/PrzelacznikUstawienia.h"
-#include "calendar/okna/SiatkaDnia.h"
 #include "shell/StronaInfo.h"
-#include "calendar/okna/StronaKalendarz.h"
-#include "backup/okna/StronaKopia.h"
-#include "list/okna/StronaLista.h"
-#include "settings/okna/StronaUstawienia.h"
-#include "calendar/okna/SiatkaMiesiaca.h"
-#include "events/okna/OknoEdytora.h"
+#include "shell/Tacka.h"
+#include "shell/Zasilanie.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -153,7 +154,7 @@ private slots:
         k->BitBtnDodaj->click();
         auto* edytor = qobject_cast<OknoEdytora*>(okno("OknoEdytora"));
         QVERIFY(edytor);
-        QCOMPARE(edytor->data->date(), dzis);
+        QCOMPARE(kontrolka<QDateEdit>(edytor, "Data")->date(), dzis);
         edytor->hide();
         k->BitBtnPokaz->click();
         QWidget* szczegoly = okno("OknoSzczegolow");
