@@ -1,8 +1,9 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "SrodowiskoBazy.h"
 #include "events/Cykle.h"
-#include "events/okna/OknoSzybkichOpisow.h"
 #include "events/okna/OknoEdytora.h"
+#include "events/okna/OknoSzybkichOpisow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,12 +20,75 @@
 
 namespace {
 
+// Kontrolki edytora tak, jak widzi je czytnik ekranu. Przycisk zapisu zmienia podpis z trybem
+// ("Dodaj", "Zapisz"), więc szukany jest po nazwie obiektu.
+struct KontrolkiEdytora {
+    QComboBox* rodzaj;
+    QDateEdit* data;
+    QComboBox* miesiac;
+    QComboBox* dzien;
+    QComboBox* opis;
+    QPushButton* szybkieOpisy;
+    QPlainTextEdit* uwagi;
+    QCheckBox* przypominaj;
+    QCheckBox* calyDzien;
+    QTimeEdit* godzina;
+    QRadioButton* jednorazowe;
+    QRadioButton* cykliczne;
+    QComboBox* powtarzaj;
+    QPushButton* zapisz;
+    QPushButton* anuluj;
+    QLabel* etykietaDaty;
+    QLabel* etykietaMiesiaca;
+    QLabel* etykietaDnia;
+    QLabel* etykietaGodziny;
+
+    explicit KontrolkiEdytora(const QWidget* okno)
+        : rodzaj(kontrolka<QComboBox>(okno, "Rodzaj")), data(kontrolka<QDateEdit>(okno, "Data")),
+          miesiac(kontrolka<QComboBox>(okno, "Miesiąc")), dzien(kontrolka<QComboBox>(okno, "Dzień")),
+          opis(kontrolka<QComboBox>(okno, "Opis")), szybkieOpisy(kontrolka<QPushButton>(okno, "Edytuj Szybkie Opisy")),
+          uwagi(kontrolka<QPlainTextEdit>(okno, "Uwagi")), przypominaj(kontrolka<QCheckBox>(okno, "Przypominaj")),
+          calyDzien(kontrolka<QCheckBox>(okno, "Cały dzień")), godzina(kontrolka<QTimeEdit>(okno, "Godzina")),
+          jednorazowe(kontrolka<QRadioButton>(okno, "Przypomnienie jednorazowe (usuń po przypomnieniu)")),
+          cykliczne(kontrolka<QRadioButton>(okno, "Przypomnienie cykliczne, powtarzaj co:")),
+          powtarzaj(kontrolka<QComboBox>(okno, "Powtarzaj co")),
+          zapisz(okno->findChild<QPushButton*>(QStringLiteral("zapisz"))),
+          anuluj(kontrolka<QPushButton>(okno, "Anuluj")), etykietaDaty(podpisKontrolki(okno, data)),
+          etykietaMiesiaca(podpisKontrolki(okno, miesiac)), etykietaDnia(podpisKontrolki(okno, dzien)),
+          etykietaGodziny(podpisKontrolki(okno, godzina)) {}
+};
+
+// Kontrolki okna szybkich opisów; wybory reakcji znajduje się po ich podpisach (niżej).
+struct KontrolkiOpisow {
+    QLineEdit* opis;
+    QListWidget* lista;
+    QPushButton* dodaj;
+    QPushButton* usun;
+    QPushButton* zatwierdz;
+    QPushButton* anuluj;
+
+    explicit KontrolkiOpisow(const QWidget* okno)
+        : opis(kontrolka<QLineEdit>(okno, "Opis")), lista(kontrolka<QListWidget>(okno, "Szybkie opisy")),
+          dodaj(kontrolka<QPushButton>(okno, "Dodaj")), usun(kontrolka<QPushButton>(okno, "Usuń")),
+          zatwierdz(kontrolka<QPushButton>(okno, "Zatwierdź")), anuluj(kontrolka<QPushButton>(okno, "Anuluj")) {}
+};
+
+const QString PYTAJ = QStringLiteral("Pytaj, czy dodać opis do listy szybkich opisów");
+const QString DODAWAJ = QStringLiteral("Dodawaj automatycznie bez pytania");
+const QString NIC = QStringLiteral("Nic nie rób");
+
 // Okno edytora i okno opisów na prawdziwym folderze programu z obrazkami przycisku zapisu.
 struct OknaEdytora : OknoTestowe {
     OknoEdytora okno;
     OknoSzybkichOpisow opisy;
 
+    KontrolkiEdytora k{&okno};
+    KontrolkiOpisow ko{&opisy};
+
     explicit OknaEdytora(bool zObrazkami = true) : okno(przygotuj(zObrazkami)), opisy(kontekst, okno) {}
+
+    // Wybór reakcji po zapisie, tak jak klika go użytkownik.
+    void wybierzReakcje(const QString& podpis) { kontrolka<QRadioButton>(&opisy, podpis)->click(); }
 
     Kontekst& przygotuj(bool zObrazkami) {
         zegar.ustaw(chwila(QStringLiteral("2025-06-15 14:30:00")));
@@ -39,8 +103,8 @@ struct OknaEdytora : OknoTestowe {
 
     QStringList wiersz(qint64 id) {
         magazyn.zapytania.otworz(QStringLiteral("SELECT opis, opis2, data, rodzaj, rok, miesiac, dzien, usun, zapas1 "
-                                           "FROM lumo WHERE id = :id"),
-                            {{QStringLiteral("id"), id}});
+                                                "FROM lumo WHERE id = :id"),
+                                 {{QStringLiteral("id"), id}});
         QStringList w;
         for (const QVariant& v : magazyn.zapytania.wiersz(0)) {
             w.append(v.toString());
@@ -57,9 +121,20 @@ void wybierz(QComboBox* lista, const QString& tekst) {
     emit lista->activated(i);
 }
 
-void wpiszOpis(OknoEdytora& okno, const QString& tekst) {
-    okno.opis->lineEdit()->clear();
-    QTest::keyClicks(okno.opis->lineEdit(), tekst);
+void wpiszOpis(const KontrolkiEdytora& k, const QString& tekst) {
+    k.opis->lineEdit()->clear();
+    QTest::keyClicks(k.opis->lineEdit(), tekst);
+}
+
+// Pole tekstowe listy rozwijanej albo pola daty, przewijana zawartość listy: część większej kontrolki.
+bool czescKontrolki(const QWidget* okno, const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p != nullptr && p != okno; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool widoczne(std::initializer_list<QWidget*> pola) {
@@ -79,133 +154,186 @@ class TestEdytor : public QObject {
 private slots:
     void initTestCase() { qputenv("TZ", "Europe/Warsaw"); }
 
+    // Każda kontrolka, do której prowadzi Tab, ma nazwę dla czytnika ekranu (części złożonych
+    // kontrolek, jak pole tekstowe listy rozwijanej, mówią nazwą całości).
+    void kontrolki_maja_nazwy_dostepne() {
+        OknaEdytora e;
+        for (const QWidget* okno : {static_cast<const QWidget*>(&e.okno), static_cast<const QWidget*>(&e.opisy)}) {
+            for (const QWidget* w : okno->findChildren<QWidget*>()) {
+                if (!(w->focusPolicy() & Qt::TabFocus) || czescKontrolki(okno, w)) {
+                    continue;
+                }
+                QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+            }
+        }
+        const KontrolkiEdytora& k = e.k;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{k.rodzaj,
+                                                                      k.data,
+                                                                      k.miesiac,
+                                                                      k.dzien,
+                                                                      k.opis,
+                                                                      k.szybkieOpisy,
+                                                                      k.uwagi,
+                                                                      k.przypominaj,
+                                                                      k.calyDzien,
+                                                                      k.godzina,
+                                                                      k.jednorazowe,
+                                                                      k.cykliczne,
+                                                                      k.powtarzaj,
+                                                                      k.zapisz,
+                                                                      k.anuluj,
+                                                                      k.etykietaDaty,
+                                                                      k.etykietaMiesiaca,
+                                                                      k.etykietaDnia,
+                                                                      k.etykietaGodziny,
+                                                                      e.ko.opis,
+                                                                      e.ko.lista,
+                                                                      e.ko.dodaj,
+                                                                      e.ko.usun,
+                                                                      e.ko.zatwierdz,
+                                                                      e.ko.anuluj}) {
+            QVERIFY(w != nullptr);
+        }
+        for (const QString& r : {PYTAJ, DODAWAJ, NIC}) {
+            QVERIFY2(kontrolka<QRadioButton>(&e.opisy, r), qPrintable(r));
+        }
+    }
+
     void otwarcie_z_komorki_29_lutego() {
         OknaEdytora e;
         e.okno.otworzDodaj(QDate(2024, 2, 29));
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         QVERIFY(o.isVisible());
         QCOMPARE(o.windowTitle(), QStringLiteral("Dodaj"));
-        QCOMPARE(o.dodajbtt->text(), QStringLiteral("Dodaj"));
-        QVERIFY(!o.dodajbtt->icon().isNull());
-        QCOMPARE(o.data->date(), QDate(2024, 2, 29));
-        QVERIFY(widoczne({o.data, o.LabelData}));
-        QVERIFY(ukryte({o.miesiac, o.dzien, o.RadioButton1, o.CheckBoxGodzina}));
-        QCOMPARE(o.rodzaj->currentIndex(), -1);
-        QVERIFY(!o.dodajbtt->isEnabled());
+        QCOMPARE(k.zapisz->text(), QStringLiteral("Dodaj"));
+        QCOMPARE(kontrolka<QPushButton>(&o, "Dodaj"), k.zapisz);
+        QVERIFY(!k.zapisz->icon().isNull());
+        QCOMPARE(k.data->date(), QDate(2024, 2, 29));
+        QVERIFY(widoczne({k.data, k.etykietaDaty}));
+        QVERIFY(ukryte({k.miesiac, k.dzien, k.jednorazowe, k.calyDzien}));
+        QCOMPARE(k.rodzaj->currentIndex(), -1);
+        QVERIFY(!k.zapisz->isEnabled());
         // Imieniny pokazują miesiąc i dzień komórki.
-        wybierz(o.rodzaj, QStringLiteral("Imieniny"));
-        QVERIFY(widoczne({o.miesiac, o.dzien, o.LabelMiesiac, o.LabelDzien}));
-        QVERIFY(ukryte({o.data, o.LabelData}));
-        QCOMPARE(o.miesiac->currentText(), QStringLiteral("Luty"));
-        QCOMPARE(o.dzien->currentText(), QStringLiteral("29"));
-        QCOMPARE(o.dzien->count(), 29);
-        QVERIFY(!o.dodajbtt->isEnabled()); // bez opisu
-        wpiszOpis(o, QStringLiteral("Roman"));
-        QVERIFY(o.dodajbtt->isEnabled());
+        wybierz(k.rodzaj, QStringLiteral("Imieniny"));
+        QVERIFY(widoczne({k.miesiac, k.dzien, k.etykietaMiesiaca, k.etykietaDnia}));
+        QVERIFY(ukryte({k.data, k.etykietaDaty}));
+        QCOMPARE(k.miesiac->currentText(), QStringLiteral("Luty"));
+        QCOMPARE(k.dzien->currentText(), QStringLiteral("29"));
+        QCOMPARE(k.dzien->count(), 29);
+        QVERIFY(!k.zapisz->isEnabled()); // bez opisu
+        wpiszOpis(k, QStringLiteral("Roman"));
+        QVERIFY(k.zapisz->isEnabled());
     }
 
     void otwarcie_z_listy_bez_daty_do_wyboru_rodzaju() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         // Poprzednie użycie zostawia inny stan: otwarcie ma go wyzerować.
         o.otworzDodaj(QDate(2024, 2, 29));
-        wybierz(o.rodzaj, QStringLiteral("Przypomnienie"));
-        wpiszOpis(o, QStringLiteral("stare"));
-        o.RadioButton2->click();
-        o.CheckBoxGodzina->click();
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        wpiszOpis(k, QStringLiteral("stare"));
+        k.cykliczne->click();
+        k.calyDzien->click();
         o.otworzDodaj(QDate());
-        QVERIFY(ukryte({o.data, o.LabelData, o.miesiac, o.dzien, o.LabelMiesiac, o.LabelDzien}));
-        QVERIFY(ukryte({o.RadioButton1, o.RadioButton2, o.ComboPowtarzaj, o.Godzina}));
-        QCOMPARE(o.opisTekst(), QString());
-        QCOMPARE(o.data->date(), QDate(2025, 6, 15));
-        QCOMPARE(o.miesiac->currentIndex(), -1);
-        QCOMPARE(o.dzien->count(), 0);
-        QVERIFY(o.RadioButton1->isChecked() && o.CheckBoxGodzina->isChecked() && o.CheckPrzypomnij->isChecked());
-        QVERIFY(!o.Godzina->isEnabled());
-        wybierz(o.rodzaj, QStringLiteral("Urodziny"));
-        QVERIFY(widoczne({o.data, o.LabelData}));
-        QCOMPARE(o.rodzaj->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x00));
-        wybierz(o.rodzaj, QStringLiteral("Przypomnienie"));
-        QVERIFY(widoczne({o.RadioButton1, o.RadioButton2, o.CheckBoxGodzina, o.Godzina}));
-        QVERIFY(!o.ComboPowtarzaj->isVisible());
-        QCOMPARE(o.rodzaj->palette().color(QPalette::Button), QColor(0xA6, 0xCA, 0xF0));
-        o.RadioButton2->click();
-        QVERIFY(o.ComboPowtarzaj->isVisible());
-        o.CheckBoxGodzina->click();
-        QVERIFY(o.Godzina->isEnabled() && o.LabelGodzina->isEnabled());
-        wybierz(o.rodzaj, QStringLiteral("Imieniny"));
-        QVERIFY(widoczne({o.miesiac, o.dzien}));
-        QVERIFY(ukryte({o.data, o.RadioButton1, o.CheckBoxGodzina, o.Godzina}));
-        QCOMPARE(o.rodzaj->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0xFF));
-        QCOMPARE(o.rodzaj->itemData(1, Qt::BackgroundRole).value<QColor>(), QColor(0x00, 0xFF, 0x00));
+        QVERIFY(ukryte({k.data, k.etykietaDaty, k.miesiac, k.dzien, k.etykietaMiesiaca, k.etykietaDnia}));
+        QVERIFY(ukryte({k.jednorazowe, k.cykliczne, k.powtarzaj, k.godzina}));
+        QCOMPARE(k.opis->currentText(), QString());
+        QCOMPARE(k.data->date(), QDate(2025, 6, 15));
+        QCOMPARE(k.miesiac->currentIndex(), -1);
+        QCOMPARE(k.dzien->count(), 0);
+        QVERIFY(k.jednorazowe->isChecked() && k.calyDzien->isChecked() && k.przypominaj->isChecked());
+        QVERIFY(!k.godzina->isEnabled());
+        wybierz(k.rodzaj, QStringLiteral("Urodziny"));
+        QVERIFY(widoczne({k.data, k.etykietaDaty}));
+        QCOMPARE(k.rodzaj->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x00));
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        QVERIFY(widoczne({k.jednorazowe, k.cykliczne, k.calyDzien, k.godzina}));
+        QVERIFY(!k.powtarzaj->isVisible());
+        QCOMPARE(k.rodzaj->palette().color(QPalette::Button), QColor(0xA6, 0xCA, 0xF0));
+        k.cykliczne->click();
+        QVERIFY(k.powtarzaj->isVisible());
+        k.calyDzien->click();
+        QVERIFY(k.godzina->isEnabled() && k.etykietaGodziny->isEnabled());
+        wybierz(k.rodzaj, QStringLiteral("Imieniny"));
+        QVERIFY(widoczne({k.miesiac, k.dzien}));
+        QVERIFY(ukryte({k.data, k.jednorazowe, k.calyDzien, k.godzina}));
+        QCOMPARE(k.rodzaj->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0xFF));
+        QCOMPARE(k.rodzaj->itemData(1, Qt::BackgroundRole).value<QColor>(), QColor(0x00, 0xFF, 0x00));
     }
 
     void nowy_miesiac_czysci_dzien() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         o.otworzDodaj(QDate());
-        wybierz(o.rodzaj, QStringLiteral("Imieniny"));
-        wpiszOpis(o, QStringLiteral("Anna"));
-        QVERIFY(!o.dodajbtt->isEnabled());
-        wybierz(o.miesiac, QStringLiteral("Marzec"));
-        QCOMPARE(o.dzien->count(), 31);
-        wybierz(o.dzien, QStringLiteral("31"));
-        QVERIFY(o.dodajbtt->isEnabled());
-        wybierz(o.miesiac, QStringLiteral("Kwiecień"));
-        QCOMPARE(o.dzien->count(), 30);
-        QCOMPARE(o.dzien->currentIndex(), -1);
-        QVERIFY(!o.dodajbtt->isEnabled());
+        wybierz(k.rodzaj, QStringLiteral("Imieniny"));
+        wpiszOpis(k, QStringLiteral("Anna"));
+        QVERIFY(!k.zapisz->isEnabled());
+        wybierz(k.miesiac, QStringLiteral("Marzec"));
+        QCOMPARE(k.dzien->count(), 31);
+        wybierz(k.dzien, QStringLiteral("31"));
+        QVERIFY(k.zapisz->isEnabled());
+        wybierz(k.miesiac, QStringLiteral("Kwiecień"));
+        QCOMPARE(k.dzien->count(), 30);
+        QCOMPARE(k.dzien->currentIndex(), -1);
+        QVERIFY(!k.zapisz->isEnabled());
     }
 
     void zapis_dodaje_wiersz_i_pokazuje_tekst_doslownie() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
-        e.opisy.RadioOpis[2]->click(); // bez pytania o szybki opis
+        const KontrolkiEdytora& k = e.k;
+        e.wybierzReakcje(NIC); // bez pytania o szybki opis
         QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
         o.otworzDodaj(QDate(2025, 6, 14));
-        wybierz(o.rodzaj, QStringLiteral("Urodziny"));
+        wybierz(k.rodzaj, QStringLiteral("Urodziny"));
         const QString opis = QStringLiteral("\"Ala\" <b>ma</b> '); DROP TABLE lumo;--");
-        wpiszOpis(o, opis);
+        wpiszOpis(k, opis);
         const QString uwagi = QStringLiteral("<i>pierwsza</i>\n\"druga\"\n' OR 1=1 --");
-        o.uwagi->setPlainText(uwagi);
-        o.dodajbtt->click();
+        k.uwagi->setPlainText(uwagi);
+        k.zapisz->click();
         QCOMPARE(zapisano.count(), 1);
         QVERIFY(!o.isVisible());
         const qint64 id = zapisano.at(0).at(0).toLongLong();
         QCOMPARE(e.wiersz(id).mid(0, 4), (QStringList{opis, uwagi, "2025-06-14", "Urodziny"}));
         o.otworzEdycje(id);
         QCOMPARE(o.windowTitle(), QStringLiteral("Edytuj"));
-        QCOMPARE(o.dodajbtt->text(), QStringLiteral("Zapisz"));
-        QCOMPARE(o.opisTekst(), opis);
-        QCOMPARE(o.opis->lineEdit()->displayText(), opis);
-        QCOMPARE(o.uwagi->toPlainText(), uwagi);
-        QCOMPARE(o.rodzaj->currentText(), QStringLiteral("Urodziny"));
+        QCOMPARE(k.zapisz->text(), QStringLiteral("Zapisz"));
+        // Czytnik ekranu słyszy ten sam podpis, co widać na przycisku.
+        QCOMPARE(kontrolka<QPushButton>(&o, "Zapisz"), k.zapisz);
+        QCOMPARE(k.opis->currentText(), opis);
+        QCOMPARE(k.opis->lineEdit()->displayText(), opis);
+        QCOMPARE(k.uwagi->toPlainText(), uwagi);
+        QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Urodziny"));
         QVERIFY(e.wiadomosci.pokazane().isEmpty());
     }
 
     void odmowa_zostawia_okno_z_wpisanymi_danymi() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
         o.otworzDodaj(QDate(2025, 6, 14));
-        wybierz(o.rodzaj, QStringLiteral("Przypomnienie"));
-        wpiszOpis(o, QStringLiteral("Dentysta"));
-        o.uwagi->setPlainText(QStringLiteral("rano"));
-        o.CheckBoxGodzina->click();
-        o.Godzina->setTime(QTime(9, 30));
-        o.dodajbtt->click();
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        wpiszOpis(k, QStringLiteral("Dentysta"));
+        k.uwagi->setPlainText(QStringLiteral("rano"));
+        k.calyDzien->click();
+        k.godzina->setTime(QTime(9, 30));
+        k.zapisz->click();
         QCOMPARE(zapisano.count(), 0);
         QVERIFY(o.isVisible());
         QCOMPARE(e.wiadomosci.pokazane().size(), 1);
         QCOMPARE(e.wiadomosci.pokazane().at(0).tytul, QStringLiteral("Dodawanie"));
         QVERIFY(e.wiadomosci.pokazane().at(0).tresc.startsWith(QStringLiteral("Dla przypomnień data")));
-        QCOMPARE(o.opisTekst(), QStringLiteral("Dentysta"));
-        QCOMPARE(o.uwagi->toPlainText(), QStringLiteral("rano"));
-        QCOMPARE(o.Godzina->time(), QTime(9, 30));
-        QCOMPARE(o.rodzaj->currentText(), QStringLiteral("Przypomnienie"));
+        QCOMPARE(k.opis->currentText(), QStringLiteral("Dentysta"));
+        QCOMPARE(k.uwagi->toPlainText(), QStringLiteral("rano"));
+        QCOMPARE(k.godzina->time(), QTime(9, 30));
+        QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Przypomnienie"));
         // Poprawiona data: ten sam zapis przechodzi.
-        o.data->setDate(QDate(2025, 6, 15));
-        o.dodajbtt->click();
+        k.data->setDate(QDate(2025, 6, 15));
+        k.zapisz->click();
         QCOMPARE(zapisano.count(), 1);
         QCOMPARE(e.wiersz(zapisano.at(0).at(0).toLongLong()).mid(7), (QStringList{"tak", "09:30"}));
     }
@@ -213,30 +341,31 @@ private slots:
     void edycja_powtorzenia_zapisuje_zrodlo() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         o.otworzDodaj(QDate(2025, 6, 20));
-        wybierz(o.rodzaj, QStringLiteral("Przypomnienie"));
-        wpiszOpis(o, QStringLiteral("Czynsz"));
-        o.RadioButton2->click();
-        wybierz(o.ComboPowtarzaj, QStringLiteral("drugi miesiąc"));
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        wpiszOpis(k, QStringLiteral("Czynsz"));
+        k.cykliczne->click();
+        wybierz(k.powtarzaj, QStringLiteral("drugi miesiąc"));
         QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
-        o.dodajbtt->click();
+        k.zapisz->click();
         const qint64 zrodlo = zapisano.at(0).at(0).toLongLong();
         e.magazyn.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE zapas2 = :id AND data = '2025-08-20'"),
-                              {{QStringLiteral("id"), zrodlo}});
+                                   {{QStringLiteral("id"), zrodlo}});
         const qint64 powtorzenie = e.magazyn.zapytania.wartosc(0, 0).toLongLong();
         QVERIFY(powtorzenie > 0);
         o.otworzEdycje(powtorzenie);
-        QCOMPARE(o.data->date(), QDate(2025, 6, 20));
-        QVERIFY(o.RadioButton2->isChecked());
-        QCOMPARE(o.ComboPowtarzaj->currentText(), QStringLiteral("drugi miesiąc"));
-        wpiszOpis(o, QStringLiteral("Czynsz za mieszkanie"));
-        o.dodajbtt->click();
+        QCOMPARE(k.data->date(), QDate(2025, 6, 20));
+        QVERIFY(k.cykliczne->isChecked());
+        QCOMPARE(k.powtarzaj->currentText(), QStringLiteral("drugi miesiąc"));
+        wpiszOpis(k, QStringLiteral("Czynsz za mieszkanie"));
+        k.zapisz->click();
         QCOMPARE(zapisano.count(), 2);
         QCOMPARE(zapisano.at(1).at(0).toLongLong(), zrodlo);
         QCOMPARE(e.wiersz(zrodlo).at(0), QStringLiteral("Czynsz za mieszkanie"));
         // Powtórzenia powstały od nowa z nowym opisem; stare zniknęło.
         e.magazyn.zapytania.otworz(QStringLiteral("SELECT DISTINCT opis FROM lumo WHERE zapas2 = :id"),
-                              {{QStringLiteral("id"), zrodlo}});
+                                   {{QStringLiteral("id"), zrodlo}});
         QCOMPARE(e.magazyn.zapytania.liczbaWierszy(), 1);
         QCOMPARE(e.magazyn.zapytania.wartosc(0, 0).toString(), QStringLiteral("Czynsz za mieszkanie"));
     }
@@ -244,6 +373,7 @@ private slots:
     void edycja_swieta_odmowiona_a_imieniny_29_lutego_w_zwyklym_roku() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         e.magazyn.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'stale' LIMIT 1"));
         o.otworzEdycje(e.magazyn.zapytania.wartosc(0, 0).toLongLong(), 2025);
         QVERIFY(!o.isVisible());
@@ -253,46 +383,47 @@ private slots:
                  QStringLiteral("Nie można edytować świąt, dni ważnych, ani niedziel handlowych."));
 
         o.otworzDodaj(QDate());
-        wybierz(o.rodzaj, QStringLiteral("Imieniny"));
-        wybierz(o.miesiac, QStringLiteral("Luty"));
-        wybierz(o.dzien, QStringLiteral("29"));
-        wpiszOpis(o, QStringLiteral("Roman"));
+        wybierz(k.rodzaj, QStringLiteral("Imieniny"));
+        wybierz(k.miesiac, QStringLiteral("Luty"));
+        wybierz(k.dzien, QStringLiteral("29"));
+        wpiszOpis(k, QStringLiteral("Roman"));
         QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
-        o.dodajbtt->click();
+        k.zapisz->click();
         const qint64 id = zapisano.at(0).at(0).toLongLong();
         QCOMPARE(e.wiersz(id).mid(2, 5), (QStringList{"1604-02-29", "Imieniny", "2025", "02", "29"}));
         o.otworzEdycje(id, 2025);
         QVERIFY(o.isVisible());
-        QCOMPARE(o.miesiac->currentText(), QStringLiteral("Luty"));
-        QCOMPARE(o.dzien->currentText(), QStringLiteral("29"));
-        QCOMPARE(o.data->date(), QDate(2025, 2, 28));
-        QVERIFY(o.dodajbtt->isEnabled());
+        QCOMPARE(k.miesiac->currentText(), QStringLiteral("Luty"));
+        QCOMPARE(k.dzien->currentText(), QStringLiteral("29"));
+        QCOMPARE(k.data->date(), QDate(2025, 2, 28));
+        QVERIFY(k.zapisz->isEnabled());
     }
 
     void otwarcie_imienin_ogranicza_rodzaje() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         o.otworzImieniny(5, 3, QStringLiteral("Anna"));
-        QCOMPARE(o.rodzaj->count(), 1);
-        QCOMPARE(o.rodzaj->currentText(), QStringLiteral("Imieniny"));
-        QCOMPARE(o.miesiac->currentText(), QStringLiteral("Maj"));
-        QCOMPARE(o.dzien->currentText(), QStringLiteral("3"));
-        QCOMPARE(o.opisTekst(), QStringLiteral("Anna"));
-        QVERIFY(o.dodajbtt->isEnabled());
-        QVERIFY(ukryte({o.data, o.LabelData}));
-        o.anulujbtt->click();
+        QCOMPARE(k.rodzaj->count(), 1);
+        QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Imieniny"));
+        QCOMPARE(k.miesiac->currentText(), QStringLiteral("Maj"));
+        QCOMPARE(k.dzien->currentText(), QStringLiteral("3"));
+        QCOMPARE(k.opis->currentText(), QStringLiteral("Anna"));
+        QVERIFY(k.zapisz->isEnabled());
+        QVERIFY(ukryte({k.data, k.etykietaDaty}));
+        k.anuluj->click();
         QVERIFY(!o.isVisible());
-        QCOMPARE(o.rodzaj->count(), 4);
+        QCOMPARE(k.rodzaj->count(), 4);
         o.otworzImieniny(5, 3, QStringLiteral("Anna"));
-        o.dodajbtt->click();
-        QCOMPARE(o.rodzaj->count(), 4);
+        k.zapisz->click();
+        QCOMPARE(k.rodzaj->count(), 4);
     }
 
     void brak_obrazka_zgloszony_raz() {
         OknaEdytora e(false);
         e.okno.otworzDodaj(QDate(2025, 6, 1));
         e.okno.otworzDodaj(QDate(2025, 6, 2));
-        QVERIFY(e.okno.dodajbtt->icon().isNull());
+        QVERIFY(e.k.zapisz->icon().isNull());
         QCOMPARE(e.wiadomosci.pokazane().size(), 1);
         QVERIFY(e.wiadomosci.pokazane().at(0).tresc.contains(QStringLiteral("icons/plus.png")));
         QVERIFY(e.okno.isVisible());
@@ -303,42 +434,46 @@ private slots:
     void opisy_z_przycisku_edytora_i_zatwierdzenie() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         OknoSzybkichOpisow& s = e.opisy;
+        const KontrolkiOpisow& ks = e.ko;
         const QByteArray plikPrzed = czytajPlik(e.folder.sciezki().dane(QStringLiteral("opisy.dan")));
-        QCOMPARE(o.opis->count(), s.OpisyLista->count());
+        QCOMPARE(k.opis->count(), ks.lista->count());
         o.otworzDodaj(QDate(2025, 6, 1));
-        wpiszOpis(o, QStringLiteral("nie ma takiego"));
-        o.btn2->click();
+        wpiszOpis(k, QStringLiteral("nie ma takiego"));
+        k.szybkieOpisy->click();
         QVERIFY(s.isVisible());
-        QCOMPARE(s.opis->text(), QStringLiteral("nie ma takiego"));
-        QCOMPARE(s.OpisyLista->currentRow(), 0);
+        QCOMPARE(ks.opis->text(), QStringLiteral("nie ma takiego"));
+        QCOMPARE(ks.lista->currentRow(), 0);
         // Duplikat bez względu na wielkość liter.
-        const QString pierwszy = s.OpisyLista->item(0)->text();
-        s.opis->setText(pierwszy.toUpper());
-        s.dodajbtt->click();
+        const QString pierwszy = ks.lista->item(0)->text();
+        ks.opis->setText(pierwszy.toUpper());
+        ks.dodaj->click();
         QCOMPARE(e.wiadomosci.pokazane().last().tresc, QStringLiteral("Istnieje już taki opis !!!"));
         QCOMPARE(e.wiadomosci.pokazane().last().tytul, QStringLiteral("Dodawanie"));
-        const int ile = s.OpisyLista->count();
-        s.opis->setText(QStringLiteral("Ąąa nowy"));
-        s.dodajbtt->click();
-        QCOMPARE(s.OpisyLista->count(), ile + 1);
-        QCOMPARE(s.OpisyLista->currentItem()->text(), QStringLiteral("Ąąa nowy"));
-        QVERIFY(s.opis->text().isEmpty());
+        const int ile = ks.lista->count();
+        ks.opis->setText(QStringLiteral("Ąąa nowy"));
+        ks.dodaj->click();
+        QCOMPARE(ks.lista->count(), ile + 1);
+        QCOMPARE(ks.lista->currentItem()->text(), QStringLiteral("Ąąa nowy"));
+        QVERIFY(ks.opis->text().isEmpty());
         // Anuluj: nic nie zapisane, edytor bez zmian.
-        s.anulujbtt->click();
+        ks.anuluj->click();
         QVERIFY(!s.isVisible());
         QCOMPARE(czytajPlik(e.folder.sciezki().dane(QStringLiteral("opisy.dan"))), plikPrzed);
-        QCOMPARE(o.opis->count(), ile);
+        QCOMPARE(k.opis->count(), ile);
         // Zatwierdź: plik, lista edytora, opis z zaznaczenia i reakcja w ustawieniach.
-        o.btn2->click();
-        s.OpisyLista->setCurrentRow(s.OpisyLista->count() - 1);
-        const QString ostatni = s.OpisyLista->currentItem()->text();
-        QCOMPARE(s.opis->text(), ostatni);
-        s.RadioOpis[2]->click();
-        s.dataZatwierdz->click();
+        k.szybkieOpisy->click();
+        // Ostatni opis wybrany klawiszem End: pole opisu dostaje jego tekst.
+        QTest::keyClick(ks.lista, Qt::Key_End);
+        QCOMPARE(ks.lista->currentRow(), ks.lista->count() - 1);
+        const QString ostatni = ks.lista->currentItem()->text();
+        QCOMPARE(ks.opis->text(), ostatni);
+        e.wybierzReakcje(NIC);
+        ks.zatwierdz->click();
         QVERIFY(!s.isVisible());
-        QCOMPARE(o.opis->count(), ile + 1);
-        QCOMPARE(o.opisTekst(), ostatni);
+        QCOMPARE(k.opis->count(), ile + 1);
+        QCOMPARE(k.opis->currentText(), ostatni);
         QVERIFY(czytajPlik(e.folder.sciezki().dane(QStringLiteral("opisy.dan")))
                     .contains("\xc4\x84\xc4\x85"
                               "a nowy\r\n"));
@@ -349,46 +484,48 @@ private slots:
     void opisy_usuniete_do_konca() {
         OknaEdytora e;
         OknoSzybkichOpisow& s = e.opisy;
+        const KontrolkiOpisow& ks = e.ko;
         e.okno.otworzDodaj(QDate(2025, 6, 1));
-        wpiszOpis(e.okno, QStringLiteral("zostaje"));
+        wpiszOpis(e.k, QStringLiteral("zostaje"));
         s.otworzZUstawien();
-        QVERIFY(s.opis->text().isEmpty());
-        while (s.OpisyLista->count() > 0) {
-            s.usun->click();
+        QVERIFY(ks.opis->text().isEmpty());
+        while (ks.lista->count() > 0) {
+            ks.usun->click();
         }
-        s.usun->click(); // pusta lista: nic
-        s.dataZatwierdz->click();
+        ks.usun->click(); // pusta lista: nic
+        ks.zatwierdz->click();
         QCOMPARE(czytajPlik(e.folder.sciezki().dane(QStringLiteral("opisy.dan"))), QByteArray());
-        QCOMPARE(e.okno.opisTekst(), QStringLiteral("zostaje"));
-        QCOMPARE(e.okno.opis->count(), 0);
+        QCOMPARE(e.k.opis->currentText(), QStringLiteral("zostaje"));
+        QCOMPARE(e.k.opis->count(), 0);
     }
 
     void reakcja_po_zapisie_z_edytora_data() {
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("reakcja");
         QTest::addColumn<bool>("odpowiedz");
         QTest::addColumn<int>("pytania");
         QTest::addColumn<bool>("dodany");
-        QTest::newRow("pytaj, tak") << 0 << true << 1 << true;
-        QTest::newRow("pytaj, nie") << 0 << false << 1 << false;
-        QTest::newRow("dodawaj") << 1 << false << 0 << true;
-        QTest::newRow("nic") << 2 << true << 0 << false;
+        QTest::newRow("pytaj, tak") << PYTAJ << true << 1 << true;
+        QTest::newRow("pytaj, nie") << PYTAJ << false << 1 << false;
+        QTest::newRow("dodawaj") << DODAWAJ << false << 0 << true;
+        QTest::newRow("nic") << NIC << true << 0 << false;
     }
 
     void reakcja_po_zapisie_z_edytora() {
-        QFETCH(int, radio);
+        QFETCH(QString, reakcja);
         QFETCH(bool, odpowiedz);
         QFETCH(int, pytania);
         QFETCH(bool, dodany);
         OknaEdytora e;
         // Wybór bez zatwierdzenia działa do końca przebiegu, choć plik ustawień ma stary.
-        e.opisy.RadioOpis[radio]->click();
+        e.wybierzReakcje(reakcja);
         e.wiadomosci.zaplanuj(odpowiedz);
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         o.otworzDodaj(QDate(2025, 6, 1));
-        wybierz(o.rodzaj, QStringLiteral("Rocznica"));
-        wpiszOpis(o, QStringLiteral("Wesele Oli"));
-        const int ile = o.opis->count();
-        o.dodajbtt->click();
+        wybierz(k.rodzaj, QStringLiteral("Rocznica"));
+        wpiszOpis(k, QStringLiteral("Wesele Oli"));
+        const int ile = k.opis->count();
+        k.zapisz->click();
         QCOMPARE(e.wiadomosci.pokazane().size(), pytania);
         if (pytania > 0) {
             QCOMPARE(e.wiadomosci.pokazane().at(0).tresc,
@@ -396,23 +533,24 @@ private slots:
         }
         const QByteArray plik = czytajPlik(e.folder.sciezki().dane(QStringLiteral("opisy.dan")));
         QCOMPARE(plik.contains("Wesele Oli\r\n"), dodany);
-        QCOMPARE(o.opis->count(), ile + (dodany ? 1 : 0));
-        QCOMPARE(e.opisy.OpisyLista->findItems(QStringLiteral("Wesele Oli"), Qt::MatchExactly).size(), dodany ? 1 : 0);
+        QCOMPARE(k.opis->count(), ile + (dodany ? 1 : 0));
+        QCOMPARE(e.ko.lista->findItems(QStringLiteral("Wesele Oli"), Qt::MatchExactly).size(), dodany ? 1 : 0);
         QCOMPARE(e.magazyn.ustawienia->OpisReakcja, QStringLiteral("pytaj"));
     }
 
     void zrzuty() {
         OknaEdytora e;
         OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
         for (const QString& r : {QStringLiteral("Urodziny"), QStringLiteral("Rocznica"), QStringLiteral("Imieniny"),
                                  QStringLiteral("Przypomnienie")}) {
             o.otworzDodaj(QDate(2024, 2, 29));
-            wybierz(o.rodzaj, r);
-            wpiszOpis(o, QStringLiteral("Wizyta u lekarza"));
-            o.uwagi->setPlainText(QStringLiteral("Zabrać skierowanie\nи \"<b>wyniki</b>\""));
+            wybierz(k.rodzaj, r);
+            wpiszOpis(k, QStringLiteral("Wizyta u lekarza"));
+            k.uwagi->setPlainText(QStringLiteral("Zabrać skierowanie\nи \"<b>wyniki</b>\""));
             if (r == QStringLiteral("Przypomnienie")) {
-                o.RadioButton2->click();
-                o.CheckBoxGodzina->click();
+                k.cykliczne->click();
+                k.calyDzien->click();
             }
             QVERIFY(o.grab().save(QStringLiteral("/tmp/edytor_%1.png").arg(r)));
         }

@@ -1,6 +1,7 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
-#include "events/OpisZdarzenia.h"
 #include "events/Cykle.h"
+#include "events/OpisZdarzenia.h"
 #include "events/okna/OdznakaRodzaju.h"
 #include "events/okna/OknoSzczegolow.h"
 #include "events/okna/Usuwanie.h"
@@ -34,10 +35,23 @@ class TestOknoSzczegolow : public QObject {
             return magazyn.zdarzenia.dodaj(z);
         }
         qint64 idOpisu(const QString& opis) {
-            magazyn.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE opis = :o"), {{QStringLiteral("o"), opis}});
+            magazyn.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE opis = :o"),
+                                     {{QStringLiteral("o"), opis}});
             return magazyn.zapytania.wartosc(0, 0).toLongLong();
         }
-        bool zwiniety(const char* panel) const { return okno.findChild<QWidget*>(QLatin1String(panel))->isHidden(); }
+        bool zwiniety(const char* wiersz) const { return okno.findChild<QWidget*>(QLatin1String(wiersz))->isHidden(); }
+        // Wartość pokazana przy podpisie, tak jak czyta ją czytnik ekranu.
+        QString wartosc(const QString& nazwa) const {
+            const QLabel* pole = kontrolka<QLabel>(&okno, nazwa);
+            return pole ? pole->text() : QStringLiteral("(brak pola %1)").arg(nazwa);
+        }
+        OdznakaRodzaju* odznaka() const { return kontrolka<OdznakaRodzaju>(&okno, "Rodzaj"); }
+        QCheckBox* przypominaj() const { return kontrolka<QCheckBox>(&okno, "Przypominaj"); }
+        // Podpis wiersza: etykieta, której skrót prowadzi do pola o tej nazwie.
+        QString podpis(const QString& nazwa) const {
+            const QLabel* etykieta = podpisKontrolki(&okno, kontrolka(&okno, nazwa));
+            return etykieta ? etykieta->text() : QString();
+        }
         void zrzut(const QString& nazwa) { QVERIFY(okno.grab().save(QStringLiteral("/tmp/pokaz_%1.png").arg(nazwa))); }
     };
 
@@ -54,26 +68,28 @@ private slots:
         QVERIFY(s.okno.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
         QCOMPARE(s.okno.windowTitle(), QStringLiteral("Pokaż"));
-        QCOMPARE(s.okno.PaintBoxRodzaj->tekst(), QStringLiteral("Urodziny"));
-        QCOMPARE(s.okno.PaintBoxRodzaj->tlo(), QColor(0xFF, 0xFF, 0x00));
-        QCOMPARE(s.okno.dataZd->text(), QStringLiteral("17.05.2025r. (Sobota)"));
-        QCOMPARE(s.okno.Label5->text(), QStringLiteral("Najbiższe zdarzenie za:"));
-        QCOMPARE(s.okno.zaDni->text(), QStringLiteral("77 dni"));
-        QCOMPARE(s.okno.rocznica->text(), QStringLiteral("35"));
-        QCOMPARE(s.okno.LabelDataWpisania->text(), QStringLiteral("03.02.2025r. godz. 08:09:10"));
-        for (const char* panel : {"PanelRocznica", "PanelWpisane", "PanelPrzyp"}) {
-            QVERIFY2(!s.zwiniety(panel), panel);
+        QCOMPARE(s.odznaka()->tekst(), QStringLiteral("Urodziny"));
+        QCOMPARE(s.odznaka()->tlo(), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(s.wartosc("Najbliższe zdarzenie"), QStringLiteral("17.05.2025r. (Sobota)"));
+        QCOMPARE(s.podpis("Najbliższe zdarzenie za"), QStringLiteral("Najbiższe zdarzenie za:"));
+        QCOMPARE(s.wartosc("Najbliższe zdarzenie za"), QStringLiteral("77 dni"));
+        QCOMPARE(s.wartosc("Rocznica"), QStringLiteral("35"));
+        QCOMPARE(s.wartosc("Data wprowadzenia"), QStringLiteral("03.02.2025r. godz. 08:09:10"));
+        for (const char* wiersz : {"wierszRocznicy", "wierszWpisania", "wierszPrzypominania"}) {
+            QVERIFY2(!s.zwiniety(wiersz), wiersz);
         }
-        for (const char* panel : {"PanelGodzina", "PanelPrzypomnienie", "PanelUwagi"}) {
-            QVERIFY2(s.zwiniety(panel), panel);
+        for (const char* wiersz : {"wierszGodziny", "wierszPowtarzania", "wierszUwag"}) {
+            QVERIFY2(s.zwiniety(wiersz), wiersz);
         }
-        QCOMPARE(s.okno.focusWidget(), s.okno.BitBtn1);
+        QCOMPARE(s.okno.focusWidget(), kontrolka<QPushButton>(&s.okno, "Zamknij"));
         s.zrzut(QStringLiteral("urodziny"));
 
-        // Pole "Przypominaj" tylko pokazuje stan: klik go nie zmienia.
-        QVERIFY(s.okno.CheckBoxPrzyp->isChecked());
-        QTest::mouseClick(s.okno.CheckBoxPrzyp, Qt::LeftButton);
-        QVERIFY(s.okno.CheckBoxPrzyp->isChecked());
+        // Pole "Przypominaj" tylko pokazuje stan: ani klik, ani spacja go nie zmienia.
+        QVERIFY(s.przypominaj()->isChecked());
+        QTest::mouseClick(s.przypominaj(), Qt::LeftButton);
+        QVERIFY(s.przypominaj()->isChecked());
+        QTest::keyClick(s.przypominaj(), Qt::Key_Space);
+        QVERIFY(s.przypominaj()->isChecked());
         QTest::keyClick(&s.okno, Qt::Key_Return);
         QVERIFY(!s.okno.isVisible());
     }
@@ -82,17 +98,17 @@ private slots:
         Stanowisko s;
         s.okno.pokaz(s.idOpisu(QStringLiteral("Święto Pracy")));
         QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
-        QCOMPARE(s.okno.PaintBoxRodzaj->tekst(), QStringLiteral("Święto (wolne)"));
-        QCOMPARE(s.okno.PaintBoxRodzaj->tlo(), QColor(0xFF, 0x80, 0x80));
-        QCOMPARE(s.okno.dataL->text(), QStringLiteral("1 maj"));
-        for (const char* panel :
-             {"PanelRocznica", "PanelGodzina", "PanelPrzypomnienie", "PanelWpisane", "PanelPrzyp", "PanelUwagi"}) {
-            QVERIFY2(s.zwiniety(panel), panel);
+        QCOMPARE(s.odznaka()->tekst(), QStringLiteral("Święto (wolne)"));
+        QCOMPARE(s.odznaka()->tlo(), QColor(0xFF, 0x80, 0x80));
+        QCOMPARE(s.wartosc("Data"), QStringLiteral("1 maj"));
+        for (const char* wiersz : {"wierszRocznicy", "wierszGodziny", "wierszPowtarzania", "wierszWpisania",
+                                   "wierszPrzypominania", "wierszUwag"}) {
+            QVERIFY2(s.zwiniety(wiersz), wiersz);
         }
         const int niskie = s.okno.height();
         s.zrzut(QStringLiteral("swieto"));
         // Odznaka malowana w kolorze rodzaju (piksel wewnątrz pola za podpisem "Rodzaj: ").
-        const QImage odznaka = s.okno.PaintBoxRodzaj->grab().toImage();
+        const QImage odznaka = s.odznaka()->grab().toImage();
         bool kolor = false;
         for (int x = 0; x < odznaka.width() && !kolor; ++x) {
             kolor = odznaka.pixelColor(x, odznaka.height() / 2) == QColor(0xFF, 0x80, 0x80);
@@ -114,14 +130,14 @@ private slots:
         Cykle(s.magazyn.zdarzenia, s.zegar).CykleClickLista();
         s.okno.pokaz(zrodlo);
         QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
-        QCOMPARE(s.okno.dataZd->text(), QStringLiteral("15.03.2025r. (Sobota)"));
-        QCOMPARE(s.okno.godzina->text(), QStringLiteral("Cały dzień"));
-        QCOMPARE(s.okno.LabelPrzyp->text(), QStringLiteral("Przypomnienie cykliczne - Powtarzaj co miesiąc"));
-        QVERIFY(s.zwiniety("PanelRocznica"));
-        QVERIFY(!s.zwiniety("PanelUwagi"));
+        QCOMPARE(s.wartosc("Najbliższe zdarzenie"), QStringLiteral("15.03.2025r. (Sobota)"));
+        QCOMPARE(s.wartosc("Godzina"), QStringLiteral("Cały dzień"));
+        QCOMPARE(s.wartosc("Powtarzanie"), QStringLiteral("Przypomnienie cykliczne - Powtarzaj co miesiąc"));
+        QVERIFY(s.zwiniety("wierszRocznicy"));
+        QVERIFY(!s.zwiniety("wierszUwag"));
         s.zrzut(QStringLiteral("cykliczne"));
         // Zawinięte uwagi mieszczą się w swoim wierszu bez przewijania.
-        QVERIFY(!s.okno.uwagi->verticalScrollBar()->isVisible());
+        QVERIFY(!kontrolka<QTextEdit>(&s.okno, "Uwagi")->verticalScrollBar()->isVisible());
     }
 
     void wysokoscUwagWedlugZawinietychLinii_data() {
@@ -138,7 +154,7 @@ private slots:
         Stanowisko s;
         s.okno.pokaz(
             s.dodaj(QStringLiteral("Ania"), QStringLiteral("Imieniny"), QStringLiteral("1604-05-17"), {}, uwagi));
-        QCOMPARE(s.okno.findChild<QWidget*>(QStringLiteral("PanelUwagi"))->height(), wysokosc);
+        QCOMPARE(s.okno.findChild<QWidget*>(QStringLiteral("wierszUwag"))->height(), wysokosc);
     }
 
     void brakWierszaAlboPustyWidokDajeInformacje_data() {

@@ -171,7 +171,7 @@ private slots:
         k->BitBtnDodaj->click();
         auto* edytor = qobject_cast<OknoEdytora*>(okno("OknoEdytora"));
         QVERIFY(edytor);
-        QCOMPARE(edytor->data->date(), dzis);
+        QCOMPARE(kontrolka<QDateEdit>(edytor, "Data")->date(), dzis);
         edytor->hide();
         k->BitBtnPokaz->click();
         QWidget* szczegoly = okno("OknoSzczegolow");

@@ -376,14 +376,15 @@ private slots:
         przycisk->setEnabled(true);
 
         o.edytor.otworzDodaj(QDate(2025, 6, 15));
-        o.edytor.opis->lineEdit()->setText(QStringLiteral("Wizyta u lekarza"));
+        kontrolka<QComboBox>(&o.edytor, "Opis")->lineEdit()->setText(QStringLiteral("Wizyta u lekarza"));
         o.edytor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&o.edytor));
         zapisz(&o.edytor, folder, QStringLiteral("edytor"));
-        zrzutPrzycisku(o.edytor.btn2, folder, QStringLiteral("opisy"));
-        zrzutPrzycisku(o.edytor.dodajbtt, folder, QStringLiteral("domyslny"));
-        QTest::mouseMove(o.edytor.btn2, o.edytor.btn2->rect().center());
-        zrzutPrzycisku(o.edytor.btn2, folder, QStringLiteral("opisy_najechany"));
+        QPushButton* szybkieOpisy = kontrolka<QPushButton>(&o.edytor, "Edytuj Szybkie Opisy");
+        zrzutPrzycisku(szybkieOpisy, folder, QStringLiteral("opisy"));
+        zrzutPrzycisku(kontrolka<QPushButton>(&o.edytor, "Dodaj"), folder, QStringLiteral("domyslny"));
+        QTest::mouseMove(szybkieOpisy, szybkieOpisy->rect().center());
+        zrzutPrzycisku(szybkieOpisy, folder, QStringLiteral("opisy_najechany"));
         widzety << opisWidzetow(QStringLiteral("edytor"), &o.edytor);
         for (const QPushButton* p : o.edytor.findChildren<QPushButton*>()) {
             rozmiary << opisPrzycisku(QStringLiteral("edytor"), p);

@@ -1,16 +1,16 @@
 #include "events/okna/OknoEdytora.h"
 
 #include "core/Daty.h"
+#include "core/Zegar.h"
+#include "events/EdycjaZdarzenia.h"
+#include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Straznik.h"
 #include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
-#include "events/EdycjaZdarzenia.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
-#include "gui/OknoDialogu.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ namespace {
 using Wyglad::zProjektu;
 
 const QColor KOLOR_BRAKU(0xC7, 0xD8, 0xED);
-const QColor KOLOR_BTN2(0xA6, 0xCA, 0xF0);
+const QColor KOLOR_SZYBKICH_OPISOW(0xA6, 0xCA, 0xF0);
 
 QColor kolorRodzaju(const QString& rodzaj) {
     if (rodzaj == Edytor::Urodziny) {
@@ -57,6 +57,20 @@ QLabel* podpis(const QString& tekst, QWidget* pole) {
     return etykieta;
 }
 
+// Pole wyboru zaznaczone na start; nazwa dla czytnika ekranu to jego podpis.
+QCheckBox* poleWyboru(const QString& podpis) {
+    auto* pole = new QCheckBox(podpis);
+    pole->setAccessibleName(podpis);
+    pole->setChecked(true);
+    return pole;
+}
+
+// Podpis przycisku zapisu zmienia się z trybem ("Dodaj", "Zapisz"); nazwa dla czytnika idzie za nim.
+void ustawPodpisZapisu(QPushButton* przycisk, const QString& podpis) {
+    przycisk->setText(podpis);
+    przycisk->setAccessibleName(podpis);
+}
+
 } // namespace
 
 OknoEdytora::OknoEdytora(Kontekst& kontekst, QWidget* rodzic)
@@ -66,65 +80,66 @@ OknoEdytora::OknoEdytora(Kontekst& kontekst, QWidget* rodzic)
     setWindowTitle(QStringLiteral("Dodaj"));
     setModal(false);
     zbuduj();
+    polacz();
     // Stan z projektu: bez daty, dopóki nie wybrano rodzaju.
-    LabelData->hide();
-    data->hide();
-    ustawRodzaj();
+    pokazDate(false);
+    pokazPolaRodzaju();
 }
 
 void OknoEdytora::zbuduj() {
     OknoDialogu::ustawWyglad(this, 450, 600);
 
-    rodzaj = new QComboBox;
-    rodzaj->setEditable(false);
-    rodzaj->setMaxVisibleItems(12);
+    m_rodzaj = new QComboBox;
+    m_rodzaj->setEditable(false);
+    m_rodzaj->setMaxVisibleItems(12);
     ustawRodzaje(Edytor::rodzaje());
 
-    data = new QDateEdit;
-    data->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    data->setCalendarPopup(true);
-    miesiac = new QComboBox;
+    m_data = new QDateEdit;
+    m_data->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_data->setCalendarPopup(true);
+    m_miesiac = new QComboBox;
     for (int m = 1; m <= 12; ++m) {
-        miesiac->addItem(::miesiac(quint16(m)));
+        m_miesiac->addItem(::miesiac(quint16(m)));
     }
-    miesiac->setCurrentIndex(-1);
-    dzien = new QComboBox;
-    dzien->setMaxVisibleItems(16);
+    m_miesiac->setCurrentIndex(-1);
+    m_dzien = new QComboBox;
+    m_dzien->setMaxVisibleItems(16);
 
-    opis = new QComboBox;
-    opis->setEditable(true);
-    opis->setInsertPolicy(QComboBox::NoInsert);
-    opis->setMaxVisibleItems(14);
-    btn2 = new QPushButton(QStringLiteral("…"));
-    btn2->setToolTip(QStringLiteral("Edytuj Szybkie Opisy"));
-    btn2->setAccessibleName(QStringLiteral("Edytuj Szybkie Opisy"));
-    btn2->setAutoDefault(false);
-    StylProgramu::ustawMalyPrzycisk(btn2, KOLOR_BTN2);
+    m_opis = new QComboBox;
+    m_opis->setEditable(true);
+    m_opis->setInsertPolicy(QComboBox::NoInsert);
+    m_opis->setMaxVisibleItems(14);
+    m_szybkieOpisy = new QPushButton(QStringLiteral("…"));
+    m_szybkieOpisy->setToolTip(QStringLiteral("Edytuj Szybkie Opisy"));
+    m_szybkieOpisy->setAccessibleName(QStringLiteral("Edytuj Szybkie Opisy"));
+    m_szybkieOpisy->setAutoDefault(false);
+    StylProgramu::ustawMalyPrzycisk(m_szybkieOpisy, KOLOR_SZYBKICH_OPISOW);
 
-    uwagi = new QPlainTextEdit;
-    uwagi->setTabChangesFocus(true);
-    CheckPrzypomnij = new QCheckBox(QStringLiteral("Przypominaj"));
-    CheckPrzypomnij->setChecked(true);
-    CheckBoxGodzina = new QCheckBox(QStringLiteral("Cały dzień"));
-    CheckBoxGodzina->setChecked(true);
-    Godzina = new QTimeEdit(QTime(0, 0));
-    Godzina->setDisplayFormat(QStringLiteral("HH:mm"));
-    Godzina->setEnabled(false);
+    m_uwagi = new QPlainTextEdit;
+    m_uwagi->setTabChangesFocus(true);
+    m_przypominaj = poleWyboru(QStringLiteral("Przypominaj"));
+    m_calyDzien = poleWyboru(QStringLiteral("Cały dzień"));
+    m_godzina = new QTimeEdit(QTime(0, 0));
+    m_godzina->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_godzina->setEnabled(false);
     // Podpis w dwóch wierszach: w jednym nie mieści się w szerokości okna.
-    RadioButton1 = new QRadioButton(QStringLiteral("Przypomnienie jednorazowe\n(usuń po przypomnieniu)"));
-    RadioButton1->setAccessibleName(QStringLiteral("Przypomnienie jednorazowe (usuń po przypomnieniu)"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Przypomnienie cykliczne\nPowtarzaj co:"));
-    RadioButton2->setAccessibleName(QStringLiteral("Przypomnienie cykliczne, powtarzaj co:"));
-    ComboPowtarzaj = new QComboBox;
-    ComboPowtarzaj->addItems(Edytor::powtorzenia());
-    ComboPowtarzaj->setCurrentIndex(0);
-    ComboPowtarzaj->setAccessibleName(QStringLiteral("Powtarzaj co"));
-    dodajbtt = new QPushButton(QStringLiteral("Dodaj"));
-    dodajbtt->setDefault(true);
-    anulujbtt = new QPushButton(QStringLiteral("Anuluj"));
-    anulujbtt->setAutoDefault(false);
-    for (QPushButton* p : {dodajbtt, anulujbtt}) {
+    m_jednorazowe = new QRadioButton(QStringLiteral("Przypomnienie jednorazowe\n(usuń po przypomnieniu)"));
+    m_jednorazowe->setAccessibleName(QStringLiteral("Przypomnienie jednorazowe (usuń po przypomnieniu)"));
+    m_jednorazowe->setChecked(true);
+    m_cykliczne = new QRadioButton(QStringLiteral("Przypomnienie cykliczne\nPowtarzaj co:"));
+    m_cykliczne->setAccessibleName(QStringLiteral("Przypomnienie cykliczne, powtarzaj co:"));
+    m_powtarzaj = new QComboBox;
+    m_powtarzaj->addItems(Edytor::powtorzenia());
+    m_powtarzaj->setCurrentIndex(0);
+    m_powtarzaj->setAccessibleName(QStringLiteral("Powtarzaj co"));
+    m_zapisz = new QPushButton;
+    m_zapisz->setObjectName(QStringLiteral("zapisz"));
+    ustawPodpisZapisu(m_zapisz, QStringLiteral("Dodaj"));
+    m_zapisz->setDefault(true);
+    m_anuluj = new QPushButton(QStringLiteral("Anuluj"));
+    m_anuluj->setAccessibleName(QStringLiteral("Anuluj"));
+    m_anuluj->setAutoDefault(false);
+    for (QPushButton* p : {m_zapisz, m_anuluj}) {
         p->setMinimumWidth(zProjektu(120));
         p->setIconSize(QSize(zProjektu(20), zProjektu(20)));
     }
@@ -134,161 +149,158 @@ void OknoEdytora::zbuduj() {
     siatka->setVerticalSpacing(zProjektu(6));
     int w = 0;
     // Data albo miesiąc i dzień zawsze w pierwszym wierszu: widać tylko jedno z nich.
-    LabelData = podpis(QStringLiteral("Data"), data);
-    siatka->addWidget(LabelData, w, 0);
-    siatka->addWidget(data, w++, 1);
-    LabelMiesiac = podpis(QStringLiteral("Miesiąc"), miesiac);
-    siatka->addWidget(LabelMiesiac, w, 0);
-    siatka->addWidget(miesiac, w++, 1);
-    LabelDzien = podpis(QStringLiteral("Dzień"), dzien);
-    siatka->addWidget(LabelDzien, w, 0);
-    siatka->addWidget(dzien, w++, 1);
-    siatka->addWidget(podpis(QStringLiteral("Rodzaj"), rodzaj), w, 0);
-    siatka->addWidget(rodzaj, w++, 1);
+    m_etykietaDaty = podpis(QStringLiteral("Data"), m_data);
+    siatka->addWidget(m_etykietaDaty, w, 0);
+    siatka->addWidget(m_data, w++, 1);
+    m_etykietaMiesiaca = podpis(QStringLiteral("Miesiąc"), m_miesiac);
+    siatka->addWidget(m_etykietaMiesiaca, w, 0);
+    siatka->addWidget(m_miesiac, w++, 1);
+    m_etykietaDnia = podpis(QStringLiteral("Dzień"), m_dzien);
+    siatka->addWidget(m_etykietaDnia, w, 0);
+    siatka->addWidget(m_dzien, w++, 1);
+    siatka->addWidget(podpis(QStringLiteral("Rodzaj"), m_rodzaj), w, 0);
+    siatka->addWidget(m_rodzaj, w++, 1);
     auto* wierszOpisu = new QHBoxLayout;
-    wierszOpisu->addWidget(opis, 1);
-    wierszOpisu->addWidget(btn2);
-    siatka->addWidget(podpis(QStringLiteral("Opis"), opis), w, 0);
+    wierszOpisu->addWidget(m_opis, 1);
+    wierszOpisu->addWidget(m_szybkieOpisy);
+    siatka->addWidget(podpis(QStringLiteral("Opis"), m_opis), w, 0);
     siatka->addLayout(wierszOpisu, w++, 1);
-    siatka->addWidget(podpis(QStringLiteral("Uwagi"), uwagi), w, 0, Qt::AlignTop);
-    siatka->addWidget(uwagi, w++, 1);
+    siatka->addWidget(podpis(QStringLiteral("Uwagi"), m_uwagi), w, 0, Qt::AlignTop);
+    siatka->addWidget(m_uwagi, w++, 1);
     siatka->setRowStretch(w - 1, 1);
-    siatka->addWidget(CheckPrzypomnij, w++, 1);
-    siatka->addWidget(CheckBoxGodzina, w++, 1);
-    LabelGodzina = podpis(QStringLiteral("Godzina"), Godzina);
-    LabelGodzina->setEnabled(false);
-    siatka->addWidget(LabelGodzina, w, 0);
-    siatka->addWidget(Godzina, w++, 1, Qt::AlignLeft);
-    siatka->addWidget(RadioButton1, w++, 0, 1, 2);
+    siatka->addWidget(m_przypominaj, w++, 1);
+    siatka->addWidget(m_calyDzien, w++, 1);
+    m_etykietaGodziny = podpis(QStringLiteral("Godzina"), m_godzina);
+    m_etykietaGodziny->setEnabled(false);
+    siatka->addWidget(m_etykietaGodziny, w, 0);
+    siatka->addWidget(m_godzina, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(m_jednorazowe, w++, 0, 1, 2);
     auto* wierszPowtorzen = new QHBoxLayout;
-    wierszPowtorzen->addWidget(RadioButton2);
-    wierszPowtorzen->addWidget(ComboPowtarzaj, 1, Qt::AlignBottom);
+    wierszPowtorzen->addWidget(m_cykliczne);
+    wierszPowtorzen->addWidget(m_powtarzaj, 1, Qt::AlignBottom);
     siatka->addLayout(wierszPowtorzen, w++, 0, 1, 2);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch(1);
-    przyciski->addWidget(dodajbtt);
-    przyciski->addWidget(anulujbtt);
+    przyciski->addWidget(m_zapisz);
+    przyciski->addWidget(m_anuluj);
     siatka->addLayout(przyciski, w++, 0, 1, 2);
     siatka->setColumnStretch(1, 1);
-    for (QWidget* ukryty :
-         {static_cast<QWidget*>(LabelMiesiac), static_cast<QWidget*>(miesiac), static_cast<QWidget*>(LabelDzien),
-          static_cast<QWidget*>(dzien), static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-          static_cast<QWidget*>(ComboPowtarzaj)}) {
+    pokazMiesiacIDzien(false);
+    for (QWidget* ukryty : std::initializer_list<QWidget*>{m_jednorazowe, m_cykliczne, m_powtarzaj}) {
         ukryty->hide();
     }
+}
 
+void OknoEdytora::polacz() {
     Wiadomosci& wiadomosci = m_kontekst.wiadomosci;
-    connect(rodzaj, &QComboBox::activated, this, strzezony(wiadomosci, [this] { ustawRodzaj(); }));
-    connect(miesiac, &QComboBox::activated, this, strzezony(wiadomosci, [this] { miesiacChange(); }));
-    connect(dzien, &QComboBox::activated, this, strzezony(wiadomosci, [this] { opisChange(); }));
-    connect(opis, &QComboBox::editTextChanged, this, strzezony(wiadomosci, [this] { opisChange(); }));
-    connect(CheckBoxGodzina, &QCheckBox::toggled, this, strzezony(wiadomosci, [this] { CheckBoxGodzinaClick(); }));
-    connect(RadioButton1, &QRadioButton::toggled, this, strzezony(wiadomosci, [this] { RadioButtonClick(); }));
-    connect(btn2, &QPushButton::clicked, this, [this] { emit opisyZadanie(opis->currentText()); });
-    connect(dodajbtt, &QPushButton::clicked, this, strzezony(wiadomosci, [this] { dodajbttClick(); }));
-    connect(anulujbtt, &QPushButton::clicked, this, strzezony(wiadomosci, [this] { anulujbttClick(); }));
+    connect(m_rodzaj, &QComboBox::activated, this, strzezony(wiadomosci, [this] { pokazPolaRodzaju(); }));
+    connect(m_miesiac, &QComboBox::activated, this, strzezony(wiadomosci, [this] { wypelnijDniMiesiaca(); }));
+    connect(m_dzien, &QComboBox::activated, this, strzezony(wiadomosci, [this] { sprawdzGotowosc(); }));
+    connect(m_opis, &QComboBox::editTextChanged, this, strzezony(wiadomosci, [this] { sprawdzGotowosc(); }));
+    connect(m_calyDzien, &QCheckBox::toggled, this, strzezony(wiadomosci, [this] { przelaczCalyDzien(); }));
+    connect(m_jednorazowe, &QRadioButton::toggled, this, strzezony(wiadomosci, [this] { przelaczPowtarzanie(); }));
+    connect(m_szybkieOpisy, &QPushButton::clicked, this, [this] { emit opisyZadanie(m_opis->currentText()); });
+    connect(m_zapisz, &QPushButton::clicked, this, strzezony(wiadomosci, [this] { zapisz(); }));
+    connect(m_anuluj, &QPushButton::clicked, this, strzezony(wiadomosci, [this] { anuluj(); }));
 }
 
 void OknoEdytora::ustawRodzaje(const QStringList& rodzaje) {
-    const QSignalBlocker cisza(rodzaj);
-    rodzaj->clear();
+    const QSignalBlocker cisza(m_rodzaj);
+    m_rodzaj->clear();
     for (const QString& r : rodzaje) {
-        rodzaj->addItem(r);
+        m_rodzaj->addItem(r);
         // Każdy rodzaj w swoim kolorze także na rozwiniętej liście.
-        rodzaj->setItemData(rodzaj->count() - 1, kolorRodzaju(r), Qt::BackgroundRole);
+        m_rodzaj->setItemData(m_rodzaj->count() - 1, kolorRodzaju(r), Qt::BackgroundRole);
     }
-    rodzaj->setCurrentIndex(-1);
+    m_rodzaj->setCurrentIndex(-1);
 }
 
 void OknoEdytora::przywrocRodzaje() {
-    if (rodzaj->count() != Edytor::rodzaje().size()) {
+    if (m_rodzaj->count() != Edytor::rodzaje().size()) {
         ustawRodzaje(Edytor::rodzaje());
     }
 }
 
-void OknoEdytora::ustawRodzaj() {
-    const QString r = rodzaj->currentIndex() >= 0 ? rodzaj->currentText() : QString();
+void OknoEdytora::pokazDate(bool widoczna) {
+    m_etykietaDaty->setVisible(widoczna);
+    m_data->setVisible(widoczna);
+}
+
+void OknoEdytora::pokazMiesiacIDzien(bool widoczne) {
+    for (QWidget* x : std::initializer_list<QWidget*>{m_etykietaMiesiaca, m_miesiac, m_etykietaDnia, m_dzien}) {
+        x->setVisible(widoczne);
+    }
+}
+
+void OknoEdytora::pokazPolaRodzaju() {
+    const QString r = m_rodzaj->currentIndex() >= 0 ? m_rodzaj->currentText() : QString();
     const QColor kolor = kolorRodzaju(r);
-    QPalette paleta = rodzaj->palette();
+    QPalette paleta = m_rodzaj->palette();
     // Twarz pola i zaznaczenie na liście w kolorze rodzaju.
     for (QPalette::ColorRole rola : {QPalette::Button, QPalette::Base, QPalette::Highlight}) {
         paleta.setColor(rola, kolor);
     }
     paleta.setColor(QPalette::HighlightedText, Qt::black);
-    rodzaj->setPalette(paleta);
+    m_rodzaj->setPalette(paleta);
 
     if (r == Edytor::Urodziny || r == Edytor::Rocznica || r == Edytor::Przypomnienie) {
-        LabelData->show();
-        data->show();
-        for (QWidget* x : {static_cast<QWidget*>(LabelMiesiac), static_cast<QWidget*>(miesiac),
-                           static_cast<QWidget*>(LabelDzien), static_cast<QWidget*>(dzien)}) {
-            x->hide();
-        }
+        pokazDate(true);
+        pokazMiesiacIDzien(false);
     } else if (r == Edytor::Imieniny) {
-        LabelData->hide();
-        data->hide();
-        for (QWidget* x : {static_cast<QWidget*>(LabelMiesiac), static_cast<QWidget*>(miesiac),
-                           static_cast<QWidget*>(LabelDzien), static_cast<QWidget*>(dzien)}) {
-            x->show();
-        }
+        pokazDate(false);
+        pokazMiesiacIDzien(true);
     }
     const bool przypomnienie = r == Edytor::Przypomnienie;
-    for (QWidget* x : {static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-                       static_cast<QWidget*>(CheckBoxGodzina), static_cast<QWidget*>(LabelGodzina),
-                       static_cast<QWidget*>(Godzina)}) {
+    for (QWidget* x :
+         std::initializer_list<QWidget*>{m_jednorazowe, m_cykliczne, m_calyDzien, m_etykietaGodziny, m_godzina}) {
         x->setVisible(przypomnienie);
     }
-    ComboPowtarzaj->setVisible(przypomnienie && !RadioButton1->isChecked());
-    opisChange();
+    m_powtarzaj->setVisible(przypomnienie && !m_jednorazowe->isChecked());
+    sprawdzGotowosc();
 }
 
-void OknoEdytora::miesiacChange() {
-    const QSignalBlocker cisza(dzien);
-    dzien->clear();
-    for (int d = 1; d <= Edytor::dniWMiesiacu(miesiac->currentIndex() + 1); ++d) {
-        dzien->addItem(QString::number(d));
+void OknoEdytora::wypelnijDniMiesiaca() {
+    const QSignalBlocker cisza(m_dzien);
+    m_dzien->clear();
+    for (int d = 1; d <= Edytor::dniWMiesiacu(m_miesiac->currentIndex() + 1); ++d) {
+        m_dzien->addItem(QString::number(d));
     }
     // Nowy miesiąc to nowy wybór dnia.
-    dzien->setCurrentIndex(-1);
-    opisChange();
+    m_dzien->setCurrentIndex(-1);
+    sprawdzGotowosc();
 }
 
-void OknoEdytora::opisChange() {
-    dodajbtt->setEnabled(Edytor::gotoweDoZapisu(pola()));
+void OknoEdytora::sprawdzGotowosc() {
+    m_zapisz->setEnabled(Edytor::gotoweDoZapisu(pola()));
 }
 
-void OknoEdytora::CheckBoxGodzinaClick() {
-    const bool calyDzien = CheckBoxGodzina->isChecked();
-    LabelGodzina->setEnabled(!calyDzien);
-    Godzina->setEnabled(!calyDzien);
+void OknoEdytora::przelaczCalyDzien() {
+    const bool calyDzien = m_calyDzien->isChecked();
+    m_etykietaGodziny->setEnabled(!calyDzien);
+    m_godzina->setEnabled(!calyDzien);
     if (calyDzien) {
-        Godzina->setTime(QTime(0, 0));
+        m_godzina->setTime(QTime(0, 0));
     }
 }
 
-void OknoEdytora::RadioButtonClick() {
-    ComboPowtarzaj->setVisible(!RadioButton1->isChecked());
+void OknoEdytora::przelaczPowtarzanie() {
+    m_powtarzaj->setVisible(!m_jednorazowe->isChecked());
 }
 
 PolaEdytora OknoEdytora::pola() const {
     PolaEdytora p;
-    p.rodzaj = rodzaj->currentIndex() >= 0 ? rodzaj->currentText() : QString();
-    p.opis = opis->currentText();
-    p.uwagi = uwagi->toPlainText();
-    p.data = data->date();
-    p.miesiac = miesiac->currentIndex() + 1;
-    p.dzien = dzien->currentIndex() >= 0 ? dzien->currentText().toInt() : 0;
-    p.przypominaj = CheckPrzypomnij->isChecked();
-    p.calyDzien = CheckBoxGodzina->isChecked();
-    p.godzina = Godzina->time();
-    p.jednorazowe = RadioButton1->isChecked();
-    p.powtarzaj = ComboPowtarzaj->currentIndex();
+    p.rodzaj = m_rodzaj->currentIndex() >= 0 ? m_rodzaj->currentText() : QString();
+    p.opis = m_opis->currentText();
+    p.uwagi = m_uwagi->toPlainText();
+    p.data = m_data->date();
+    p.miesiac = m_miesiac->currentIndex() + 1;
+    p.dzien = m_dzien->currentIndex() >= 0 ? m_dzien->currentText().toInt() : 0;
+    p.przypominaj = m_przypominaj->isChecked();
+    p.calyDzien = m_calyDzien->isChecked();
+    p.godzina = m_godzina->time();
+    p.jednorazowe = m_jednorazowe->isChecked();
+    p.powtarzaj = m_powtarzaj->currentIndex();
     return p;
-}
-
-void OknoEdytora::zaznacz(QCheckBox* pole, bool zaznaczone) {
-    // Zmiana z kodu wywołuje tę samą reakcję co kliknięcie (sygnał toggled).
-    pole->setChecked(zaznaczone);
 }
 
 void OknoEdytora::ustawObrazek(const QString& nazwa) {
@@ -296,79 +308,78 @@ void OknoEdytora::ustawObrazek(const QString& nazwa) {
     const QPixmap obrazek = Obrazek::wczytaj(sciezka);
     if (obrazek.isNull()) {
         // Bez obrazka przycisk zostaje z samym podpisem; brak zgłaszany raz na przebieg.
-        dodajbtt->setIcon(QIcon());
+        m_zapisz->setIcon(QIcon());
         if (!m_zgloszoneBraki.contains(nazwa)) {
             m_zgloszoneBraki.insert(nazwa);
             m_kontekst.wiadomosci.pokazBlad(QStringLiteral("Brak obrazka %1 w folderze programu.").arg(sciezka));
         }
         return;
     }
-    dodajbtt->setIcon(QIcon(obrazek));
+    m_zapisz->setIcon(QIcon(obrazek));
+}
+
+void OknoEdytora::ustawPrzyciskZapisu(const QString& podpis, const QString& obrazek) {
+    ustawPodpisZapisu(m_zapisz, podpis);
+    ustawObrazek(obrazek);
 }
 
 void OknoEdytora::trybDodawania() {
     m_edytowane.reset();
-    dodajbtt->setText(QStringLiteral("Dodaj"));
     setWindowTitle(QStringLiteral("Dodaj"));
-    ustawObrazek(QStringLiteral("icons/plus.png"));
+    ustawPrzyciskZapisu(QStringLiteral("Dodaj"), QStringLiteral("icons/plus.png"));
 }
 
 void OknoEdytora::wybierzMiesiac(int numer) {
-    miesiac->setCurrentIndex(numer >= 1 && numer <= 12 ? numer - 1 : -1);
-    miesiacChange();
+    m_miesiac->setCurrentIndex(numer >= 1 && numer <= 12 ? numer - 1 : -1);
+    wypelnijDniMiesiaca();
 }
 
 void OknoEdytora::wybierzDzien(int numer) {
-    dzien->setCurrentIndex(dzien->findText(QString::number(numer)));
+    m_dzien->setCurrentIndex(m_dzien->findText(QString::number(numer)));
 }
 
-void OknoEdytora::otworzDodaj(const QDate& dzien_) {
+void OknoEdytora::otworzDodaj(const QDate& dzien) {
     hide();
     przywrocRodzaje();
     trybDodawania();
-    if (dzien_.isValid()) {
+    if (dzien.isValid()) {
         // Z kalendarza: miesiąc i dzień komórki czekają na wybór imienin, data w polu daty.
-        wybierzMiesiac(dzien_.month());
-        wybierzDzien(dzien_.day());
-        data->setDate(dzien_);
+        wybierzMiesiac(dzien.month());
+        wybierzDzien(dzien.day());
+        m_data->setDate(dzien);
     } else {
-        data->setDate(m_kontekst.zegar.dzis());
-        miesiac->setCurrentIndex(-1);
-        dzien->clear();
+        m_data->setDate(m_kontekst.zegar.dzis());
+        m_miesiac->setCurrentIndex(-1);
+        m_dzien->clear();
     }
-    rodzaj->setCurrentIndex(-1);
-    opis->setEditText(QString());
-    uwagi->clear();
-    for (QWidget* x : {static_cast<QWidget*>(miesiac), static_cast<QWidget*>(dzien),
-                       static_cast<QWidget*>(LabelMiesiac), static_cast<QWidget*>(LabelDzien)}) {
-        x->hide();
-    }
-    LabelData->setVisible(dzien_.isValid());
-    data->setVisible(dzien_.isValid());
-    dodajbtt->setEnabled(false);
-    zaznacz(CheckPrzypomnij, true);
-    zaznacz(CheckBoxGodzina, true);
-    RadioButton1->setChecked(true);
-    ustawRodzaj();
+    m_rodzaj->setCurrentIndex(-1);
+    m_opis->setEditText(QString());
+    m_uwagi->clear();
+    pokazMiesiacIDzien(false);
+    pokazDate(dzien.isValid());
+    m_zapisz->setEnabled(false);
+    // Zmiana z kodu wywołuje tę samą reakcję co kliknięcie (sygnał toggled).
+    m_przypominaj->setChecked(true);
+    m_calyDzien->setChecked(true);
+    m_jednorazowe->setChecked(true);
+    pokazPolaRodzaju();
     OknoDialogu::pokaz(this);
 }
 
-void OknoEdytora::otworzImieniny(int miesiac_, int dzien_, const QString& imie) {
+void OknoEdytora::otworzImieniny(int miesiac, int dzien, const QString& imie) {
     ustawRodzaje({Edytor::Imieniny});
-    rodzaj->setCurrentIndex(0);
-    ustawRodzaj();
-    wybierzMiesiac(miesiac_);
-    wybierzDzien(dzien_);
+    m_rodzaj->setCurrentIndex(0);
+    pokazPolaRodzaju();
+    wybierzMiesiac(miesiac);
+    wybierzDzien(dzien);
     trybDodawania();
-    opis->setEditText(imie);
-    uwagi->clear();
-    LabelData->hide();
-    data->hide();
-    LabelMiesiac->show();
-    LabelDzien->show();
+    m_opis->setEditText(imie);
+    m_uwagi->clear();
+    pokazDate(false);
+    pokazMiesiacIDzien(true);
     OknoDialogu::pokaz(this);
-    zaznacz(CheckPrzypomnij, true);
-    opisChange();
+    m_przypominaj->setChecked(true);
+    sprawdzGotowosc();
 }
 
 void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza) {
@@ -382,35 +393,34 @@ void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza) {
     const DoEdycji& doEdycji = std::get<DoEdycji>(wynik);
     przywrocRodzaje();
     setWindowTitle(QStringLiteral("Edytuj"));
-    dodajbtt->setText(QStringLiteral("Zapisz"));
-    ustawObrazek(QStringLiteral("icons/ok.png"));
+    ustawPrzyciskZapisu(QStringLiteral("Zapisz"), QStringLiteral("icons/ok.png"));
     m_edytowane = doEdycji.id;
     ustawPola(doEdycji.pola, doEdycji.powtarzanieZnane);
-    ustawRodzaj();
+    pokazPolaRodzaju();
     OknoDialogu::pokaz(this);
 }
 
 void OknoEdytora::ustawPola(const PolaEdytora& p, bool powtarzanie) {
-    opis->setEditText(p.opis);
+    m_opis->setEditText(p.opis);
     wybierzMiesiac(p.miesiac);
-    zaznacz(CheckPrzypomnij, p.przypominaj);
-    zaznacz(CheckBoxGodzina, p.calyDzien);
-    Godzina->setTime(p.godzina);
+    m_przypominaj->setChecked(p.przypominaj);
+    m_calyDzien->setChecked(p.calyDzien);
+    m_godzina->setTime(p.godzina);
     wybierzDzien(p.dzien);
-    uwagi->setPlainText(p.uwagi);
-    rodzaj->setCurrentIndex(rodzaj->findText(p.rodzaj));
+    m_uwagi->setPlainText(p.uwagi);
+    m_rodzaj->setCurrentIndex(m_rodzaj->findText(p.rodzaj));
     if (p.data.isValid()) {
-        data->setDate(p.data);
+        m_data->setDate(p.data);
     }
     if (powtarzanie) {
-        (p.jednorazowe ? RadioButton1 : RadioButton2)->setChecked(true);
+        (p.jednorazowe ? m_jednorazowe : m_cykliczne)->setChecked(true);
         if (!p.jednorazowe) {
-            ComboPowtarzaj->setCurrentIndex(p.powtarzaj);
+            m_powtarzaj->setCurrentIndex(p.powtarzaj);
         }
     }
 }
 
-void OknoEdytora::dodajbttClick() {
+void OknoEdytora::zapisz() {
     const PolaEdytora p = pola();
     const WynikZapisu wynik = m_zapis.zapisz(p, m_edytowane);
     if (!wynik.zapisano()) {
@@ -424,14 +434,14 @@ void OknoEdytora::dodajbttClick() {
     emit opisZapisany(p.opis);
 }
 
-void OknoEdytora::anulujbttClick() {
+void OknoEdytora::anuluj() {
     hide();
     przywrocRodzaje();
 }
 
 void OknoEdytora::reject() {
     // Esc działa jak "Anuluj".
-    anulujbttClick();
+    anuluj();
 }
 
 void OknoEdytora::closeEvent(QCloseEvent* zdarzenie) {
@@ -440,18 +450,17 @@ void OknoEdytora::closeEvent(QCloseEvent* zdarzenie) {
 }
 
 void OknoEdytora::ustawSzybkieOpisy(const QStringList& opisy) {
-    const QString wpisany = opis->currentText();
-    const QSignalBlocker cisza(opis);
-    opis->clear();
-    opis->addItems(opisy);
-    opis->setEditText(wpisany);
+    const QString wpisany = m_opis->currentText();
+    {
+        const QSignalBlocker cisza(m_opis);
+        m_opis->clear();
+        m_opis->addItems(opisy);
+        m_opis->setEditText(wpisany);
+    }
+    sprawdzGotowosc();
 }
 
 void OknoEdytora::wstawOpis(const QString& tekst) {
-    opis->setEditText(tekst);
-    opisChange();
-}
-
-QString OknoEdytora::opisTekst() const {
-    return opis->currentText();
+    m_opis->setEditText(tekst);
+    sprawdzGotowosc();
 }

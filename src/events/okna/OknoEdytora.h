@@ -38,39 +38,6 @@ public:
     void ustawSzybkieOpisy(const QStringList& opisy);
     // Opis wybrany w oknie szybkich opisów.
     void wstawOpis(const QString& opis);
-    QString opisTekst() const;
-
-    // Reakcje kontrolek.
-    void ustawRodzaj();
-    void miesiacChange();
-    void opisChange();
-    void CheckBoxGodzinaClick();
-    void RadioButtonClick();
-    void dodajbttClick();
-    void anulujbttClick();
-
-    // Stan pól tak, jak widzi go zapis.
-    PolaEdytora pola() const;
-
-    QComboBox* rodzaj;
-    QLabel* LabelData;
-    QDateEdit* data;
-    QLabel* LabelMiesiac;
-    QComboBox* miesiac;
-    QLabel* LabelDzien;
-    QComboBox* dzien;
-    QComboBox* opis;
-    QPushButton* btn2;
-    QPlainTextEdit* uwagi;
-    QCheckBox* CheckPrzypomnij;
-    QCheckBox* CheckBoxGodzina;
-    QLabel* LabelGodzina;
-    QTimeEdit* Godzina;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QComboBox* ComboPowtarzaj;
-    QPushButton* dodajbtt;
-    QPushButton* anulujbtt;
 
 signals:
     // Wiersz zapisany (przy powtórzeniu: jego źródło); odbiorcy odświeżają listę, dzień i znaczniki.
@@ -86,13 +53,27 @@ protected:
 
 private:
     void zbuduj();
+    void polacz();
+    // Reakcje kontrolek.
+    void pokazPolaRodzaju();
+    void wypelnijDniMiesiaca();
+    void sprawdzGotowosc();
+    void przelaczCalyDzien();
+    void przelaczPowtarzanie();
+    void zapisz();
+    void anuluj();
+
+    // Stan pól tak, jak widzi go zapis.
+    PolaEdytora pola() const;
     void przywrocRodzaje();
     void ustawRodzaje(const QStringList& rodzaje);
     void trybDodawania();
+    void ustawPrzyciskZapisu(const QString& podpis, const QString& obrazek);
     void ustawObrazek(const QString& nazwa);
     void wybierzMiesiac(int numer);
     void wybierzDzien(int numer);
-    void zaznacz(QCheckBox* pole, bool zaznaczone);
+    void pokazDate(bool widoczna);
+    void pokazMiesiacIDzien(bool widoczne);
     void ustawPola(const PolaEdytora& p, bool powtarzanie);
 
     Kontekst& m_kontekst;
@@ -100,4 +81,24 @@ private:
     ZapisZdarzenia m_zapis;
     std::optional<qint64> m_edytowane; // brak: dodawanie
     QSet<QString> m_zgloszoneBraki;    // obrazki, których brak już zgłoszono
+
+    QComboBox* m_rodzaj = nullptr;
+    QLabel* m_etykietaDaty = nullptr;
+    QDateEdit* m_data = nullptr;
+    QLabel* m_etykietaMiesiaca = nullptr;
+    QComboBox* m_miesiac = nullptr;
+    QLabel* m_etykietaDnia = nullptr;
+    QComboBox* m_dzien = nullptr;
+    QComboBox* m_opis = nullptr;
+    QPushButton* m_szybkieOpisy = nullptr;
+    QPlainTextEdit* m_uwagi = nullptr;
+    QCheckBox* m_przypominaj = nullptr;
+    QCheckBox* m_calyDzien = nullptr;
+    QLabel* m_etykietaGodziny = nullptr;
+    QTimeEdit* m_godzina = nullptr;
+    QRadioButton* m_jednorazowe = nullptr;
+    QRadioButton* m_cykliczne = nullptr;
+    QComboBox* m_powtarzaj = nullptr;
+    QPushButton* m_zapisz = nullptr;
+    QPushButton* m_anuluj = nullptr;
 };

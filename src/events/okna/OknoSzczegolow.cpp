@@ -1,13 +1,13 @@
 #include "events/okna/OknoSzczegolow.h"
 
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "events/OpisZdarzenia.h"
+#include "events/okna/OdznakaRodzaju.h"
+#include "gui/KolorBGR.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
-#include "gui/KolorBGR.h"
-#include "events/okna/OdznakaRodzaju.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -101,16 +101,29 @@ OknoSzczegolow::OknoSzczegolow(Kontekst& kontekst, QWidget* rodzic) : QDialog(ro
     paleta.setColor(QPalette::Window, Wyglad::TLO);
     setPalette(paleta);
     setFont(czcionkaOkna());
+    zbuduj();
 
+    // Pole tylko pokazuje zapisany stan: każda zmiana wraca do niego, nic nie jest zapisywane.
+    connect(m_przypominaj, &QCheckBox::toggled, this, [this](bool zaznaczone) {
+        if (zaznaczone != m_zapisanePrzypominanie) {
+            const QSignalBlocker blokada(m_przypominaj);
+            m_przypominaj->setChecked(m_zapisanePrzypominanie);
+        }
+    });
+    connect(m_zamknij, &QPushButton::clicked, this, &QDialog::close);
+    setFixedWidth(zProjektu(SZEROKOSC));
+}
+
+void OknoSzczegolow::zbuduj() {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(zProjektu(MARGINES), zProjektu(MARGINES), zProjektu(MARGINES), 0);
     uklad->setSpacing(0);
     uklad->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Wiersz na całą szerokość: podpis i wartość 5 punktów za nim.
-    const auto wiersz = [&](const char* panel, const QString& podpis, QWidget* pole, int wysokosc) {
+    const auto wiersz = [&](const char* nazwaWiersza, const QString& podpis, QWidget* pole, int wysokosc) {
         auto* p = new QWidget;
-        p->setObjectName(QLatin1String(panel));
+        p->setObjectName(QLatin1String(nazwaWiersza));
         p->setFixedHeight(zProjektu(wysokosc));
         auto* poziomo = new QHBoxLayout(p);
         poziomo->setContentsMargins(0, 0, 0, 0);
@@ -131,57 +144,47 @@ OknoSzczegolow::OknoSzczegolow(Kontekst& kontekst, QWidget* rodzic) : QDialog(ro
         return etykieta;
     };
 
-    PaintBoxRodzaj = new OdznakaRodzaju;
-    wiersz("PanelRodzaj", QString(), PaintBoxRodzaj, 45);
-    opis = notatka(QStringLiteral("Opis"));
-    wiersz("PanelOpis", QStringLiteral("Opis:"), opis, 50);
-    dataL = wartosc(QStringLiteral("Data"));
-    wiersz("PanelData", QStringLiteral("Data:"), dataL, 30);
-    dataZd = wartosc(QStringLiteral("Najbliższe zdarzenie"));
-    wiersz("PanelDataZd", QStringLiteral("Najbliższe zdarzenie:"), dataZd, 30);
-    zaDni = wartosc(QStringLiteral("Najbliższe zdarzenie za"));
-    Label5 = wiersz("PanelZaDni", QStringLiteral("Najbiższe zdarzenie za:"), zaDni, 30);
-    rocznica = wartosc(QStringLiteral("Rocznica"));
-    wiersz("PanelRocznica", QStringLiteral("Rocznica:"), rocznica, 30);
-    godzina = wartosc(QStringLiteral("Godzina"));
-    wiersz("PanelGodzina", QStringLiteral("Godzina:"), godzina, 30);
-    LabelPrzyp = new QLabel;
-    LabelPrzyp->setAccessibleName(QStringLiteral("Powtarzanie"));
-    wiersz("PanelPrzypomnienie", QString(), LabelPrzyp, 30);
-    LabelDataWpisania = wartosc(QStringLiteral("Data wprowadzenia"));
-    wiersz("PanelWpisane", QStringLiteral("Data wprowadzenia:"), LabelDataWpisania, 30);
-    CheckBoxPrzyp = new QCheckBox(QStringLiteral("Przypominaj"));
-    CheckBoxPrzyp->setAccessibleName(QStringLiteral("Przypominaj"));
-    CheckBoxPrzyp->setAccessibleDescription(QStringLiteral("tylko do odczytu"));
-    wiersz("PanelPrzyp", QString(), CheckBoxPrzyp, 30);
-    uwagi = notatka(QStringLiteral("Uwagi"));
-    wiersz("PanelUwagi", QStringLiteral("Uwagi:"), uwagi, 90);
+    m_rodzaj = new OdznakaRodzaju;
+    wiersz("wierszRodzaju", QString(), m_rodzaj, 45);
+    m_opis = notatka(QStringLiteral("Opis"));
+    wiersz("wierszOpisu", QStringLiteral("Opis:"), m_opis, 50);
+    m_data = wartosc(QStringLiteral("Data"));
+    wiersz("wierszDaty", QStringLiteral("Data:"), m_data, 30);
+    m_najblizsze = wartosc(QStringLiteral("Najbliższe zdarzenie"));
+    wiersz("wierszNajblizszego", QStringLiteral("Najbliższe zdarzenie:"), m_najblizsze, 30);
+    m_zaDni = wartosc(QStringLiteral("Najbliższe zdarzenie za"));
+    m_etykietaZaDni = wiersz("wierszZaDni", QStringLiteral("Najbiższe zdarzenie za:"), m_zaDni, 30);
+    m_rocznica = wartosc(QStringLiteral("Rocznica"));
+    wiersz("wierszRocznicy", QStringLiteral("Rocznica:"), m_rocznica, 30);
+    m_godzina = wartosc(QStringLiteral("Godzina"));
+    wiersz("wierszGodziny", QStringLiteral("Godzina:"), m_godzina, 30);
+    m_powtarzanie = new QLabel;
+    m_powtarzanie->setAccessibleName(QStringLiteral("Powtarzanie"));
+    wiersz("wierszPowtarzania", QString(), m_powtarzanie, 30);
+    m_dataWpisania = wartosc(QStringLiteral("Data wprowadzenia"));
+    wiersz("wierszWpisania", QStringLiteral("Data wprowadzenia:"), m_dataWpisania, 30);
+    m_przypominaj = new QCheckBox(QStringLiteral("Przypominaj"));
+    m_przypominaj->setAccessibleName(QStringLiteral("Przypominaj"));
+    m_przypominaj->setAccessibleDescription(QStringLiteral("tylko do odczytu"));
+    wiersz("wierszPrzypominania", QString(), m_przypominaj, 30);
+    m_uwagi = notatka(QStringLiteral("Uwagi"));
+    wiersz("wierszUwag", QStringLiteral("Uwagi:"), m_uwagi, 90);
 
     auto* panelPrzycisku = new QWidget;
-    panelPrzycisku->setObjectName(QStringLiteral("PanelPrzycisk"));
+    panelPrzycisku->setObjectName(QStringLiteral("wierszPrzycisku"));
     panelPrzycisku->setFixedHeight(zProjektu(50));
     auto* poziomo = new QHBoxLayout(panelPrzycisku);
     poziomo->setContentsMargins(0, 0, 0, 0);
-    BitBtn1 = new QPushButton(QStringLiteral("Zamknij"));
-    BitBtn1->setAccessibleName(QStringLiteral("Zamknij"));
-    BitBtn1->setMinimumWidth(zProjektu(120));
+    m_zamknij = new QPushButton(QStringLiteral("Zamknij"));
+    m_zamknij->setAccessibleName(QStringLiteral("Zamknij"));
+    m_zamknij->setMinimumWidth(zProjektu(120));
     poziomo->addStretch();
-    poziomo->addWidget(BitBtn1);
+    poziomo->addWidget(m_zamknij);
     poziomo->addStretch();
     uklad->addWidget(panelPrzycisku);
     uklad->addStretch();
     // Domyślny dopiero w oknie: tylko wtedy Enter wraca do niego, gdy fokus był gdzie indziej.
-    BitBtn1->setDefault(true);
-
-    // Pole tylko pokazuje zapisany stan: każda zmiana wraca do niego, nic nie jest zapisywane.
-    connect(CheckBoxPrzyp, &QCheckBox::toggled, this, [this](bool zaznaczone) {
-        if (zaznaczone != m_przypominaj) {
-            const QSignalBlocker blokada(CheckBoxPrzyp);
-            CheckBoxPrzyp->setChecked(m_przypominaj);
-        }
-    });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
-    setFixedWidth(zProjektu(SZEROKOSC));
+    m_zamknij->setDefault(true);
 }
 
 void OknoSzczegolow::pokaz(qint64 id) {
@@ -197,40 +200,43 @@ void OknoSzczegolow::pokaz(qint64 id) {
                                                                     "usunięte w międzyczasie."));
             return;
         }
-        PokazOkno(*o);
+        wypelnij(*o);
+        pokazNaSrodku();
     });
 }
 
-void OknoSzczegolow::ustawWiersz(const char* panel, int wysokosc) {
-    QWidget* p = findChild<QWidget*>(QLatin1String(panel));
+void OknoSzczegolow::ustawWiersz(const char* nazwaWiersza, int wysokosc) {
+    QWidget* p = findChild<QWidget*>(QLatin1String(nazwaWiersza));
     p->setVisible(wysokosc > 0);
     if (wysokosc > 0) {
         p->setFixedHeight(wysokosc);
     }
 }
 
-void OknoSzczegolow::PokazOkno(const OpisZdarzenia& o) {
-    PaintBoxRodzaj->ustaw(o.rodzajKolor, o.rodzajKolor.isEmpty() ? Wyglad::TLO : naQColor(o.rodzajTlo));
-    opis->setPlainText(o.opis);
-    dataL->setText(o.dataL);
-    dataZd->setText(o.dataZd);
-    Label5->setText(o.etykietaZaDni);
-    zaDni->setText(o.zaDni);
-    rocznica->setText(o.rocznica);
-    godzina->setText(o.godzina);
-    LabelPrzyp->setText(o.powtarzanie);
-    LabelDataWpisania->setText(o.dataWpisania);
-    m_przypominaj = o.przypominaj;
-    CheckBoxPrzyp->setChecked(o.przypominaj);
+void OknoSzczegolow::wypelnij(const OpisZdarzenia& o) {
+    m_rodzaj->ustaw(o.rodzajKolor, o.rodzajKolor.isEmpty() ? Wyglad::TLO : naQColor(o.rodzajTlo));
+    m_opis->setPlainText(o.opis);
+    m_data->setText(o.dataL);
+    m_najblizsze->setText(o.dataZd);
+    m_etykietaZaDni->setText(o.etykietaZaDni);
+    m_zaDni->setText(o.zaDni);
+    m_rocznica->setText(o.rocznica);
+    m_godzina->setText(o.godzina);
+    m_powtarzanie->setText(o.powtarzanie);
+    m_dataWpisania->setText(o.dataWpisania);
+    m_zapisanePrzypominanie = o.przypominaj;
+    m_przypominaj->setChecked(o.przypominaj);
 
-    ustawWiersz("PanelRocznica", o.pokazRocznice ? WIERSZ : 0);
-    ustawWiersz("PanelGodzina", o.pokazGodzine ? WIERSZ : 0);
-    ustawWiersz("PanelPrzypomnienie", o.pokazPowtarzanie ? WIERSZ : 0);
-    ustawWiersz("PanelWpisane", o.pokazWpisane ? WIERSZ : 0);
-    ustawWiersz("PanelPrzyp", o.pokazPrzypominaj ? WIERSZ : 0);
+    ustawWiersz("wierszRocznicy", o.pokazRocznice ? WIERSZ : 0);
+    ustawWiersz("wierszGodziny", o.pokazGodzine ? WIERSZ : 0);
+    ustawWiersz("wierszPowtarzania", o.pokazPowtarzanie ? WIERSZ : 0);
+    ustawWiersz("wierszWpisania", o.pokazWpisane ? WIERSZ : 0);
+    ustawWiersz("wierszPrzypominania", o.pokazPrzypominaj ? WIERSZ : 0);
     ustawUwagi(o.uwagi);
     dopasujWysokosc();
+}
 
+void OknoSzczegolow::pokazNaSrodku() {
     // Na środku pulpitu, bez blokowania okna głównego.
     if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect ramka = frameGeometry();
@@ -240,19 +246,19 @@ void OknoSzczegolow::PokazOkno(const OpisZdarzenia& o) {
     show();
     raise();
     activateWindow();
-    BitBtn1->setFocus();
+    m_zamknij->setFocus();
 }
 
 void OknoSzczegolow::ustawUwagi(const QString& tekst) {
-    uwagi->setPlainText(tekst);
+    m_uwagi->setPlainText(tekst);
     // Szerokość notatki znana dopiero po ułożeniu wiersza na szerokość okna.
-    QWidget* panel = findChild<QWidget*>(QStringLiteral("PanelUwagi"));
-    panel->setVisible(!tekst.isEmpty());
+    QWidget* wierszUwag = findChild<QWidget*>(QStringLiteral("wierszUwag"));
+    wierszUwag->setVisible(!tekst.isEmpty());
     resize(width(), qMax(height(), zProjektu(400)));
     layout()->activate();
     // Ukryty wiersz nie układa się sam, dopóki okno nie zostanie pokazane.
-    panel->layout()->setGeometry(panel->rect());
-    ustawWiersz("PanelUwagi", wysokoscUwag(tekst, linieNotatki(uwagi)));
+    wierszUwag->layout()->setGeometry(wierszUwag->rect());
+    ustawWiersz("wierszUwag", wysokoscUwag(tekst, linieNotatki(m_uwagi)));
 }
 
 void OknoSzczegolow::dopasujWysokosc() {

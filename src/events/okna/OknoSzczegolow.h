@@ -23,27 +23,29 @@ public:
     // id 0: pusty widok. Wiersza już nie ma: informacja, okno zostaje zamknięte.
     void pokaz(qint64 id);
 
-    OdznakaRodzaju* PaintBoxRodzaj;
-    QTextEdit* opis;
-    QLabel* dataL;
-    QLabel* dataZd;
-    QLabel* Label5;
-    QLabel* zaDni;
-    QLabel* rocznica;
-    QLabel* godzina;
-    QLabel* LabelPrzyp;
-    QLabel* LabelDataWpisania;
-    QCheckBox* CheckBoxPrzyp;
-    QTextEdit* uwagi;
-    QPushButton* BitBtn1;
-
 private:
-    void PokazOkno(const OpisZdarzenia& o);
+    void zbuduj();
+    void wypelnij(const OpisZdarzenia& o);
+    void pokazNaSrodku();
     void ustawUwagi(const QString& tekst);
     // Wysokość wiersza albo zwinięcie go, gdy 0.
-    void ustawWiersz(const char* panel, int wysokosc);
+    void ustawWiersz(const char* nazwaWiersza, int wysokosc);
     void dopasujWysokosc();
 
     Kontekst& m_kontekst;
-    bool m_przypominaj = false;
+    bool m_zapisanePrzypominanie = false; // stan z bazy, do którego wraca pole "Przypominaj"
+
+    OdznakaRodzaju* m_rodzaj = nullptr;
+    QTextEdit* m_opis = nullptr;
+    QLabel* m_data = nullptr;
+    QLabel* m_najblizsze = nullptr;
+    QLabel* m_etykietaZaDni = nullptr;
+    QLabel* m_zaDni = nullptr;
+    QLabel* m_rocznica = nullptr;
+    QLabel* m_godzina = nullptr;
+    QLabel* m_powtarzanie = nullptr;
+    QLabel* m_dataWpisania = nullptr;
+    QCheckBox* m_przypominaj = nullptr;
+    QTextEdit* m_uwagi = nullptr;
+    QPushButton* m_zamknij = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "events/okna/OknoSzybkichOpisow.h"
 
+#include "events/Magazyn.h"
+#include "events/okna/OknoEdytora.h"
 #include "gui/Kontekst.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
-#include "events/Magazyn.h"
-#include "gui/OknoDialogu.h"
-#include "events/okna/OknoEdytora.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +25,21 @@ using Wyglad::zProjektu;
 using Reakcja = SzybkieOpisy::Reakcja;
 constexpr std::array<Reakcja, 3> REAKCJE = {Reakcja::Pytaj, Reakcja::Dodawaj, Reakcja::Nic};
 
+// Przyciski okna nie przejmują Entera (ten należy do "Dodaj"); nazwa dla czytnika to podpis.
+QPushButton* przycisk(const QString& podpis) {
+    auto* p = new QPushButton(podpis);
+    p->setAccessibleName(podpis);
+    p->setAutoDefault(false);
+    p->setMinimumWidth(zProjektu(110));
+    return p;
+}
+
+QRadioButton* wyborReakcji(const QString& podpis) {
+    auto* r = new QRadioButton(podpis);
+    r->setAccessibleName(podpis);
+    return r;
+}
+
 } // namespace
 
 OknoSzybkichOpisow::OknoSzybkichOpisow(Kontekst& kontekst, OknoEdytora& edytor, QWidget* rodzic)
@@ -33,9 +48,10 @@ OknoSzybkichOpisow::OknoSzybkichOpisow(Kontekst& kontekst, OknoEdytora& edytor, 
     setWindowTitle(QStringLiteral("Szybkie opisy"));
     setModal(false);
     zbuduj();
+    polacz();
     pokazListe(-1);
     m_edytor.ustawSzybkieOpisy(m_opisy.wpisy());
-    RadioOpis[size_t(m_opisy.zapisanaReakcja())]->setChecked(true);
+    m_reakcje[size_t(m_opisy.zapisanaReakcja())]->setChecked(true);
 
     Wiadomosci& w = kontekst.wiadomosci;
     // Okno należy do edytora: jego przycisk obok opisu i jego zapis trafiają tutaj.
@@ -48,97 +64,95 @@ OknoSzybkichOpisow::OknoSzybkichOpisow(Kontekst& kontekst, OknoEdytora& edytor, 
 void OknoSzybkichOpisow::zbuduj() {
     OknoDialogu::ustawWyglad(this, 643, 563);
 
-    opis = new QLineEdit;
-    opis->setAccessibleName(QStringLiteral("Opis"));
-    opis->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7F9DB9; border-radius: %1px;"
-                                       " padding: 2px 8px; background: white; }")
-                            .arg(zProjektu(12) / 2));
+    m_opis = new QLineEdit;
+    m_opis->setAccessibleName(QStringLiteral("Opis"));
+    m_opis->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #7F9DB9; border-radius: %1px;"
+                                         " padding: 2px 8px; background: white; }")
+                              .arg(zProjektu(12) / 2));
     auto* etykieta = new QLabel(QStringLiteral("Opis"));
-    etykieta->setBuddy(opis);
-    OpisyLista = new QListWidget;
-    OpisyLista->setAccessibleName(QStringLiteral("Szybkie opisy"));
-    OpisyLista->setUniformItemSizes(true);
-    OpisyLista->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(zProjektu(28)));
-    dodajbtt = new QPushButton(QStringLiteral("Dodaj"));
-    usun = new QPushButton(QStringLiteral("Usuń"));
-    dataZatwierdz = new QPushButton(QStringLiteral("Zatwierdź"));
-    anulujbtt = new QPushButton(QStringLiteral("Anuluj"));
-    RadioOpis[0] = new QRadioButton(QStringLiteral("Pytaj, czy dodać opis do listy szybkich opisów"));
-    RadioOpis[1] = new QRadioButton(QStringLiteral("Dodawaj automatycznie bez pytania"));
-    RadioOpis[2] = new QRadioButton(QStringLiteral("Nic nie rób"));
-    RadioOpis[0]->setChecked(true);
-    for (QPushButton* p : {dodajbtt, usun, dataZatwierdz, anulujbtt}) {
-        p->setAutoDefault(false);
-        p->setMinimumWidth(zProjektu(110));
-    }
+    etykieta->setBuddy(m_opis);
+    m_lista = new QListWidget;
+    m_lista->setAccessibleName(QStringLiteral("Szybkie opisy"));
+    m_lista->setUniformItemSizes(true);
+    m_lista->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(zProjektu(28)));
+    m_dodaj = przycisk(QStringLiteral("Dodaj"));
+    m_usun = przycisk(QStringLiteral("Usuń"));
+    m_zatwierdz = przycisk(QStringLiteral("Zatwierdź"));
+    m_anuluj = przycisk(QStringLiteral("Anuluj"));
+    m_reakcje[0] = wyborReakcji(QStringLiteral("Pytaj, czy dodać opis do listy szybkich opisów"));
+    m_reakcje[1] = wyborReakcji(QStringLiteral("Dodawaj automatycznie bez pytania"));
+    m_reakcje[2] = wyborReakcji(QStringLiteral("Nic nie rób"));
+    m_reakcje[0]->setChecked(true);
     // Enter w polu opisu dodaje opis do listy.
-    dodajbtt->setDefault(true);
+    m_dodaj->setDefault(true);
 
     auto* uklad = new QGridLayout(this);
     uklad->setContentsMargins(zProjektu(16), zProjektu(12), zProjektu(16), zProjektu(12));
     uklad->addWidget(etykieta, 0, 0);
-    uklad->addWidget(opis, 1, 0);
+    uklad->addWidget(m_opis, 1, 0);
     auto* przyciskiListy = new QVBoxLayout;
-    przyciskiListy->addWidget(dodajbtt);
-    przyciskiListy->addWidget(usun);
+    przyciskiListy->addWidget(m_dodaj);
+    przyciskiListy->addWidget(m_usun);
     przyciskiListy->addStretch(1);
-    uklad->addWidget(OpisyLista, 2, 0);
+    uklad->addWidget(m_lista, 2, 0);
     uklad->addLayout(przyciskiListy, 1, 1, 2, 1);
     auto* grupa = new QGroupBox(QStringLiteral("Gdy zapisany opis nie jest szybkim opisem"));
     auto* radia = new QVBoxLayout(grupa);
-    for (QRadioButton* r : RadioOpis) {
+    for (QRadioButton* r : m_reakcje) {
         radia->addWidget(r);
     }
     uklad->addWidget(grupa, 3, 0, 1, 2);
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);
-    dol->addWidget(dataZatwierdz);
-    dol->addWidget(anulujbtt);
+    dol->addWidget(m_zatwierdz);
+    dol->addWidget(m_anuluj);
     uklad->addLayout(dol, 4, 0, 1, 2);
     uklad->setRowStretch(2, 1);
     uklad->setColumnStretch(0, 1);
+}
 
+void OknoSzybkichOpisow::polacz() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    connect(OpisyLista, &QListWidget::currentRowChanged, this, strzezony(w, [this] { OpisyListaClick(); }));
-    connect(dodajbtt, &QPushButton::clicked, this, strzezony(w, [this] { dodajbttClick(); }));
-    connect(usun, &QPushButton::clicked, this, strzezony(w, [this] { usunClick(); }));
-    connect(dataZatwierdz, &QPushButton::clicked, this, strzezony(w, [this] { filtrujDate(); }));
-    connect(anulujbtt, &QPushButton::clicked, this, strzezony(w, [this] { anulujbttClick(); }));
+    connect(m_lista, &QListWidget::currentRowChanged, this, strzezony(w, [this] { wybierzOpis(); }));
+    connect(m_dodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajOpis(); }));
+    connect(m_usun, &QPushButton::clicked, this, strzezony(w, [this] { usunOpis(); }));
+    connect(m_zatwierdz, &QPushButton::clicked, this, strzezony(w, [this] { zatwierdz(); }));
+    connect(m_anuluj, &QPushButton::clicked, this, strzezony(w, [this] { anuluj(); }));
 }
 
 void OknoSzybkichOpisow::pokazListe(int zaznaczony) {
     // Zaznaczenie z kodu nie przepisuje opisu do pola: to robi tylko wybór użytkownika.
-    const QSignalBlocker cisza(OpisyLista);
-    OpisyLista->clear();
-    OpisyLista->addItems(m_opisy.wpisy());
-    OpisyLista->setCurrentRow(zaznaczony < OpisyLista->count() ? zaznaczony : -1);
+    const QSignalBlocker cisza(m_lista);
+    m_lista->clear();
+    m_lista->addItems(m_opisy.wpisy());
+    m_lista->setCurrentRow(zaznaczony < m_lista->count() ? zaznaczony : -1);
 }
 
 void OknoSzybkichOpisow::pokazOkno(int zaznaczony) {
     pokazListe(zaznaczony);
     OknoDialogu::pokaz(this);
-    opis->setFocus();
+    m_opis->setFocus();
 }
 
 void OknoSzybkichOpisow::otworzZEdytora(const QString& opisEdytora) {
-    opis->setText(opisEdytora);
+    m_opis->setText(opisEdytora);
     const int i = m_opisy.indeks(opisEdytora);
     pokazOkno(i >= 0 ? i : 0);
 }
 
 void OknoSzybkichOpisow::otworzZUstawien() {
-    opis->clear();
+    m_opis->clear();
     pokazOkno(0);
 }
 
-void OknoSzybkichOpisow::OpisyListaClick() {
-    if (QListWidgetItem* wpis = OpisyLista->currentItem()) {
-        opis->setText(wpis->text());
+void OknoSzybkichOpisow::wybierzOpis() {
+    if (QListWidgetItem* wpis = m_lista->currentItem()) {
+        m_opis->setText(wpis->text());
     }
 }
 
-void OknoSzybkichOpisow::dodajbttClick() {
-    const QString tekst = opis->text();
+void OknoSzybkichOpisow::dodajOpis() {
+    const QString tekst = m_opis->text();
     if (tekst.isEmpty()) {
         return;
     }
@@ -148,11 +162,11 @@ void OknoSzybkichOpisow::dodajbttClick() {
         return;
     }
     pokazListe(i);
-    opis->clear();
+    m_opis->clear();
 }
 
-void OknoSzybkichOpisow::usunClick() {
-    const int i = OpisyLista->currentRow();
+void OknoSzybkichOpisow::usunOpis() {
+    const int i = m_lista->currentRow();
     if (i < 0) {
         return;
     }
@@ -161,26 +175,26 @@ void OknoSzybkichOpisow::usunClick() {
 }
 
 SzybkieOpisy::Reakcja OknoSzybkichOpisow::reakcja() const {
-    for (size_t i = 0; i < RadioOpis.size(); ++i) {
-        if (RadioOpis[i]->isChecked()) {
+    for (size_t i = 0; i < m_reakcje.size(); ++i) {
+        if (m_reakcje[i]->isChecked()) {
             return REAKCJE[i];
         }
     }
     return Reakcja::Pytaj;
 }
 
-void OknoSzybkichOpisow::filtrujDate() {
+void OknoSzybkichOpisow::zatwierdz() {
+    // Edytor sam sprawdza po nowej liście, czy da się zapisać.
     m_edytor.ustawSzybkieOpisy(m_opisy.wpisy());
     m_opisy.zapisz();
-    if (QListWidgetItem* wpis = OpisyLista->currentItem()) {
+    if (QListWidgetItem* wpis = m_lista->currentItem()) {
         m_edytor.wstawOpis(wpis->text());
     }
     m_opisy.zapiszReakcje(reakcja());
     hide();
-    m_edytor.opisChange();
 }
 
-void OknoSzybkichOpisow::anulujbttClick() {
+void OknoSzybkichOpisow::anuluj() {
     hide();
 }
 
@@ -191,8 +205,8 @@ void OknoSzybkichOpisow::poZapisieZdarzenia(const QString& opisZdarzenia) {
             QStringLiteral("Brak takiego opisu na liście szybkich opisów. Czy dodać ten opis do listy?"));
     });
     if (dodano) {
-        pokazListe(OpisyLista->currentRow());
-        opis->clear();
+        pokazListe(m_lista->currentRow());
+        m_opis->clear();
         m_edytor.ustawSzybkieOpisy(m_opisy.wpisy());
     }
 }

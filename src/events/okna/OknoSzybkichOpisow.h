@@ -26,31 +26,30 @@ public:
     // Polecenie "Szybkie opisy" strony ustawień: puste pole, zaznaczony pierwszy opis.
     void otworzZUstawien();
 
-    void OpisyListaClick();
-    void dodajbttClick();
-    void usunClick();
-    void filtrujDate();
-    void anulujbttClick();
-    // Po zapisie zdarzenia w edytorze: reakcja według zaznaczonego przycisku.
-    void poZapisieZdarzenia(const QString& opisZdarzenia);
-
-    SzybkieOpisy::Reakcja reakcja() const;
-    const SzybkieOpisy& opisy() const { return m_opisy; }
-
-    QLineEdit* opis;
-    QListWidget* OpisyLista;
-    QPushButton* dodajbtt;
-    QPushButton* usun;
-    std::array<QRadioButton*, 3> RadioOpis{}; // pytaj, dodawaj, nic
-    QPushButton* dataZatwierdz;
-    QPushButton* anulujbtt;
-
 private:
     void zbuduj();
+    void polacz();
     void pokazListe(int zaznaczony);
     void pokazOkno(int zaznaczony);
+    // Reakcje kontrolek.
+    void wybierzOpis();
+    void dodajOpis();
+    void usunOpis();
+    void zatwierdz();
+    void anuluj();
+    // Po zapisie zdarzenia w edytorze: reakcja według zaznaczonego przycisku.
+    void poZapisieZdarzenia(const QString& opisZdarzenia);
+    SzybkieOpisy::Reakcja reakcja() const;
 
     Kontekst& m_kontekst;
     OknoEdytora& m_edytor;
     SzybkieOpisy m_opisy;
+
+    QLineEdit* m_opis = nullptr;
+    QListWidget* m_lista = nullptr;
+    QPushButton* m_dodaj = nullptr;
+    QPushButton* m_usun = nullptr;
+    std::array<QRadioButton*, 3> m_reakcje{}; // pytaj, dodawaj, nic
+    QPushButton* m_zatwierdz = nullptr;
+    QPushButton* m_anuluj = nullptr;
 };

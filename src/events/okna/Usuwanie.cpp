@@ -1,9 +1,9 @@
 #include "events/okna/Usuwanie.h"
 
+#include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
-#include "events/Magazyn.h"
 
 Usuwanie::Usuwanie(Kontekst& kontekst, std::function<int()> rokKalendarza, QObject* rodzic)
     : QObject(rodzic), m_kontekst(kontekst), m_rokKalendarza(std::move(rokKalendarza)),
