@@ -26,7 +26,7 @@ void PoleceniaProgramu::usunWszystkoClick() {
     }
 }
 
-void PoleceniaProgramu::odinstalujBitClick() {
+void PoleceniaProgramu::odinstaluj() {
     const QString deinstalator = m_kontekst.magazyn.sciezki.program(QStringLiteral("unins000"));
     if (QFileInfo(deinstalator).isExecutable()) {
         m_kontekst.pulpit.uruchom(deinstalator, {});

@@ -15,7 +15,7 @@ public:
     // Po potwierdzeniu usuwa wszystkie wpisy użytkownika; święta, dni ważne i niedziele handlowe zostają.
     void usunWszystkoClick();
     // Uruchamia deinstalator z folderu programu; brak deinstalatora nie jest zgłaszany.
-    void odinstalujBitClick();
+    void odinstaluj();
 
 signals:
     void zakonczProgram();
