@@ -1,3 +1,4 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/PrzyciskStrony.h"
@@ -22,8 +23,10 @@
 #include "events/okna/OknoEdytora.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QEnterEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,7 +106,9 @@ private slots:
             return n;
         };
         QCOMPARE(imieniny(), 1);
-        PrzelacznikUstawienia* pokazujImieniny = m_okno->ustawienia()->pokazujWKalendarzu[1];
+        QCheckBox* pokazujImieniny = kontrolka<QCheckBox>(
+            kontrolka<QGroupBox>(m_okno->ustawienia(), QStringLiteral("Pokazuj w kalendarzu:")),
+            QStringLiteral("Imieniny"));
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 0);
         pokazujImieniny->click();

@@ -1,4 +1,5 @@
 #include "OknoTestowe.h"
+#include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
@@ -43,11 +44,11 @@ private slots:
             zapiszPlik(archiwum, czytajPlik(archiwum).left(100));
         }
         if (polecenie == QStringLiteral("reset")) {
-            QTest::mouseClick(okno.TabKopia()->reset_aplikacji, Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.TabKopia(), QStringLiteral("Zresetuj aplikację")), Qt::LeftButton);
         } else {
             t.wiadomosci.zaplanuj(true);
             t.wyborPliku.zaplanuj(archiwum);
-            QTest::mouseClick(okno.TabKopia()->ButtonImportuj, Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.TabKopia(), QStringLiteral("Importuj z pliku")), Qt::LeftButton);
         }
 
         QCOMPARE(t.pulpit.procesy.size(), restart ? 1 : 0);
