@@ -1,3 +1,12 @@
+# Nagłówek prekompilowany wszystkich testów (cmake/NotulnikPch.cmake), budowany raz.
+include(${CMAKE_CURRENT_LIST_DIR}/NotulnikPch.cmake)
+function(notulnik_test_pch)
+  file(WRITE ${CMAKE_BINARY_DIR}/notulnik_test_pch.cpp "// Tylko nośnik nagłówka prekompilowanego testów.\n")
+  add_library(notulnik_test_pch OBJECT ${CMAKE_BINARY_DIR}/notulnik_test_pch.cpp)
+  target_link_libraries(notulnik_test_pch PRIVATE notulnik_testwsparcie Qt6::Test notulnik_gui)
+  target_precompile_headers(notulnik_test_pch PRIVATE ${NOTULNIK_PCH_TESTOW})
+endfunction()
+
 # notulnik_test(NAZWA źródło... [GUI] [XVFB] [LABELS ...])
 # Jeden plik wykonywalny na testowaną jednostkę, zarejestrowany w CTest.
 # Strefa czasowa zawsze Europe/Warsaw, bo "dziś" w bazie to data lokalna.
@@ -6,10 +15,9 @@ function(notulnik_test nazwa)
   cmake_parse_arguments(T "GUI;XVFB" "" "LABELS" ${ARGN})
   add_executable(${nazwa} ${T_UNPARSED_ARGUMENTS})
   set_target_properties(${nazwa} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${nazwa} PRIVATE notulnik_testwsparcie Qt6::Test)
-  if(T_GUI OR T_XVFB)
-    target_link_libraries(${nazwa} PRIVATE notulnik_gui)
-  endif()
+  # Każdy test z tymi samymi bibliotekami: wtedy wszystkie biorą jeden nagłówek prekompilowany.
+  target_link_libraries(${nazwa} PRIVATE notulnik_testwsparcie Qt6::Test notulnik_gui)
+  target_precompile_headers(${nazwa} REUSE_FROM notulnik_test_pch)
   add_dependencies(${nazwa} notulnik_dane notulnik_moduly)
   if(T_XVFB)
     add_test(NAME ${nazwa} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/xvfb-z-tacka $<TARGET_FILE:${nazwa}>)

@@ -37,7 +37,7 @@ bool TaktGodzinowy::obsluzTakt() {
     if (m_godzinyUzytkownika.contains(tekstGodziny(m_godzina))) {
         wywolaj(m_dzialania.sprawdz, Powody::GODZINY_UZYTKOWNIKA);
     }
-    // Timer2 rusza przy każdej obsłużonej godzinie, także bez czarnego ekranu.
-    wywolaj(m_dzialania.uruchomTimer2);
+    // m_zamykanie rusza przy każdej obsłużonej godzinie, także bez czarnego ekranu.
+    wywolaj(m_dzialania.uruchomZamykanieEkranu);
     return true;
 }

@@ -17,7 +17,7 @@ public:
         std::function<void(int godzina)> kurant;     // dzwięk tej godziny
         std::function<void()> czarnyEkran;           // pokazanie czarnego ekranu
         std::function<void(const QString&)> sprawdz; // sprawdzTeraz z powodem
-        std::function<void()> uruchomTimer2;         // zamykanie czarnego ekranu
+        std::function<void()> uruchomZamykanieEkranu;         // zamykanie czarnego ekranu
     };
 
     // godzina = godzina startu: ta godzina liczy się jako obsłużona.

@@ -1,30 +1,32 @@
 #include "shell/Polaczenia.h"
 
+#include "backup/okna/StronaKopia.h"
+#include "calendar/okna/StronaImieniny.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
+#include "events/okna/OknoEdytora.h"
+#include "events/okna/OknoSzczegolow.h"
+#include "events/okna/OknoSzybkichOpisow.h"
+#include "events/okna/Usuwanie.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
+#include "list/okna/StronaLista.h"
 #include "reminders/okna/Kurant.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
 #include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
 #include "reminders/okna/SygnalGodzinowy.h"
-#include "reminders/okna/OknoCzarnegoEkranu.h"
-#include "shell/PoleceniaProgramu.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Zasilanie.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
-#include "calendar/okna/StronaImieniny.h"
-#include "shell/StronaInfo.h"
-#include "calendar/okna/StronaKalendarz.h"
-#include "backup/okna/StronaKopia.h"
-#include "list/okna/StronaLista.h"
 #include "settings/okna/StronaUstawienia.h"
-#include "events/okna/OknoSzybkichOpisow.h"
-#include "events/okna/OknoEdytora.h"
-#include "events/okna/OknoSzczegolow.h"
-#include "events/okna/Usuwanie.h"
+#include "shell/ObserwatorEkranu.h"
+#include "shell/OknoGlowne.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/StartProgramu.h"
+#include "shell/StronaInfo.h"
+#include "shell/Zasilanie.h"
 #include "update/Aktualizacja.h"
 #include "update/okna/OknoAktualizacji.h"
 
@@ -55,14 +57,12 @@ void Polaczenia::program() {
     PoleceniaProgramu& polecenia = m_polecenia;
     QCoreApplication* aplikacja = QCoreApplication::instance();
     okno.przyStronie<StronaUstawienia>([&okno, &polecenia, &w](StronaUstawienia& u) {
-        QObject::connect(&u, &StronaUstawienia::zakonczZadanie, &okno, [&okno] { okno.Zakocz1Click(); });
+        QObject::connect(&u, &StronaUstawienia::zakonczZadanie, &okno, [&okno] { okno.zakonczProgram(); });
         QObject::connect(&u, &StronaUstawienia::usunWszystkoZadanie, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
     });
     QObject::connect(
         &okno, &OknoGlowne::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
-    QObject::connect(&okno, &OknoGlowne::zmianaSkali, &polecenia,
-                     strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
     okno.przyStronie<StronaInfo>([&polecenia, &w](StronaInfo& info) {
         QObject::connect(&info, &StronaInfo::odinstalujBitClick, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
@@ -78,7 +78,7 @@ void Polaczenia::program() {
 // Koniec na polecenie (zasada zamykania, ponowne uruchomienie, nowa kopia) wychodzi z pętli bez pytania
 // okien: quit() najpierw próbuje je zamknąć, a okno główne chowa się wtedy do zasobnika i anuluje wyjście.
 void Polaczenia::zakoncz() {
-    m_okno.MogeSkonczyc = true;
+    m_okno.pozwolZakonczyc();
     QCoreApplication::exit(0);
 }
 
@@ -99,20 +99,30 @@ void Polaczenia::przypomnienia() {
         QObject::connect(&u, &StronaUstawienia::otwarta, panelPrzypomnien, &PanelPrzypomnien::otworz);
         u.dodajGrupe(new PanelCzarnegoEkranu(*magazyn.ustawienia, *m_czarny, *m_kurant, m_kontekst.zegar, straznik(w)));
     });
-    QObject::connect(&m_okno, &OknoGlowne::sprawdzenie, [this, &w](const QString& powod) {
-        ++m_sprawdzenia;
-        m_ostatniPowod = powod;
-        strzez(w, [&] { m_przypomnienia->sprawdz(powod); });
-        // Sprawdzenie w zasobniku czyta całą tabelę; do następnego program tylko czeka.
-        if (!m_okno.isVisible()) {
-            m_kontekst.magazyn.baza.oddajPamiec();
-        }
-    });
-    // Wznowienie po uśpieniu: porządki i sprawdzenie robi okno główne, gdy już jest gotowe.
-    QObject::connect(&m_okno, &OknoGlowne::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
+}
+
+void Polaczenia::sprawdzPrzypomnienia(const QString& powod) {
+    ++m_sprawdzenia;
+    m_ostatniPowod = powod;
+    strzez(m_kontekst.wiadomosci, [&] { m_przypomnienia->sprawdz(powod); });
+    // Sprawdzenie w zasobniku czyta całą tabelę; do następnego program tylko czeka.
+    if (!m_okno.isVisible()) {
+        m_kontekst.magazyn.baza.oddajPamiec();
+    }
+}
+
+// Sprawdzenia przypomnień ze startu i po wznowieniu; wznowienie obsługuje start, gdy już jest gotowy.
+// Okno na ekranie o innej skali: ponowny start programu.
+void Polaczenia::start(StartProgramu& start, ObserwatorEkranu& ekran) {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    QObject::connect(&start, &StartProgramu::sprawdzenie,
+                     [this](const QString& powod) { sprawdzPrzypomnienia(powod); });
+    QObject::connect(&start, &StartProgramu::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
     QObject::connect(
-        &m_zasilanie, &Zasilanie::WM_POWER_EVENT, &m_okno,
-        [this, &w](int kod) { strzez(w, [&] { m_okno.OnPowerEvent(kod); }); }, Qt::QueuedConnection);
+        &m_zasilanie, &Zasilanie::wznowienie, &start, [&start, &w] { strzez(w, [&] { start.poWznowieniu(); }); },
+        Qt::QueuedConnection);
+    QObject::connect(&ekran, &ObserwatorEkranu::zmianaSkali, &m_polecenia,
+                     strzezony(w, [this] { m_polecenia.reset_aplikacjiClick(); }));
 }
 
 // Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
@@ -287,7 +297,8 @@ OknoAktualizacji& Polaczenia::oknoAktualizacji() {
     if (!m_formAkt) {
         const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
         m_aktualizacja = std::make_unique<Aktualizacja>(KonfiguracjaAktualizacji::zBudowy(sciezki));
-        m_formAkt = std::make_unique<OknoAktualizacji>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
+        m_formAkt =
+            std::make_unique<OknoAktualizacji>(*m_aktualizacja, m_kontekst.wiadomosci, m_kontekst.pulpit,
                                                Obrazek::wczytaj(sciezki.program(QStringLiteral("icons/logo.png"))));
     }
     return *m_formAkt;

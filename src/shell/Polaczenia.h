@@ -4,6 +4,8 @@
 #include <memory>
 
 class Kurant;
+class ObserwatorEkranu;
+class StartProgramu;
 class PoleceniaProgramu;
 class Przypomnienia;
 class OknoSzybkichOpisow;
@@ -27,6 +29,8 @@ public:
 
     // Wszystko naraz; przed startem okna głównego, bo już start może sprawdzać przypomnienia.
     void polacz();
+    // Start okna głównego, wznowienie po uśpieniu i zmiana skali ekranu; po polacz(), przed startem.
+    void start(StartProgramu& start, ObserwatorEkranu& ekran);
     // Czyste zakończenie programu (kod 0), którego zasada zamykania okna głównego nie anuluje.
     void zakoncz();
 
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<Kurant> m_kurant;
     std::unique_ptr<Przypomnienia> m_przypomnienia;
     int m_sprawdzenia = 0;
+    void sprawdzPrzypomnienia(const QString& powod);
     QString m_ostatniPowod;
 
     // --- kalendarz

@@ -105,8 +105,8 @@ void StronaInfo::zbuduj() {
     // Strona już się pokazuje: treść dodana teraz musi pokazać się od razu, nie w następnym obiegu pętli.
     ramka->setVisible(true);
     uklad->activate();
-    connect(odinstalujBit, &QPushButton::clicked, this, &StronaInfo::odinstalujBitClick);
-    connect(sprawdzAktualizacje, &QPushButton::clicked, this, &StronaInfo::sprawdzAktualizacjeClick);
+    connect(odinstalujBit, &QPushButton::clicked, this, &StronaInfo::odinstaluj);
+    connect(sprawdzAktualizacje, &QPushButton::clicked, this, &StronaInfo::szukajAktualizacji);
 }
 
 QString StronaInfo::tekst() const {

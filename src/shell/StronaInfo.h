@@ -25,8 +25,8 @@ public:
     QPushButton* sprawdzAktualizacje = nullptr;
 
 signals:
-    void odinstalujBitClick();
-    void sprawdzAktualizacjeClick();
+    void odinstaluj();
+    void szukajAktualizacji();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -8,10 +8,10 @@
 
 Tacka::Tacka(const QString& sciezkaIkony, QObject* rodzic)
     : QObject(rodzic), m_sciezka(sciezkaIkony), m_menu(new QMenu) {
-    Zakocz1 = m_menu->addAction(QStringLiteral("Zakończ"));
-    Otwrz1 = m_menu->addAction(QStringLiteral("Otwórz"));
-    Ustawienia1 = m_menu->addAction(QStringLiteral("Ustawienia"));
-    Oprogramie1 = m_menu->addAction(QStringLiteral("O programie"));
+    m_menu->addAction(QStringLiteral("Zakończ"), this, &Tacka::zakonczZadanie);
+    m_menu->addAction(QStringLiteral("Otwórz"), this, &Tacka::otworzZadanie);
+    m_menu->addAction(QStringLiteral("Ustawienia"), this, &Tacka::ustawieniaZadanie);
+    m_menu->addAction(QStringLiteral("O programie"), this, &Tacka::oProgramieZadanie);
 }
 
 // Menu nie ma rodzica (QMenu nie może być dzieckiem QObject), więc usuwamy je sami.
@@ -40,7 +40,7 @@ void Tacka::utworzIkone() {
     m_ikona->setContextMenu(m_menu);
     connect(m_ikona, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason powod) {
         if (powod == QSystemTrayIcon::Trigger || powod == QSystemTrayIcon::DoubleClick) {
-            emit trayClick();
+            emit klikniecie();
         }
     });
 }

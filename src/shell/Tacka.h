@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -20,13 +19,14 @@ public:
     bool ikonaWczytana() const;
     QMenu* menu() const { return m_menu; }
 
-    QAction* Zakocz1;
-    QAction* Otwrz1;
-    QAction* Ustawienia1;
-    QAction* Oprogramie1;
-
 signals:
-    void trayClick();
+    // Kliknięcie albo dwuklik ikony.
+    void klikniecie();
+    // Pozycje menu.
+    void zakonczZadanie();
+    void otworzZadanie();
+    void ustawieniaZadanie();
+    void oProgramieZadanie();
 
 private:
     void utworzIkone();

@@ -15,11 +15,11 @@ void Zasilanie::podlacz() {
     // QtDBus przyjmuje odbiorcę sygnału szyny wyłącznie jako nazwę slotu.
     m_podlaczone = szyna.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                                  QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                                 this, SLOT(PrepareForSleep(bool)));
+                                 this, SLOT(przedUspieniem(bool)));
 }
 
-void Zasilanie::PrepareForSleep(bool zasypia) {
+void Zasilanie::przedUspieniem(bool zasypia) {
     if (!zasypia) {
-        emit WM_POWER_EVENT(WZNOWIENIE);
+        emit wznowienie();
     }
 }

@@ -1,6 +1,6 @@
 #include "shell/ZnacznikiStartu.h"
 
-#include "shell/OknoGlowne.h"
+#include "shell/StartProgramu.h"
 
 #include <QAbstractEventDispatcher>
 #include <chrono>
@@ -15,8 +15,8 @@ qint64 teraz() {
 
 } // namespace
 
-ZnacznikiStartu::ZnacznikiStartu(OknoGlowne& okno) {
-    connect(&okno, &OknoGlowne::namalowane, this, [this] { m_malowanie = teraz(); });
+ZnacznikiStartu::ZnacznikiStartu(StartProgramu& start) {
+    connect(&start, &StartProgramu::namalowane, this, [this] { m_malowanie = teraz(); });
 }
 
 void ZnacznikiStartu::startZakonczony() {

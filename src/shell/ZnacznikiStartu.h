@@ -2,14 +2,14 @@
 
 #include <QObject>
 
-class OknoGlowne;
+class StartProgramu;
 
 // Chwile startu podawane w opisie stanu: koniec pierwszego malowania okna głównego i pierwsza
 // bezczynność pętli zdarzeń po starcie (także ukrytym). Czas zegara monotonicznego w ns, wspólnego
 // dla wszystkich procesów, więc pomiar z zewnątrz odejmuje od nich chwilę uruchomienia procesu.
 class ZnacznikiStartu : public QObject {
 public:
-    explicit ZnacznikiStartu(OknoGlowne& okno);
+    explicit ZnacznikiStartu(StartProgramu& start);
 
     // Wywołane po ostatnim kroku startu: następne oczekiwanie pętli zdarzeń to bezczynność.
     void startZakonczony();

@@ -1,3 +1,5 @@
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
@@ -6,17 +8,16 @@
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
+#include "settings/Zaopatrzenie.h"
 #include "shell/Aplikacja.h"
 #include "shell/JednaKopia.h"
+#include "shell/ObserwatorEkranu.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
-#include "shell/Tacka.h"
-#include "shell/OknoGlowne.h"
+#include "shell/StartProgramu.h"
 #include "shell/Zasilanie.h"
 #include "shell/ZnacznikiStartu.h"
-#include "events/Magazyn.h"
-#include "settings/Zaopatrzenie.h"
-#include "core/Zegar.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -37,7 +38,7 @@ void zaladujTlumaczenieQt(QTranslator& tlumaczenie) {
 QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki) {
     const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
     return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\n")
-        .arg(QLatin1String(widok), okno.tray->widoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
+        .arg(QLatin1String(widok), okno.tackaWidoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
         .arg(polaczenia.sprawdzenia())
         .arg(polaczenia.ostatniPowod())
         .arg(znaczniki.malowanie())
@@ -114,17 +115,21 @@ int main(int argc, char* argv[]) {
     Autostart autostart(Autostart::domyslnyWpis(), QCoreApplication::applicationFilePath());
     Kontekst kontekst{magazyn, zegar, wiadomosci, wyborPliku, pulpit, autostart};
     PoleceniaProgramu polecenia(kontekst);
-    OknoGlowne form1(kontekst);
-    Polaczenia polaczenia(kontekst, form1, polecenia, zasilanie);
+    OknoGlowne okno(kontekst);
+    StartProgramu start(kontekst, okno);
+    ObserwatorEkranu ekran(okno);
+    Polaczenia polaczenia(kontekst, okno, polecenia, zasilanie);
     polaczenia.polacz();
+    polaczenia.start(start, ekran);
     QObject::connect(
         &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
         Qt::QueuedConnection);
-    ZnacznikiStartu znaczniki(form1);
-    jednaKopia.ustawStan([&] { return opisStanu(form1, polaczenia, znaczniki); });
+    ZnacznikiStartu znaczniki(start);
+    jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki); });
 
-    form1.FormCreate(pierwszyParametr);
-    form1.pokazPoStarcie();
+    start.uruchom(pierwszyParametr);
+    ekran.obserwuj();
+    start.pokazPoStarcie();
     znaczniki.startZakonczony();
     const int wynik = aplikacja.exec();
     // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.

@@ -34,7 +34,7 @@ class TestGuiKomunikat : public QObject {
             okno = std::make_unique<OknoPrzypomnienia>(
                 u, zegar, QPixmap(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png")));
         }
-        QTableWidget& siatka() const { return *okno->StringGridKomunikat(); }
+        QTableWidget& siatka() const { return *okno->siatkaKomunikatu(); }
         QString zPliku(const QString& klucz) const {
             return PlikIni(u.INI.sciezka()).czytajTekst(Ustawienia::SEKCJA, klucz, QStringLiteral("<brak>"));
         }

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(p.panel->LabelEkran->text(),
                  QStringLiteral("Czas wyświetlania czarnego ekranu: ") + sekundy + QStringLiteral(" sek"));
         QCOMPARE(p.czarny.CzasEkran(), pozycja * 500);
-        QCOMPARE(p.czarny.Timer2.interval(), pozycja * 500);
+        QCOMPARE(p.czarny.m_zamykanie.interval(), pozycja * 500);
         // Wartość spoza suwaka nie zostaje w pliku: czyta się ją tak, jak stoi suwak.
         QCOMPARE(p.czasEkranWPliku(), QString::number(pozycja));
     }
@@ -72,7 +72,7 @@ private slots:
         QTest::keyClick(p.panel->TrackEkran, Qt::Key_Right);
         QCOMPARE(p.panel->TrackEkran->value(), 3);
         QCOMPARE(p.panel->LabelEkran->text(), QStringLiteral("Czas wyświetlania czarnego ekranu: 1,5 sek"));
-        QCOMPARE(p.czarny.Timer2.interval(), 1500);
+        QCOMPARE(p.czarny.m_zamykanie.interval(), 1500);
         QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("3"));
         QCOMPARE(p.czasEkranWPliku(), QStringLiteral("3"));
     }
@@ -98,12 +98,12 @@ private slots:
         p.s.magazyn.ustawienia->ustaw(&Ustawienia::ekran_co_godzine, false);
         p.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 09:37:12")));
 
-        QTest::mouseClick(p.panel->BitBtnCzarny, Qt::LeftButton);
-        QCOMPARE(p.panel->BitBtnCzarny->text(), QStringLiteral("Sprawdź czarny ekran"));
+        QTest::mouseClick(p.panel->m_przyciskProby, Qt::LeftButton);
+        QCOMPARE(p.panel->m_przyciskProby->text(), QStringLiteral("Sprawdź czarny ekran"));
         QVERIFY(p.czarny.isVisible());
-        QCOMPARE(p.czarny.Label1->text(), QStringLiteral("Godzina: 9:00"));
-        QVERIFY(p.czarny.TimerCzarnySpr.isActive());
-        QCOMPARE(p.czarny.TimerCzarnySpr.interval(), 500);
+        QCOMPARE(p.czarny.m_napisGodziny->text(), QStringLiteral("Godzina: 9:00"));
+        QVERIFY(p.czarny.m_zamykanieProby.isActive());
+        QCOMPARE(p.czarny.m_zamykanieProby.interval(), 500);
         QCOMPARE(p.kurant.ostatniPlik(), p.s.folder.sciezki().program(QStringLiteral("dzwieki/9.mp3")));
         QTRY_VERIFY_WITH_TIMEOUT(!p.czarny.isVisible(), 3000);
     }

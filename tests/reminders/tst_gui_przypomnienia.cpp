@@ -60,7 +60,7 @@ private slots:
         QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::KLIKNIETO));
         QVERIFY2(u.przypomnienia.komunikat().windowTitle().endsWith(QStringLiteral(" - 2/1")),
                  qPrintable(u.przypomnienia.komunikat().windowTitle()));
-        const QTableWidget* siatka = u.przypomnienia.komunikat().StringGridKomunikat();
+        const QTableWidget* siatka = u.przypomnienia.komunikat().siatkaKomunikatu();
         QCOMPARE(siatka->item(1, 1)->text(), QStringLiteral("Ala"));
         QVERIFY(u.bledy.isEmpty());
     }
@@ -76,10 +76,10 @@ private slots:
         p.sprawdz(Powody::ZMIANA_DNIA);
         QVERIFY(!p.komunikatZbudowany());
 
-        p.Sprawdz2Click();
+        p.sprawdzNaZadanie();
         QVERIFY(p.komunikatZbudowany());
         QVERIFY(p.komunikat().isVisible());
-        QTableWidget& siatka = *p.komunikat().StringGridKomunikat();
+        QTableWidget& siatka = *p.komunikat().siatkaKomunikatu();
         QCOMPARE(siatka.item(1, 1)->text(), QStringLiteral("Ala"));
         const QPoint lupa = siatka.visualRect(siatka.model()->index(1, KolumnaKomunikatu::POKAZ)).center();
         siatka.clearSelection();
@@ -195,7 +195,7 @@ private slots:
         Uklad u;
         u.panel.ComboBoxGodzina->setCurrentText(QStringLiteral("13:00"));
         QTest::mouseClick(u.panel.DodajGodzine, Qt::LeftButton);
-        QVERIFY(u.przypomnienia.Timer3.isActive());
+        QVERIFY(u.przypomnienia.m_zegarTaktu.isActive());
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
         u.przypomnienia.obsluzTakt();
         QVERIFY(u.przypomnienia.komunikat().isVisible());

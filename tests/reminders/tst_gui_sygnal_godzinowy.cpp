@@ -86,7 +86,7 @@ private slots:
                                            godzinowe.kurant,
                                            godzinowe.czarnyEkran,
                                            [&](const QString& powod) { sprawdzenia.append(powod); },
-                                           godzinowe.uruchomTimer2};
+                                           godzinowe.uruchomZamykanieEkranu};
         const QStringList godziny{QStringLiteral("00:00"), QStringLiteral("14:00")};
         TaktGodzinowy takt(s.zegar, *s.magazyn.ustawienia, godziny, dzialania);
 
@@ -97,12 +97,12 @@ private slots:
         QCOMPARE(dzwieki.ostatniPlik(), kurant.isEmpty() ? QString() : sciezki.program(kurant));
         QCOMPARE(czarny.isVisible(), !napis.isEmpty());
         if (!napis.isEmpty()) {
-            QCOMPARE(czarny.Label1->text(), napis);
+            QCOMPARE(czarny.m_napisGodziny->text(), napis);
         }
         // Reszta taktu idzie dalej: sprawdzenie godzin użytkownika i licznik zamykania.
         QVERIFY(!sprawdzenia.isEmpty());
-        QVERIFY(czarny.Timer2.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!czarny.isVisible() && !czarny.Timer2.isActive(), 3000);
+        QVERIFY(czarny.m_zamykanie.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!czarny.isVisible() && !czarny.m_zamykanie.isActive(), 3000);
         if (!jestModul) {
             QTRY_VERIFY(nagrywacz.ostatni(QStringLiteral("/dzwieki/14.mp3"), StanKurantu::BrakPliku));
             QCOMPARE(nagrywacz.stany.last().blad, BladKurantu::BrakModulu);

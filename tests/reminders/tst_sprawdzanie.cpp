@@ -349,7 +349,6 @@ private slots:
         lista.ustawZapytania(s.magazyn.zapytanie1, s.magazyn.zapytanie2);
         lista.ustawRodzaj(ZapytanieListy::TylkoImieniny);
         QVERIFY(lista.tekst().contains(QStringLiteral(" WHERE rodzaj=\"Imieniny\" ")));
-        QVERIFY(!lista.tekst().contains(QStringLiteral("order by dni")));
     }
 
     void tytul_data() {

@@ -24,7 +24,7 @@ class TestTaktGodzinowy : public QObject {
                     [this](int g) { zdarzenia.append(QStringLiteral("kurant %1").arg(g)); },
                     [this] { zdarzenia.append(QStringLiteral("czarny")); },
                     [this](const QString& powod) { zdarzenia.append(QStringLiteral("sprawdź") + powod); },
-                    [this] { zdarzenia.append(QStringLiteral("Timer2")); }});
+                    [this] { zdarzenia.append(QStringLiteral("m_zamykanie")); }});
         }
         // Tyka co 10 s od chwili startu do konca (włącznie).
         void tykaj(const QString& koniec) {
@@ -40,7 +40,7 @@ private slots:
         Przebieg p(QStringLiteral("2025-06-15 08:00:05"));
         p.tykaj(QStringLiteral("2025-06-15 09:00:30"));
         QCOMPARE(p.zdarzenia, (QStringList{QStringLiteral("czyść"), QStringLiteral("kurant 9"),
-                                           QStringLiteral("czarny"), QStringLiteral("Timer2")}));
+                                           QStringLiteral("czarny"), QStringLiteral("m_zamykanie")}));
     }
 
     void doba_z_polnoca_i_godzinami_uzytkownika() {
@@ -58,8 +58,8 @@ private slots:
         const QString zmiana = QStringLiteral("sprawdź") + Powody::ZMIANA_DNIA;
         const QString godziny = QStringLiteral("sprawdź") + Powody::GODZINY_UZYTKOWNIKA;
         QCOMPARE(sprawdzenia, (QStringList{zmiana, godziny, godziny, godziny}));
-        // 24 obsłużone godziny, w każdej Timer2, choć czarnego ekranu nie było.
-        QCOMPARE(p.zdarzenia.count(QStringLiteral("Timer2")), 24);
+        // 24 obsłużone godziny, w każdej m_zamykanie, choć czarnego ekranu nie było.
+        QCOMPARE(p.zdarzenia.count(QStringLiteral("m_zamykanie")), 24);
         QCOMPARE(p.zdarzenia.count(QStringLiteral("czarny")), 0);
     }
 

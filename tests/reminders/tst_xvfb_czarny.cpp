@@ -9,7 +9,7 @@
 class TestCzarny : public QObject {
     Q_OBJECT
 
-    enum class Zamkniecie { Timer2, Esc, X };
+    enum class Zamkniecie { m_zamykanie, Esc, X };
 
     QWidget m_inneOkno; // zwykłe białe okno, które czarny ekran ma przykryć
     const QPoint m_punktInnegoOkna{150, 400};
@@ -49,23 +49,23 @@ private slots:
         const QRect obszarEkranu = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(okno.frameGeometry(), obszarEkranu);
 
-        QCOMPARE(okno.Label1->text(), QStringLiteral("Godzina: 14:00"));
-        QCOMPARE(okno.Label1->font().pixelSize(), 64);
-        QVERIFY((okno.Label1->geometry().center() - okno.rect().center()).manhattanLength() <= 2);
-        QCOMPARE(okno.Label2->text(), QStringLiteral("Klawisz ESC - wyjście"));
-        QCOMPARE(okno.Label2->pos(), QPoint(10, 6));
-        QCOMPARE(okno.Label3->text(), QStringLiteral("X"));
-        QCOMPARE(okno.Label3->geometry().right() + 1, okno.width() - 10);
-        QCOMPARE(okno.Label3->y(), 5);
-        QCOMPARE(okno.Label3->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 14:00"));
+        QCOMPARE(okno.m_napisGodziny->font().pixelSize(), 64);
+        QVERIFY((okno.m_napisGodziny->geometry().center() - okno.rect().center()).manhattanLength() <= 2);
+        QCOMPARE(okno.m_podpowiedz->text(), QStringLiteral("Klawisz ESC - wyjście"));
+        QCOMPARE(okno.m_podpowiedz->pos(), QPoint(10, 6));
+        QCOMPARE(okno.m_krzyzyk->text(), QStringLiteral("X"));
+        QCOMPARE(okno.m_krzyzyk->geometry().right() + 1, okno.width() - 10);
+        QCOMPARE(okno.m_krzyzyk->y(), 5);
+        QCOMPARE(okno.m_krzyzyk->cursor().shape(), Qt::PointingHandCursor);
 
         // Na prawdziwym ekranie: czerń także tam, gdzie było inne okno, i biały napis godziny.
         QTRY_VERIFY(!inneOknoWidac());
         const QImage obraz = ekran();
         QVERIFY(czarny(obraz.pixel(m_punktInnegoOkna)));
         QVERIFY(czarny(obraz.pixel(obszarEkranu.width() - 2, obszarEkranu.height() - 2)));
-        QVERIFY(cosBialegoW(obraz, okno.Label1->geometry()));
-        QVERIFY(cosBialegoW(obraz, okno.Label3->geometry()));
+        QVERIFY(cosBialegoW(obraz, okno.m_napisGodziny->geometry()));
+        QVERIFY(cosBialegoW(obraz, okno.m_krzyzyk->geometry()));
         const QString zrzut = qEnvironmentVariable("NOTULNIK_ZRZUT");
         if (!zrzut.isEmpty()) {
             obraz.save(zrzut);
@@ -74,31 +74,31 @@ private slots:
 
     void zamyka_sie_data() {
         QTest::addColumn<Zamkniecie>("sposob");
-        QTest::newRow("licznik Timer2") << Zamkniecie::Timer2;
+        QTest::newRow("licznik m_zamykanie") << Zamkniecie::m_zamykanie;
         QTest::newRow("klawisz Esc") << Zamkniecie::Esc;
         QTest::newRow("kliknięcie X") << Zamkniecie::X;
     }
     void zamyka_sie() {
         QFETCH(Zamkniecie, sposob);
         OknoCzarnegoEkranu okno;
-        okno.ustawCzasEkran(sposob == Zamkniecie::Timer2 ? 500 : 1500);
+        okno.ustawCzasEkran(sposob == Zamkniecie::m_zamykanie ? 500 : 1500);
         okno.pokazGodzine(0, 0);
-        okno.Timer2.start(); // jak takt godzinowy po pokazaniu
+        okno.m_zamykanie.start(); // jak takt godzinowy po pokazaniu
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.Label1->text(), QStringLiteral("Godzina: 0:00"));
+        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 0:00"));
         QTRY_VERIFY(!inneOknoWidac());
 
         if (sposob == Zamkniecie::Esc) {
             QTest::keyClick(&okno, Qt::Key_Escape);
             QVERIFY(!okno.isVisible());
         } else if (sposob == Zamkniecie::X) {
-            QTest::mouseClick(okno.Label3, Qt::LeftButton);
+            QTest::mouseClick(okno.m_krzyzyk, Qt::LeftButton);
             QVERIFY(!okno.isVisible());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 3000);
         QTRY_VERIFY(inneOknoWidac());
         // Licznik, który przyjdzie po zamknięciu, niczego już nie pokazuje i staje.
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.Timer2.isActive(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.m_zamykanie.isActive(), 3000);
         QVERIFY(!okno.isVisible());
     }
 
@@ -107,11 +107,11 @@ private slots:
         okno.ustawCzasEkran(500);
         okno.pokazProbe(9);
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.Label1->text(), QStringLiteral("Godzina: 9:00"));
-        QCOMPARE(okno.TimerCzarnySpr.interval(), 500);
-        QVERIFY(!okno.Timer2.isActive());
+        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 9:00"));
+        QCOMPARE(okno.m_zamykanieProby.interval(), 500);
+        QVERIFY(!okno.m_zamykanie.isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 3000);
-        QVERIFY(!okno.TimerCzarnySpr.isActive());
+        QVERIFY(!okno.m_zamykanieProby.isActive());
         QTRY_VERIFY(inneOknoWidac());
     }
 };

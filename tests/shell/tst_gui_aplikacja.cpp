@@ -1,6 +1,6 @@
+#include "core/Blad.h"
 #include "gui/Straznik.h"
 #include "shell/Aplikacja.h"
-#include "core/Blad.h"
 
 #include <QTest>
 #include <QTimer>

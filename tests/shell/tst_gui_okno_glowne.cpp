@@ -1,26 +1,27 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "backup/okna/StronaKopia.h"
+#include "calendar/okna/SiatkaDnia.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "events/KoloryRodzajow.h"
+#include "events/okna/OknoEdytora.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/PrzyciskStrony.h"
 #include "gui/Strona.h"
 #include "gui/Wyglad.h"
+#include "list/okna/StronaLista.h"
 #include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
+#include "settings/okna/PrzelacznikUstawienia.h"
+#include "settings/okna/StronaUstawienia.h"
+#include "shell/OknoGlowne.h"
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
-#include "shell/Tacka.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Zasilanie.h"
-#include "events/KoloryRodzajow.h"
-#include "settings/okna/PrzelacznikUstawienia.h"
-#include "calendar/okna/SiatkaDnia.h"
+#include "shell/StartProgramu.h"
 #include "shell/StronaInfo.h"
-#include "calendar/okna/StronaKalendarz.h"
-#include "backup/okna/StronaKopia.h"
-#include "list/okna/StronaLista.h"
-#include "settings/okna/StronaUstawienia.h"
-#include "calendar/okna/SiatkaMiesiaca.h"
-#include "events/okna/OknoEdytora.h"
+#include "shell/Tacka.h"
+#include "shell/Zasilanie.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,22 +41,36 @@ class TestOknoGlowne : public QObject {
 
     std::unique_ptr<OknoTestowe> m_t;
     std::unique_ptr<OknoGlowne> m_okno;
+    std::unique_ptr<StartProgramu> m_start;
 
-    QList<PrzyciskStrony*> przyciski() const {
-        return {m_okno->btn1, m_okno->btn2, m_okno->btn3, m_okno->btn4, m_okno->btn6, m_okno->btn5, m_okno->BitBtnInfo};
+    // Przycisk strony po nazwie dostępnej (jego podpisie).
+    PrzyciskStrony* przycisk(const QString& podpis) const { return kontrolka<PrzyciskStrony>(m_okno.get(), podpis); }
+    QTabWidget* zestaw() const { return kontrolka<QTabWidget>(m_okno.get(), QStringLiteral("Strony")); }
+    QAction* pozycjaMenuZasobnika(const QString& tekst) const {
+        for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
+            if (a->text() == tekst) {
+                return a;
+            }
+        }
+        return nullptr;
     }
-    PrzyciskStrony* przyciskONazwie(const QString& nazwa) const { return m_okno->findChild<PrzyciskStrony*>(nazwa); }
     // Pokazana zakładka ma już swoją stronę i ta strona jest widoczna.
     void sprawdzPokazanaStrone() const {
-        auto* strona = m_okno->page->currentWidget()->findChild<Strona*>();
+        auto* strona = zestaw()->currentWidget()->findChild<Strona*>();
         QVERIFY(strona);
         QVERIFY(strona->isVisible());
     }
-    // Dokładnie jeden przycisk zaznaczony, reszta w kolorze spoczynku.
-    void sprawdzZaznaczony(const QString& nazwa) const {
-        for (PrzyciskStrony* p : przyciski()) {
-            QCOMPARE(p->kolor(), p->objectName() == nazwa ? Wyglad::kolor_najechania : Wyglad::kolor_przycisku);
+    // Dokładnie jeden przycisk zaznaczony, reszta w kolorze spoczynku; zaznaczony zostaje
+    // zaznaczony także po przejściu nad nim myszą, bo to przycisk bieżącej strony.
+    void sprawdzZaznaczony(const QString& podpis) const {
+        const QList<PrzyciskStrony*> przyciski = m_okno->findChildren<PrzyciskStrony*>();
+        QCOMPARE(przyciski.size(), 7);
+        for (PrzyciskStrony* p : przyciski) {
+            QCOMPARE(p->kolor(), p->accessibleName() == podpis ? Wyglad::kolor_najechania : Wyglad::kolor_przycisku);
         }
+        najedz(przycisk(podpis));
+        opusc(przycisk(podpis));
+        QCOMPARE(przycisk(podpis)->kolor(), Wyglad::kolor_najechania);
     }
     static void najedz(QWidget* w) {
         QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -71,14 +86,16 @@ private slots:
     void init() {
         m_t = std::make_unique<OknoTestowe>();
         m_okno = std::make_unique<OknoGlowne>(m_t->kontekst);
-        m_okno->FormCreate(QString());
-        QSignalSpy namalowane(m_okno.get(), &OknoGlowne::namalowane);
-        m_okno->pokazPoStarcie();
+        m_start = std::make_unique<StartProgramu>(m_t->kontekst, *m_okno);
+        m_start->uruchom(QString());
+        QSignalSpy namalowane(m_start.get(), &StartProgramu::namalowane);
+        m_start->pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(m_okno.get()));
         // Rok kalendarza przelicza się zaraz po pierwszym malowaniu.
         QVERIFY(namalowane.count() == 1 || namalowane.wait());
     }
     void cleanup() {
+        m_start.reset();
         m_okno.reset();
         m_t.reset();
     }
@@ -89,7 +106,7 @@ private slots:
         lata.otworz(QStringLiteral("SELECT DISTINCT rok FROM lumo WHERE rodzaj2 = 'ruchome'"));
         QCOMPARE(lata.liczbaWierszy(), 1);
         QCOMPARE(lata.wartosc(0, 0).toString(), QString::number(dzis.year()));
-        QCOMPARE(m_okno->kalendarz()->wybranyDzien(), dzis);
+        QCOMPARE(m_okno->strona<StronaKalendarz>()->wybranyDzien(), dzis);
 
         PoleceniaProgramu polecenia(m_t->kontekst);
         Zasilanie zasilanie;
@@ -97,17 +114,17 @@ private slots:
         polaczenia.polacz();
         m_t->magazyn.zdarzenia.dodaj(
             Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
-        m_okno->kalendarz()->odswiezZnaczniki();
+        m_okno->strona<StronaKalendarz>()->odswiezZnaczniki();
         const auto imieniny = [this] {
             int n = 0;
-            for (const TDzien& d : m_okno->kalendarz()->LumoKalendarz->Tab) {
+            for (const TDzien& d : m_okno->strona<StronaKalendarz>()->LumoKalendarz->Tab) {
                 n += d.Kolor == KoloryRodzajow::Imieniny ? 1 : 0;
             }
             return n;
         };
         QCOMPARE(imieniny(), 1);
         QCheckBox* pokazujImieniny = kontrolka<QCheckBox>(
-            kontrolka<QGroupBox>(m_okno->ustawienia(), QStringLiteral("Pokazuj w kalendarzu:")),
+            kontrolka<QGroupBox>(m_okno->strona<StronaUstawienia>(), QStringLiteral("Pokazuj w kalendarzu:")),
             QStringLiteral("Imieniny"));
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 0);
@@ -124,11 +141,11 @@ private slots:
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
         polaczenia.polacz();
         QVERIFY(!m_okno->zbudowana<StronaUstawienia>());
-        QTest::mouseClick(m_okno->btn3, Qt::LeftButton);
-        QTest::mouseClick(m_okno->btn1, Qt::LeftButton);
-        QTest::mouseClick(m_okno->btn3, Qt::LeftButton);
-        QCOMPARE(m_okno->ustawienia()->findChildren<PanelPrzypomnien*>().size(), 1);
-        QCOMPARE(m_okno->ustawienia()->findChildren<PanelCzarnegoEkranu*>().size(), 1);
+        QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QTest::mouseClick(przycisk(QStringLiteral("Kalendarz")), Qt::LeftButton);
+        QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QCOMPARE(m_okno->strona<StronaUstawienia>()->findChildren<PanelPrzypomnien*>().size(), 1);
+        QCOMPARE(m_okno->strona<StronaUstawienia>()->findChildren<PanelCzarnegoEkranu*>().size(), 1);
         if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
             m_okno->grab().save(folder + QStringLiteral("/okno_ustawienia_polaczone.png"));
         }
@@ -139,7 +156,7 @@ private slots:
         Zasilanie zasilanie;
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
         polaczenia.polacz();
-        StronaKalendarz* k = m_okno->kalendarz();
+        StronaKalendarz* k = m_okno->strona<StronaKalendarz>();
         const QDate dzis = m_t->zegar.dzis();
         Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Spotkanie"), Rodzaj::Przypomnienie, dzis);
         z.usun = Usun::Jednorazowe;
@@ -175,72 +192,60 @@ private slots:
 
     void startNaKalendarzu() {
         QCOMPARE(m_okno->windowTitle(), QStringLiteral("Kalendarz & Notulnik"));
-        QCOMPARE(m_okno->page->currentWidget(), m_okno->kalendarz()->parentWidget());
-        QCOMPARE(m_okno->przycisk, QStringLiteral("btn1"));
-        sprawdzZaznaczony(QStringLiteral("btn1"));
-        QVERIFY(!m_okno->tray->widoczna());
-        QVERIFY(!m_okno->MogeSkonczyc);
+        QCOMPARE(zestaw()->currentWidget(), m_okno->strona<StronaKalendarz>()->parentWidget());
+        sprawdzZaznaczony(QStringLiteral("Kalendarz"));
+        QVERIFY(!m_okno->tackaWidoczna());
+        QVERIFY(!m_okno->mogeSkonczyc());
         // Okno stałej wielkości.
         QCOMPARE(m_okno->minimumSize(), m_okno->maximumSize());
         QStringList zakladki;
-        for (int i = 0; i < m_okno->page->count(); ++i) {
-            zakladki << m_okno->page->tabText(i);
+        for (int i = 0; i < zestaw()->count(); ++i) {
+            zakladki << zestaw()->tabText(i);
         }
         QCOMPARE(zakladki, (QStringList{"Kalendarz", "Lista", "Ustawienia", "Imieniny", "Kalkulator", "Kopia zapasowa",
                                         "O programie"}));
     }
 
     void przyciskOtwieraStrone_data() {
-        QTest::addColumn<QString>("przycisk");
         QTest::addColumn<QString>("podpis");
         QTest::addColumn<int>("strona");
-        QTest::newRow("Lista") << "btn2"
-                               << "Lista" << 1;
-        QTest::newRow("Ustawienia") << "btn3"
-                                    << "Ustawienia" << 2;
-        QTest::newRow("Imieniny") << "btn4"
-                                  << "Imieniny" << 3;
-        QTest::newRow("Kalkulator") << "btn6"
-                                    << "Kalkulator" << 4;
-        QTest::newRow("Kopia") << "btn5"
-                               << "Kopia zapas." << 5;
-        QTest::newRow("O programie") << "BitBtnInfo"
-                                     << "O programie" << 6;
-        QTest::newRow("Kalendarz po innej stronie") << "btn1"
-                                                    << "Kalendarz" << 0;
+        QTest::newRow("Lista") << "Lista" << 1;
+        QTest::newRow("Ustawienia") << "Ustawienia" << 2;
+        QTest::newRow("Imieniny") << "Imieniny" << 3;
+        QTest::newRow("Kalkulator") << "Kalkulator" << 4;
+        QTest::newRow("Kopia") << "Kopia zapas." << 5;
+        QTest::newRow("O programie") << "O programie" << 6;
+        QTest::newRow("Kalendarz po innej stronie") << "Kalendarz" << 0;
     }
     void przyciskOtwieraStrone() {
-        QFETCH(QString, przycisk);
         QFETCH(QString, podpis);
         QFETCH(int, strona);
-        QTest::mouseClick(m_okno->btn4, Qt::LeftButton); // najpierw gdzie indziej
-        PrzyciskStrony* p = przyciskONazwie(przycisk);
+        QTest::mouseClick(przycisk(QStringLiteral("Imieniny")), Qt::LeftButton); // najpierw gdzie indziej
+        PrzyciskStrony* p = przycisk(podpis);
         QVERIFY(p);
         QCOMPARE(p->text(), podpis);
         QTest::mouseClick(p, Qt::LeftButton);
-        QCOMPARE(m_okno->page->currentIndex(), strona);
-        QCOMPARE(m_okno->przycisk, przycisk);
-        sprawdzZaznaczony(przycisk);
+        QCOMPARE(zestaw()->currentIndex(), strona);
+        sprawdzZaznaczony(podpis);
         sprawdzPokazanaStrone();
     }
 
     // Zakładka działa jak przycisk swojej strony.
     void zakladkaDzialaJakPrzycisk_data() {
         QTest::addColumn<int>("strona");
-        QTest::addColumn<QString>("przycisk");
-        QTest::newRow("Kalkulator") << 4 << "btn6";
-        QTest::newRow("Kopia zapasowa") << 5 << "btn5";
-        QTest::newRow("Kalendarz") << 0 << "btn1";
+        QTest::addColumn<QString>("podpis");
+        QTest::newRow("Kalkulator") << 4 << "Kalkulator";
+        QTest::newRow("Kopia zapasowa") << 5 << "Kopia zapas.";
+        QTest::newRow("Kalendarz") << 0 << "Kalendarz";
     }
     void zakladkaDzialaJakPrzycisk() {
         QFETCH(int, strona);
-        QFETCH(QString, przycisk);
-        QTest::mouseClick(m_okno->btn3, Qt::LeftButton);
-        QTabBar* pasek = m_okno->page->tabBar();
+        QFETCH(QString, podpis);
+        QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QTabBar* pasek = zestaw()->tabBar();
         QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(strona).center());
-        QCOMPARE(m_okno->page->currentIndex(), strona);
-        QCOMPARE(m_okno->przycisk, przycisk);
-        sprawdzZaznaczony(przycisk);
+        QCOMPARE(zestaw()->currentIndex(), strona);
+        sprawdzZaznaczony(podpis);
         sprawdzPokazanaStrone();
     }
 
@@ -249,33 +254,33 @@ private slots:
         QVERIFY(m_okno->zbudowana<StronaKalendarz>());
         QVERIFY(!m_okno->zbudowana<StronaLista>());
         QVERIFY(!m_okno->zbudowana<StronaKopia>());
-        QTest::mouseClick(m_okno->btn2, Qt::LeftButton);
+        QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
         StronaLista* lista = m_okno->zbudowana<StronaLista>();
         QVERIFY(lista);
-        QTest::mouseClick(m_okno->btn1, Qt::LeftButton);
-        QTest::mouseClick(m_okno->btn2, Qt::LeftButton);
+        QTest::mouseClick(przycisk(QStringLiteral("Kalendarz")), Qt::LeftButton);
+        QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
         QCOMPARE(m_okno->zbudowana<StronaLista>(), lista);
-        QCOMPARE(m_okno->page->findChildren<StronaLista*>().size(), 1);
+        QCOMPARE(zestaw()->findChildren<StronaLista*>().size(), 1);
     }
 
     void myszNadPrzyciskiemStrony() {
         // Obcy przycisk: pod myszą zaznaczony, po wyjściu wraca do spoczynku.
-        najedz(m_okno->btn4);
-        QCOMPARE(m_okno->btn4->kolor(), Wyglad::kolor_najechania);
-        opusc(m_okno->btn4);
-        QCOMPARE(m_okno->btn4->kolor(), Wyglad::kolor_przycisku);
+        najedz(przycisk(QStringLiteral("Imieniny")));
+        QCOMPARE(przycisk(QStringLiteral("Imieniny"))->kolor(), Wyglad::kolor_najechania);
+        opusc(przycisk(QStringLiteral("Imieniny")));
+        QCOMPARE(przycisk(QStringLiteral("Imieniny"))->kolor(), Wyglad::kolor_przycisku);
         // Przycisk bieżącej strony zostaje zaznaczony po wyjściu myszy.
-        najedz(m_okno->btn1);
-        opusc(m_okno->btn1);
-        QCOMPARE(m_okno->btn1->kolor(), Wyglad::kolor_najechania);
+        najedz(przycisk(QStringLiteral("Kalendarz")));
+        opusc(przycisk(QStringLiteral("Kalendarz")));
+        QCOMPARE(przycisk(QStringLiteral("Kalendarz"))->kolor(), Wyglad::kolor_najechania);
     }
 
     void zamkniecieChowaDoZasobnika() {
         QSignalSpy koniec(m_okno.get(), &OknoGlowne::zakonczenie);
         m_okno->close();
         QVERIFY(!m_okno->isVisible());
-        QVERIFY(m_okno->tray->widoczna());
-        QVERIFY(m_okno->MogeSkonczyc);
+        QVERIFY(m_okno->tackaWidoczna());
+        QVERIFY(m_okno->mogeSkonczyc());
         QCOMPARE(koniec.count(), 0);
         // Zamknięcie ukrytego okna kończy program.
         m_okno->close();
@@ -288,11 +293,11 @@ private slots:
         m_okno->close();
         QVERIFY(m_okno->isVisible());
         QVERIFY(m_okno->isMinimized());
-        QVERIFY(!m_okno->tray->widoczna());
+        QVERIFY(!m_okno->tackaWidoczna());
         QCOMPARE(koniec.count(), 0);
         // Przywrócone z paska zadań znów tylko się minimalizuje.
         m_okno->showNormal();
-        QVERIFY(!m_okno->MogeSkonczyc);
+        QVERIFY(!m_okno->mogeSkonczyc());
         m_okno->close();
         QCOMPARE(koniec.count(), 0);
     }
@@ -300,44 +305,39 @@ private slots:
     void menuZasobnika_data() {
         QTest::addColumn<QString>("pozycja");
         QTest::addColumn<int>("strona");
-        QTest::addColumn<QString>("przycisk");
-        QTest::newRow("Otwórz") << "Otwórz" << 0 << "btn1";
-        QTest::newRow("Ustawienia") << "Ustawienia" << 2 << "btn3";
-        QTest::newRow("O programie") << "O programie" << 6 << "BitBtnInfo";
+        QTest::addColumn<QString>("podpis");
+        QTest::newRow("Otwórz") << "Otwórz" << 0 << "Kalendarz";
+        QTest::newRow("Ustawienia") << "Ustawienia" << 2 << "Ustawienia";
+        QTest::newRow("O programie") << "O programie" << 6 << "O programie";
     }
     void menuZasobnika() {
         QFETCH(QString, pozycja);
         QFETCH(int, strona);
-        QFETCH(QString, przycisk);
-        QTest::mouseClick(m_okno->btn4, Qt::LeftButton);
+        QFETCH(QString, podpis);
+        QTest::mouseClick(przycisk(QStringLiteral("Imieniny")), Qt::LeftButton);
         m_okno->close();
-        QAction* akcja = nullptr;
         QStringList pozycje;
-        for (QAction* a : m_okno->tray->menu()->actions()) {
+        for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
             pozycje << a->text();
-            if (a->text() == pozycja) {
-                akcja = a;
-            }
         }
         QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie"}));
-        akcja->trigger();
+        pozycjaMenuZasobnika(pozycja)->trigger();
         QVERIFY(m_okno->isVisible());
-        QVERIFY(!m_okno->tray->widoczna());
-        QVERIFY(!m_okno->MogeSkonczyc);
-        QCOMPARE(m_okno->page->currentIndex(), strona);
-        QCOMPARE(m_okno->przycisk, przycisk);
-        sprawdzZaznaczony(przycisk);
+        QVERIFY(!m_okno->tackaWidoczna());
+        QVERIFY(!m_okno->mogeSkonczyc());
+        QCOMPARE(zestaw()->currentIndex(), strona);
+        sprawdzZaznaczony(podpis);
     }
 
     void zakonczZMenuKonczyOdRazu() {
         QSignalSpy koniec(m_okno.get(), &OknoGlowne::zakonczenie);
-        m_okno->tray->Zakocz1->trigger();
+        pozycjaMenuZasobnika(QStringLiteral("Zakończ"))->trigger();
         QCOMPARE(koniec.count(), 1);
     }
 
     void odnosnikiStronyInfo() {
-        m_okno->BitBtnInfoClick(m_okno->BitBtnInfo);
-        StronaInfo* info = m_okno->TabInfo();
+        QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
+        StronaInfo* info = m_okno->strona<StronaInfo>();
         QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
         najedz(info->LabelMail1);
         QVERIFY(info->LabelMail1->podMysza());
@@ -356,8 +356,8 @@ private slots:
             QSKIP("bez NOTULNIK_ZRZUTY");
         }
         m_okno->grab().save(folder + QStringLiteral("/okno_glowne_kalendarz.png"));
-        najedz(m_okno->btn3);
-        m_okno->BitBtnInfoClick(m_okno->BitBtnInfo);
+        najedz(przycisk(QStringLiteral("Ustawienia")));
+        QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
         m_okno->grab().save(folder + QStringLiteral("/okno_glowne_info.png"));
     }
 };

@@ -1,12 +1,12 @@
 #include "OknoTestowe.h"
 #include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
-#include "shell/Polaczenia.h"
-#include "shell/PoleceniaProgramu.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Zasilanie.h"
 #include "backup/KopiaZapasowa.h"
 #include "backup/okna/StronaKopia.h"
+#include "shell/OknoGlowne.h"
+#include "shell/Polaczenia.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/Zasilanie.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,11 +44,11 @@ private slots:
             zapiszPlik(archiwum, czytajPlik(archiwum).left(100));
         }
         if (polecenie == QStringLiteral("reset")) {
-            QTest::mouseClick(kontrolka<QPushButton>(okno.TabKopia(), QStringLiteral("Zresetuj aplikację")), Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.strona<StronaKopia>(), QStringLiteral("Zresetuj aplikację")), Qt::LeftButton);
         } else {
             t.wiadomosci.zaplanuj(true);
             t.wyborPliku.zaplanuj(archiwum);
-            QTest::mouseClick(kontrolka<QPushButton>(okno.TabKopia(), QStringLiteral("Importuj z pliku")), Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.strona<StronaKopia>(), QStringLiteral("Importuj z pliku")), Qt::LeftButton);
         }
 
         QCOMPARE(t.pulpit.procesy.size(), restart ? 1 : 0);

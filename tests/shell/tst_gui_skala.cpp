@@ -1,5 +1,7 @@
 #include "OknoTestowe.h"
+#include "shell/ObserwatorEkranu.h"
 #include "shell/OknoGlowne.h"
+#include "shell/StartProgramu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,11 +18,14 @@ class TestSkala : public QObject {
     void przeniesNaEkran(int numer, int oczekiwane) {
         OknoTestowe t;
         OknoGlowne okno(t.kontekst);
-        okno.FormCreate(QString());
-        okno.pokazPoStarcie();
+        StartProgramu start(t.kontekst, okno);
+        ObserwatorEkranu ekran(okno);
+        start.uruchom(QString());
+        ekran.obserwuj();
+        start.pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QCOMPARE(okno.windowHandle()->screen(), QGuiApplication::screens().at(0));
-        QSignalSpy restart(&okno, &OknoGlowne::zmianaSkali);
+        QSignalSpy restart(&ekran, &ObserwatorEkranu::zmianaSkali);
         okno.windowHandle()->setScreen(QGuiApplication::screens().at(numer));
         QCOMPARE(restart.count(), oczekiwane);
     }

@@ -1,19 +1,21 @@
 #include "OknoTestowe.h"
 #include "PamiecProcesu.h"
-#include "shell/PoleceniaProgramu.h"
-#include "shell/PrzelacznikiStartowe.h"
-#include "shell/Tacka.h"
-#include "shell/OknoGlowne.h"
-#include "events/KoloryRodzajow.h"
-#include "db/Zapytanie.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
 #include "calendar/okna/StronaKalendarz.h"
+#include "db/Zapytanie.h"
+#include "events/KoloryRodzajow.h"
 #include "list/okna/StronaLista.h"
 #include "settings/okna/StronaUstawienia.h"
-#include "calendar/okna/SiatkaMiesiaca.h"
+#include "shell/OknoGlowne.h"
+#include "shell/PoleceniaProgramu.h"
+#include "shell/PrzelacznikiStartowe.h"
+#include "shell/StartProgramu.h"
+#include "shell/Zasilanie.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 // Start okna głównego (przełącznik "ukryj", sprawdzenie startowe, ustawienia zapisywane
 // jak przez pola wyboru), wznowienie po uśpieniu i polecenia całego programu.
@@ -35,6 +37,11 @@ class TestStart : public QObject {
         Zapytanie z(m_t->magazyn.baza);
         z.otworz(QStringLiteral("SELECT count(*) AS n FROM lumo WHERE ") + warunek);
         return z.wartosc(0, QStringLiteral("n")).toInt();
+    }
+    static QTimer* zegarSprawdzenia(const StartProgramu& start) {
+        auto* zegar = start.findChild<QTimer*>(QStringLiteral("sprawdzenieStartowe"));
+        Q_ASSERT(zegar);
+        return zegar;
     }
     void dodajMinionePrzypomnienie() {
         m_t->magazyn.zapytania.wykonaj(QStringLiteral(
@@ -87,13 +94,14 @@ private slots:
         zapiszWPliku(QStringLiteral("StartUkryj"), StartUkryj);
         zapiszWPliku(QStringLiteral("SprStart"), SprStart);
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(parametr);
-        okno.pokazPoStarcie();
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(parametr);
+        start.pokazPoStarcie();
         QCOMPARE(okno.isVisible(), !ukryty);
-        QCOMPARE(okno.tray->widoczna(), ukryty);
-        QVERIFY(!okno.MogeSkonczyc);
-        QCOMPARE(okno.Timer4.isActive(), sprawdzenie);
-        QCOMPARE(okno.zdarzenie_kom, sprawdzenie ? QStringLiteral(" - start systemu") : QString());
+        QCOMPARE(okno.tackaWidoczna(), ukryty);
+        QVERIFY(!okno.mogeSkonczyc());
+        QTimer* sprawdzenieStartowe = zegarSprawdzenia(start);
+        QCOMPARE(sprawdzenieStartowe->isActive(), sprawdzenie);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
         // Ukryty start nie buduje żadnej strony, ale wiersze pochodne roku liczy od razu; pokazany
         // pokazuje miesiąc z bazy i przelicza rok dopiero po pierwszym malowaniu okna.
@@ -102,10 +110,17 @@ private slots:
         const QString ruchomeRoku = QStringLiteral("rodzaj2 = 'ruchome' AND rok = '%1'").arg(m_t->zegar.dzis().year());
         if (!ukryty) {
             QCOMPARE(ile(ruchomeRoku), 0);
-            QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
+            QSignalSpy namalowane(&start, &StartProgramu::namalowane);
             QVERIFY(namalowane.wait());
         }
         QVERIFY(ile(ruchomeRoku) > 0);
+        // Zlecone sprawdzenie startowe ma powód "start systemu".
+        if (sprawdzenie) {
+            QSignalSpy sprawdzenia(&start, &StartProgramu::sprawdzenie);
+            sprawdzenieStartowe->setInterval(1);
+            QVERIFY(sprawdzenia.wait(1000));
+            QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu"));
+        }
     }
 
     // Okno z kalendarzem pokazuje się najpierw z tym, co już jest w bazie; święto ruchome
@@ -113,9 +128,10 @@ private slots:
     void pokazanyStartPrzeliczaRokPoPierwszymMalowaniu() {
         m_t->zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00")));
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(QString());
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(QString());
         const auto bozeCialo = [&okno] {
-            for (const TDzien& d : okno.kalendarz()->LumoKalendarz->Tab) {
+            for (const TDzien& d : okno.strona<StronaKalendarz>()->LumoKalendarz->Tab) {
                 if (d.Dzien == QStringLiteral("19") && d.Kolor == KoloryRodzajow::Swieto) {
                     return true;
                 }
@@ -123,8 +139,8 @@ private slots:
             return false;
         };
         QVERIFY(!bozeCialo());
-        QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
-        okno.pokazPoStarcie();
+        QSignalSpy namalowane(&start, &StartProgramu::namalowane);
+        start.pokazPoStarcie();
         QVERIFY(namalowane.wait());
         QVERIFY(bozeCialo());
         QCOMPARE(ile(QStringLiteral("opis = 'Boże Ciało' AND data = '2025-06-19'")), 1);
@@ -134,8 +150,9 @@ private slots:
     void brakIkonyZgloszonyAleStartTrwa() {
         QFile::remove(m_t->folder.sciezki().program(QStringLiteral("icons/logo.ico")));
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(QString());
-        okno.pokazPoStarcie();
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(QString());
+        start.pokazPoStarcie();
         QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
         QVERIFY(m_t->wiadomosci.pokazane().first().tresc.contains(QStringLiteral("icons/logo.ico")));
         QVERIFY(okno.isVisible());
@@ -143,11 +160,13 @@ private slots:
 
     void sprawdzenieStartowePoDziesieciuSekundach() {
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(QStringLiteral("/ukryj"));
-        QVERIFY(okno.Timer4.isSingleShot());
-        QCOMPARE(okno.Timer4.interval(), 10000);
-        QSignalSpy sprawdzenia(&okno, &OknoGlowne::sprawdzenie);
-        okno.Timer4.setInterval(1);
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(QStringLiteral("/ukryj"));
+        QTimer* sprawdzenieStartowe = zegarSprawdzenia(start);
+        QVERIFY(sprawdzenieStartowe->isSingleShot());
+        QCOMPARE(sprawdzenieStartowe->interval(), 10000);
+        QSignalSpy sprawdzenia(&start, &StartProgramu::sprawdzenie);
+        sprawdzenieStartowe->setInterval(1);
         QVERIFY(sprawdzenia.wait(1000));
         QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - start systemu"));
         QTest::qWait(50);
@@ -158,10 +177,11 @@ private slots:
     void ukrytyStartBezZasobnika() {
         m_t->pulpit.zasobnik = false;
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(QStringLiteral("/ukryj"));
-        okno.pokazPoStarcie();
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(QStringLiteral("/ukryj"));
+        start.pokazPoStarcie();
         QVERIFY(okno.isMinimized());
-        QVERIFY(!okno.tray->widoczna());
+        QVERIFY(!okno.tackaWidoczna());
         // Okno na pasku zadań pokazuje po przywróceniu kalendarz, więc ten już jest.
         QVERIFY(okno.zbudowana<StronaKalendarz>());
     }
@@ -223,25 +243,29 @@ private slots:
     }
 
     void wznowienie_data() {
-        QTest::addColumn<int>("kod");
+        QTest::addColumn<bool>("zasypia");
         QTest::addColumn<QString>("SprWznowienie");
         QTest::addColumn<int>("sprawdzen");
         QTest::addColumn<int>("zostalo");
-        QTest::newRow("wznowienie") << 7 << "Tak" << 1 << 0;
-        QTest::newRow("wznowienie bez sprawdzania") << 7 << "Nie" << 0 << 0;
-        QTest::newRow("inny kod") << 18 << "Tak" << 0 << 1;
+        QTest::newRow("wznowienie") << false << "Tak" << 1 << 0;
+        QTest::newRow("wznowienie bez sprawdzania") << false << "Nie" << 0 << 0;
+        QTest::newRow("zasypianie") << true << "Tak" << 0 << 1;
     }
     void wznowienie() {
-        QFETCH(int, kod);
+        QFETCH(bool, zasypia);
         QFETCH(QString, SprWznowienie);
         QFETCH(int, sprawdzen);
         QFETCH(int, zostalo);
         zapiszWPliku(QStringLiteral("SprWznowienie"), SprWznowienie);
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(QString());
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(QString());
         dodajMinionePrzypomnienie();
-        QSignalSpy sprawdzenia(&okno, &OknoGlowne::sprawdzenie);
-        okno.OnPowerEvent(kod);
+        QSignalSpy sprawdzenia(&start, &StartProgramu::sprawdzenie);
+        // Sygnał logind PrepareForSleep tak, jak dostarcza go szyna.
+        Zasilanie zasilanie;
+        QObject::connect(&zasilanie, &Zasilanie::wznowienie, &start, &StartProgramu::poWznowieniu);
+        QVERIFY(QMetaObject::invokeMethod(&zasilanie, "przedUspieniem", Q_ARG(bool, zasypia)));
         QCOMPARE(sprawdzenia.count(), sprawdzen);
         if (sprawdzen) {
             QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - wznowienie systemu"));
@@ -273,11 +297,12 @@ private slots:
             }
         });
         OknoGlowne okno(m_t->kontekst);
-        okno.FormCreate(parametr);
+        StartProgramu start(m_t->kontekst, okno);
+        start.uruchom(parametr);
         if (parametr.isEmpty()) {
             QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 1);
-            QSignalSpy namalowane(&okno, &OknoGlowne::namalowane);
-            okno.pokazPoStarcie();
+            QSignalSpy namalowane(&start, &StartProgramu::namalowane);
+            start.pokazPoStarcie();
             QVERIFY(namalowane.wait());
         }
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
@@ -329,7 +354,7 @@ private slots:
 
     void deinstalator() {
         PoleceniaProgramu polecenia(m_t->kontekst);
-        polecenia.odinstalujBitClick();
+        polecenia.odinstaluj();
         QVERIFY(m_t->pulpit.procesy.isEmpty()); // brak deinstalatora: cisza
         const QString sciezka = m_t->folder.sciezki().program(QStringLiteral("unins000"));
         QFile plik(sciezka);
@@ -337,7 +362,7 @@ private slots:
         plik.write("#!/bin/sh\n");
         plik.close();
         plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        polecenia.odinstalujBitClick();
+        polecenia.odinstaluj();
         QCOMPARE(m_t->pulpit.procesy.size(), 1);
         QCOMPARE(m_t->pulpit.procesy.first().program, sciezka);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());

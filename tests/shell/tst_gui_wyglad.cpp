@@ -1,13 +1,15 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "calendar/okna/PanelDnia.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "events/okna/OknoEdytora.h"
+#include "events/okna/OknoSzczegolow.h"
 #include "gui/PrzyciskStrony.h"
 #include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
 #include "shell/OknoGlowne.h"
-#include "calendar/okna/PanelDnia.h"
-#include "calendar/okna/StronaKalendarz.h"
-#include "events/okna/OknoEdytora.h"
-#include "events/okna/OknoSzczegolow.h"
+#include "shell/StartProgramu.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,15 +26,20 @@
 
 namespace {
 
+PrzyciskStrony* przyciskStrony(const OknoGlowne& okno, const char* podpis) {
+    return kontrolka<PrzyciskStrony>(&okno, QString::fromUtf8(podpis));
+}
+
 // Okno główne i okna, które z niego wychodzą, na stałej dacie: zrzuty z różnych dni są porównywalne.
 struct Okna : OknoTestowe {
     OknoGlowne glowne;
     OknoEdytora edytor;
     OknoSzczegolow szczegoly;
+    StartProgramu start{kontekst, glowne};
 
     Okna() : glowne(przygotuj()), edytor(kontekst), szczegoly(kontekst) {
-        glowne.FormCreate(QString());
-        glowne.pokazPoStarcie();
+        start.uruchom(QString());
+        start.pokazPoStarcie();
     }
     Kontekst& przygotuj() {
         zegar.ustaw(chwila(QStringLiteral("2025-06-15 14:30:00")));
@@ -330,23 +337,27 @@ private slots:
         QStringList rozmiary;
         QStringList widzety;
         const std::pair<PrzyciskStrony*, const char*> strony[] = {
-            {o.glowne.btn1, "kalendarz"}, {o.glowne.btn2, "lista"},      {o.glowne.btn3, "ustawienia"},
-            {o.glowne.btn4, "imieniny"},  {o.glowne.btn6, "kalkulator"}, {o.glowne.btn5, "kopia"},
-            {o.glowne.BitBtnInfo, "info"}};
+            {przyciskStrony(o.glowne, "Kalendarz"), "kalendarz"},   {przyciskStrony(o.glowne, "Lista"), "lista"},
+            {przyciskStrony(o.glowne, "Ustawienia"), "ustawienia"}, {przyciskStrony(o.glowne, "Imieniny"), "imieniny"},
+            {przyciskStrony(o.glowne, "Kalkulator"), "kalkulator"}, {przyciskStrony(o.glowne, "Kopia zapas."), "kopia"},
+            {przyciskStrony(o.glowne, "O programie"), "info"}};
         for (const auto& [przycisk, nazwa] : strony) {
             przycisk->click();
             QCoreApplication::processEvents();
             zapisz(&o.glowne, folder, QStringLiteral("okno_") + QLatin1String(nazwa));
-            widzety << opisWidzetow(QLatin1String(nazwa), o.glowne.page->currentWidget());
-            for (const QPushButton* p : o.glowne.page->currentWidget()->findChildren<QPushButton*>()) {
+            widzety << opisWidzetow(QLatin1String(nazwa),
+                                    kontrolka<QTabWidget>(&o.glowne, QStringLiteral("Strony"))->currentWidget());
+            for (const QPushButton* p : kontrolka<QTabWidget>(&o.glowne, QStringLiteral("Strony"))
+                                            ->currentWidget()
+                                            ->findChildren<QPushButton*>()) {
                 rozmiary << opisPrzycisku(QLatin1String(nazwa), p);
             }
         }
 
         // Stany przycisku na stronie kalendarza: zwykły, pod myszą, wciśnięty, z fokusem klawiatury, wyłączony.
-        o.glowne.btn1->click();
+        przyciskStrony(o.glowne, "Kalendarz")->click();
         QCoreApplication::processEvents();
-        auto* przycisk = o.glowne.kalendarz()->findChildren<QPushButton*>().first();
+        auto* przycisk = o.glowne.strona<StronaKalendarz>()->findChildren<QPushButton*>().first();
         zrzutPrzycisku(przycisk, folder, QStringLiteral("zwykly"));
         QTest::mouseMove(przycisk, przycisk->rect().center());
         zrzutPrzycisku(przycisk, folder, QStringLiteral("najechany"));

@@ -1,7 +1,9 @@
 #include "OknoTestowe.h"
 #include "ProgramTestowy.h"
-#include "shell/Tacka.h"
 #include "shell/OknoGlowne.h"
+#include "shell/StartProgramu.h"
+#include "shell/Tacka.h"
+#include <QMenu>
 
 #include <QAction>
 #include <QGuiApplication>
@@ -23,14 +25,15 @@ private slots:
         Pulpit prawdziwy; // prawdziwy zasobnik zamiast nagrywanego pulpitu
         Kontekst kontekst{t.magazyn, t.zegar, t.wiadomosci, t.wyborPliku, prawdziwy, t.autostart};
         OknoGlowne okno(kontekst);
-        okno.FormCreate(QString());
-        okno.pokazPoStarcie();
+        StartProgramu start(kontekst, okno);
+        start.uruchom(QString());
+        start.pokazPoStarcie();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(!okno.tray->widoczna());
+        QVERIFY(!okno.tackaWidoczna());
 
         okno.close();
         QVERIFY(!okno.isVisible());
-        auto* ikona = okno.tray->findChild<QSystemTrayIcon*>();
+        auto* ikona = okno.findChild<QSystemTrayIcon*>();
         QVERIFY(ikona);
         QVERIFY(ikona->isVisible());
         QVERIFY(!ikona->icon().isNull());
@@ -46,7 +49,10 @@ private slots:
         }
 
         QSignalSpy koniec(&okno, &OknoGlowne::zakonczenie);
-        okno.tray->Zakocz1->trigger();
+        // Pierwsza pozycja menu ikony to "Zakończ".
+        QAction* zakoncz = ikona->contextMenu()->actions().first();
+        QCOMPARE(zakoncz->text(), QStringLiteral("Zakończ"));
+        zakoncz->trigger();
         QCOMPARE(koniec.count(), 1);
     }
 

@@ -36,21 +36,21 @@ OknoCzarnegoEkranu::OknoCzarnegoEkranu(QWidget* rodzic)
     setPalette(p);
     setAutoFillBackground(true);
 
-    Label1 = etykieta(QString(), 64, false, this);
-    Label2 = etykieta(QStringLiteral("Klawisz ESC - wyjście"), 16, false, this);
-    Label2->move(10, 6);
-    Label3 = etykieta(QStringLiteral("X"), 19, true, this);
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->installEventFilter(this);
+    m_napisGodziny = etykieta(QString(), 64, false, this);
+    m_podpowiedz = etykieta(QStringLiteral("Klawisz ESC - wyjście"), 16, false, this);
+    m_podpowiedz->move(10, 6);
+    m_krzyzyk = etykieta(QStringLiteral("X"), 19, true, this);
+    m_krzyzyk->setCursor(Qt::PointingHandCursor);
+    m_krzyzyk->installEventFilter(this);
 
-    Timer2.setInterval(m_czasEkran);
-    connect(&Timer2, &QTimer::timeout, this, &OknoCzarnegoEkranu::Timer2Timer);
-    connect(&TimerCzarnySpr, &QTimer::timeout, this, &OknoCzarnegoEkranu::TimerCzarnySprTimer);
+    m_zamykanie.setInterval(m_czasEkran);
+    connect(&m_zamykanie, &QTimer::timeout, this, &OknoCzarnegoEkranu::zamknijPoCzasie);
+    connect(&m_zamykanieProby, &QTimer::timeout, this, &OknoCzarnegoEkranu::zamknijProbe);
 }
 
 void OknoCzarnegoEkranu::ustawCzasEkran(int ms) {
     m_czasEkran = ms;
-    Timer2.setInterval(ms);
+    m_zamykanie.setInterval(ms);
 }
 
 void OknoCzarnegoEkranu::pokazGodzine(int godzina, int minuta) {
@@ -58,15 +58,15 @@ void OknoCzarnegoEkranu::pokazGodzine(int godzina, int minuta) {
 }
 
 void OknoCzarnegoEkranu::pokazProbe(int godzina) {
-    TimerCzarnySpr.setInterval(m_czasEkran);
-    TimerCzarnySpr.start();
+    m_zamykanieProby.setInterval(m_czasEkran);
+    m_zamykanieProby.start();
     pokaz(CzarnyEkran::tekstGodziny(godzina, 0));
 }
 
 void OknoCzarnegoEkranu::pokaz(const QString& tekst) {
-    Label1->setText(tekst);
+    m_napisGodziny->setText(tekst);
     // Wymiary napisów liczone dopiero tu: trzy duże czcionki kosztowały przy każdym starcie programu.
-    for (QLabel* l : {Label1, Label2, Label3}) {
+    for (QLabel* l : {m_napisGodziny, m_podpowiedz, m_krzyzyk}) {
         l->adjustSize();
     }
     const QScreen* ekran = QGuiApplication::primaryScreen();
@@ -78,21 +78,21 @@ void OknoCzarnegoEkranu::pokaz(const QString& tekst) {
 }
 
 void OknoCzarnegoEkranu::rozmiesc() {
-    Label1->move(width() / 2 - Label1->width() / 2, height() / 2 - Label1->height() / 2);
-    Label3->move(width() - Label3->width() - 10, 5);
+    m_napisGodziny->move(width() / 2 - m_napisGodziny->width() / 2, height() / 2 - m_napisGodziny->height() / 2);
+    m_krzyzyk->move(width() - m_krzyzyk->width() - 10, 5);
 }
 
-void OknoCzarnegoEkranu::Timer2Timer() {
+void OknoCzarnegoEkranu::zamknijPoCzasie() {
     hide();
-    Timer2.stop();
+    m_zamykanie.stop();
 }
 
-void OknoCzarnegoEkranu::TimerCzarnySprTimer() {
+void OknoCzarnegoEkranu::zamknijProbe() {
     hide();
-    TimerCzarnySpr.stop();
+    m_zamykanieProby.stop();
 }
 
-void OknoCzarnegoEkranu::Label3Click() {
+void OknoCzarnegoEkranu::zamknijKrzyzykiem() {
     hide();
 }
 
@@ -116,9 +116,9 @@ void OknoCzarnegoEkranu::resizeEvent(QResizeEvent* e) {
 }
 
 bool OknoCzarnegoEkranu::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == Label3 && e->type() == QEvent::MouseButtonRelease &&
+    if (obiekt == m_krzyzyk && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        Label3Click();
+        zamknijKrzyzykiem();
         return true;
     }
     return QWidget::eventFilter(obiekt, e);

@@ -12,24 +12,24 @@ class OknoCzarnegoEkranu : public QWidget {
 public:
     explicit OknoCzarnegoEkranu(QWidget* rodzic = nullptr);
 
-    // Pokazanie w pełnej godzinie: "Godzina: 14:00". Zamknie je Timer2, uruchamiany przez takt.
+    // Pokazanie w pełnej godzinie: "Godzina: 14:00". Zamknie je m_zamykanie, uruchamiany przez takt.
     void pokazGodzine(int godzina, int minuta);
-    // Próba z ustawień: "Godzina: 9:00" i własny licznik zamykania TimerCzarnySpr.
+    // Próba z ustawień: "Godzina: 9:00" i własny licznik zamykania m_zamykanieProby.
     void pokazProbe(int godzina);
 
-    // Czas wyświetlania w ms (CzasEkran): od razu interwał Timer2.
+    // Czas wyświetlania w ms (CzasEkran): od razu interwał m_zamykanie.
     void ustawCzasEkran(int ms);
     int CzasEkran() const { return m_czasEkran; }
 
-    void Timer2Timer();
-    void TimerCzarnySprTimer();
-    void Label3Click();
+    void zamknijPoCzasie();
+    void zamknijProbe();
+    void zamknijKrzyzykiem();
 
-    QLabel* Label1; // godzina, na środku
-    QLabel* Label2; // "Klawisz ESC - wyjście"
-    QLabel* Label3; // "X" w prawym górnym rogu
-    QTimer Timer2;
-    QTimer TimerCzarnySpr;
+    QLabel* m_napisGodziny; // godzina, na środku
+    QLabel* m_podpowiedz; // "Klawisz ESC - wyjście"
+    QLabel* m_krzyzyk; // "X" w prawym górnym rogu
+    QTimer m_zamykanie;
+    QTimer m_zamykanieProby;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -60,7 +60,7 @@ OknoPrzypomnienia::OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar,
         // Po nieudanym zapisie pole wraca do stanu z ustawień.
         odswiezCisze();
     });
-    FormCreate();
+    przygotujOkno();
     ustawRozmiar();
 }
 
@@ -94,7 +94,7 @@ void OknoPrzypomnienia::zbudujSiatke(const QPixmap& lupa) {
     s.viewport()->installEventFilter(this);
 }
 
-void OknoPrzypomnienia::FormCreate() {
+void OknoPrzypomnienia::przygotujOkno() {
     m_ustawienia.zapewnijIOdczytaj(Ustawienia::Grupa::OknoPrzypomnien);
     odswiezCisze();
 }

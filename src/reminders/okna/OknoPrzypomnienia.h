@@ -29,7 +29,7 @@ public:
     // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
     void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
 
-    QTableWidget* StringGridKomunikat() const { return m_siatka; }
+    QTableWidget* siatkaKomunikatu() const { return m_siatka; }
     QCheckBox* NiePokazujDzisiaj() const { return m_cisza; }
 
 signals:
@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void FormCreate();
+    void przygotujOkno();
     void zbudujSiatke(const QPixmap& lupa);
     void wypelnij(const WynikSprawdzenia& wynik);
     void ustawRozmiar();

@@ -20,30 +20,30 @@ PanelCzarnegoEkranu::PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkr
     TrackEkran->setRange(CzarnyEkran::POZYCJA_MIN, CzarnyEkran::POZYCJA_MAX);
     TrackEkran->setPageStep(1);
     TrackEkran->setTickPosition(QSlider::TicksBelow);
-    BitBtnCzarny = new QPushButton(QStringLiteral("Sprawdź czarny ekran"), this);
+    m_przyciskProby = new QPushButton(QStringLiteral("Sprawdź czarny ekran"), this);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
     uklad->addWidget(LabelEkran);
     uklad->addWidget(TrackEkran);
-    uklad->addWidget(BitBtnCzarny, 0, Qt::AlignLeft);
+    uklad->addWidget(m_przyciskProby, 0, Qt::AlignLeft);
 
     // Start: pozycja z ustawień, a opis, czas i klucz przez tę samą obsługę co ruch suwaka.
     TrackEkran->setValue(CzarnyEkran::pozycjaZUstawienia(m_ustawienia.CzasEkran));
-    m_straznik([this] { TrackEkranChange(TrackEkran->value()); });
+    m_straznik([this] { zmienCzasEkranu(TrackEkran->value()); });
 
     connect(TrackEkran, &QSlider::valueChanged, this,
-            [this](int pozycja) { m_straznik([this, pozycja] { TrackEkranChange(pozycja); }); });
-    connect(BitBtnCzarny, &QPushButton::clicked, this, [this] { m_straznik([this] { BitBtnCzarnyClick(); }); });
+            [this](int pozycja) { m_straznik([this, pozycja] { zmienCzasEkranu(pozycja); }); });
+    connect(m_przyciskProby, &QPushButton::clicked, this, [this] { m_straznik([this] { pokazProbeEkranu(); }); });
 }
 
-void PanelCzarnegoEkranu::TrackEkranChange(int pozycja) {
+void PanelCzarnegoEkranu::zmienCzasEkranu(int pozycja) {
     m_czarny.ustawCzasEkran(CzarnyEkran::czasEkranMs(pozycja));
     LabelEkran->setText(CzarnyEkran::etykietaCzasu(pozycja));
     CzarnyEkran::zapiszPozycje(m_ustawienia, pozycja);
 }
 
-void PanelCzarnegoEkranu::BitBtnCzarnyClick() {
+void PanelCzarnegoEkranu::pokazProbeEkranu() {
     const int godzina = m_zegar.teraz().time().hour();
     m_kurant.zagraj(godzina);
     m_czarny.pokazProbe(godzina);

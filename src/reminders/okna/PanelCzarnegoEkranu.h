@@ -22,13 +22,13 @@ public:
     PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
                         QWidget* rodzic = nullptr);
 
-    void TrackEkranChange(int pozycja);
+    void zmienCzasEkranu(int pozycja);
     // Próba: kurant bieżącej godziny (bez względu na przełącznik) i czarny ekran z "H:00".
-    void BitBtnCzarnyClick();
+    void pokazProbeEkranu();
 
     QSlider* TrackEkran;
     QLabel* LabelEkran;
-    QPushButton* BitBtnCzarny;
+    QPushButton* m_przyciskProby;
 
 private:
     Ustawienia& m_ustawienia;

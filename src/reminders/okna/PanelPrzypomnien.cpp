@@ -67,7 +67,7 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
             [this, strzez](int i) { strzez([this, i] { ustawDniWczesniej(m_ustawienia, i); })(); });
     connect(razy_combo, &QComboBox::activated, this,
             [this, strzez](int i) { strzez([this, i] { ustawLiczbeRazy(m_ustawienia, i); })(); });
-    connect(Sprawdz2, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.Sprawdz2Click(); }));
+    connect(Sprawdz2, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.sprawdzNaZadanie(); }));
     connect(DodajGodzine, &QPushButton::clicked, this, strzez([this] { dodajGodzine(); }));
     connect(UsunGodzine, &QPushButton::clicked, this, strzez([this] { usunGodzine(); }));
     // Sam fokus ustawia bieżący wiersz bez zaznaczenia: liczy się tylko zaznaczona godzina.

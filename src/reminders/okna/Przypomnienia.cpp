@@ -17,10 +17,10 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
              TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.zapytania); }, std::move(godzinowe.kurant),
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
-                                      std::move(godzinowe.uruchomTimer2)}) {
-    Timer3.setInterval(10000);
-    connect(&Timer3, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });
-    Timer3.start();
+                                      std::move(godzinowe.uruchomZamykanieEkranu)}) {
+    m_zegarTaktu.setInterval(10000);
+    connect(&m_zegarTaktu, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });
+    m_zegarTaktu.start();
 }
 
 Przypomnienia::~Przypomnienia() = default;
@@ -47,7 +47,7 @@ void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
     }
 }
 
-void Przypomnienia::Sprawdz2Click() {
+void Przypomnienia::sprawdzNaZadanie() {
     m_sprawdzanie.kliknieto = true;
     const auto koniec = qScopeGuard([this] { m_sprawdzanie.kliknieto = false; });
     sprawdz(Powody::KLIKNIETO);

@@ -18,11 +18,11 @@ struct Magazyn;
 class Przypomnienia : public QObject {
     Q_OBJECT
 public:
-    // kurant/czarnyEkran/uruchomTimer2: kroki czarnego ekranu i dźwięku co godzinę.
+    // kurant/czarnyEkran/uruchomZamykanieEkranu: kroki czarnego ekranu i dźwięku co godzinę.
     struct Godzinowe {
         std::function<void(int)> kurant;
         std::function<void()> czarnyEkran;
-        std::function<void()> uruchomTimer2;
+        std::function<void()> uruchomZamykanieEkranu;
     };
 
     // lupa: ścieżka obrazka lupy, czytanego razem z oknem.
@@ -33,7 +33,7 @@ public:
     // Sprawdzenie automatyczne z powodem (Powody).
     void sprawdz(const QString& zdarzenie_kom);
     // Przycisk "Sprawdź przypomnienia": bez limitu dnia i bez ciszy.
-    void Sprawdz2Click();
+    void sprawdzNaZadanie();
     // obsluzTakt: tyknięcie co 10 s.
     void obsluzTakt();
 
@@ -44,7 +44,7 @@ public:
     bool komunikatZbudowany() const { return m_komunikat != nullptr; }
 
     EdytorGodzin godziny;
-    QTimer Timer3; // takt godzinowy, 10 s, od startu do końca
+    QTimer m_zegarTaktu; // takt godzinowy, 10 s, od startu do końca
 
 signals:
     // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.

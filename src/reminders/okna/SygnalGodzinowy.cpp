@@ -10,5 +10,5 @@ Przypomnienia::Godzinowe sygnalGodzinowy(OknoCzarnegoEkranu& czarny, Kurant& kur
                 const QTime teraz = zegar.teraz().time();
                 czarny.pokazGodzine(teraz.hour(), teraz.minute());
             },
-            [&czarny] { czarny.Timer2.start(); }};
+            [&czarny] { czarny.m_zamykanie.start(); }};
 }

@@ -1,0 +1,122 @@
+#include "shell/StartProgramu.h"
+
+#include "calendar/PochodneRoku.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "core/Zegar.h"
+#include "db/Konserwacja.h"
+#include "events/Magazyn.h"
+#include "gui/Kontekst.h"
+#include "gui/Pulpit.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
+#include "reminders/Powody.h"
+#include "shell/OknoGlowne.h"
+#include "shell/PrzelacznikiStartowe.h"
+
+#include <QEvent>
+#include <utility>
+
+StartProgramu::StartProgramu(Kontekst& kontekst, OknoGlowne& okno, QObject* rodzic)
+    : QObject(rodzic), m_kontekst(kontekst), m_okno(okno), m_sprawdzenieStartowe(this) {
+    m_sprawdzenieStartowe.setObjectName(QStringLiteral("sprawdzenieStartowe"));
+    m_sprawdzenieStartowe.setSingleShot(true);
+    m_sprawdzenieStartowe.setInterval(10000);
+    connect(&m_sprawdzenieStartowe, &QTimer::timeout, this,
+            strzezony(kontekst.wiadomosci, [this] { emit sprawdzenie(m_powod); }));
+    okno.installEventFilter(this);
+}
+
+void StartProgramu::uruchom(const QString& pierwszyParametr) {
+    // Uchwyt okna musi istnieć od początku: także przy starcie ukrytym śledzimy skalę ekranu.
+    m_okno.winId();
+    Magazyn& m = m_kontekst.magazyn;
+    Ustawienia& u = *m.ustawienia;
+    zastosujPrzelaczniki(u, m_kontekst.autostart, m_kontekst.wiadomosci);
+    if (!m_okno.ikonaTackiWczytana()) {
+        // Program działa dalej; ikona zasobnika będzie pusta.
+        m_kontekst.wiadomosci.pokazBlad(
+            QStringLiteral("Nie można wczytać ikony „%1”.").arg(m.sciezki.program(QStringLiteral("icons/logo.ico"))));
+    }
+    m_okno.zatrzymajPrzyZamknieciu();
+
+    const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));
+    m_ukryty = ukryj && u.stStartUkryj;
+
+    if (m_ukryty && m_kontekst.pulpit.jestZasobnik()) {
+        // Okna nie widać: kalendarz powstanie przy pierwszym pokazaniu, a wiersze pochodne roku,
+        // które czyta sprawdzenie przypomnień, przelicza się już teraz, jak przy starcie z oknem.
+        przeliczRokBezStrony();
+    } else {
+        // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); porządki i przeliczenie roku
+        // zaraz po pierwszym malowaniu (zwykle niczego nie zmieniają, a na dużej bazie trwają dłużej niż
+        // całe malowanie). Zminimalizowane okno może się nie malować wcale: wtedy od razu.
+        m_okno.przelacz<StronaKalendarz>()->ustawnadzisiaj();
+        m_dokonczPoMalowaniu = !m_ukryty;
+    }
+
+    m_powod.clear();
+    if (ukryj && u.stSprStart) {
+        m_powod = Powody::START;
+        m_sprawdzenieStartowe.start();
+    }
+
+    if (!m_dokonczPoMalowaniu) {
+        dokonczStart();
+    }
+}
+
+// Porządki w bazie i przeliczenie roku pokazanego kalendarza. Start czytał przy tym całą tabelę:
+// pamięć podręczna bazy wraca potem do systemu, bo program zwykle czeka godzinami w zasobniku.
+void StartProgramu::dokonczStart() {
+    Magazyn& m = m_kontekst.magazyn;
+    strzez(m_kontekst.wiadomosci, [&] { usun_przyp_klik(m.zapytania); });
+    strzez(m_kontekst.wiadomosci, [&] { konserwacjaStartowa(m.zapytania); });
+    if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
+        kalendarz->przeliczRok();
+    }
+    m.baza.oddajPamiec();
+    emit startDokonczony();
+}
+
+void StartProgramu::pokazPoStarcie() {
+    if (!m_ukryty) {
+        m_okno.show();
+    } else if (m_kontekst.pulpit.jestZasobnik()) {
+        m_okno.pokazTacke();
+    } else {
+        // Bez zasobnika ukryte okno nie miałoby jak wrócić: zostaje zminimalizowane.
+        m_okno.showMinimized();
+    }
+}
+
+void StartProgramu::przeliczRokBezStrony() {
+    Wiadomosci& w = m_kontekst.wiadomosci;
+    const int rok = m_kontekst.zegar.dzis().year();
+    strzez(w, [&] {
+        PochodneRoku(m_kontekst.magazyn.zdarzenia, m_kontekst.zegar, [&w](const QString& tekst) {
+            w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
+        }).przelicz(rok);
+    });
+}
+
+bool StartProgramu::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == &m_okno && e->type() == QEvent::Paint && !m_malowane) {
+        m_malowane = true;
+        // Malowanie dzieci i wysłanie obrazu kończą się przed następnym obrotem pętli.
+        QTimer::singleShot(0, this, [this] {
+            emit namalowane();
+            if (std::exchange(m_dokonczPoMalowaniu, false)) {
+                dokonczStart();
+            }
+        });
+    }
+    return false;
+}
+
+void StartProgramu::poWznowieniu() {
+    usun_przyp_klik(m_kontekst.magazyn.zapytania);
+    if (m_kontekst.magazyn.ustawienia->stSprWznowienie) {
+        m_powod = Powody::WZNOWIENIE;
+        emit sprawdzenie(m_powod);
+    }
+}
