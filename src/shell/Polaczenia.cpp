@@ -64,7 +64,7 @@ void Polaczenia::program() {
     QObject::connect(
         &okno, &OknoGlowne::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     okno.przyStronie<StronaInfo>([&polecenia, &w](StronaInfo& info) {
-        QObject::connect(&info, &StronaInfo::odinstalujBitClick, &polecenia,
+        QObject::connect(&info, &StronaInfo::odinstaluj, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.odinstalujBitClick(); }));
     });
     QObject::connect(
@@ -308,7 +308,7 @@ void Polaczenia::aktualizacja() {
     Wiadomosci& w = m_kontekst.wiadomosci;
     auto sprawdz = strzezony(w, [this] { oknoAktualizacji().sprawdz(); });
     m_okno.przyStronie<StronaInfo>([sprawdz](StronaInfo& info) {
-        QObject::connect(&info, &StronaInfo::sprawdzAktualizacjeClick, &info, sprawdz);
+        QObject::connect(&info, &StronaInfo::szukajAktualizacji, &info, sprawdz);
     });
     m_okno.przyStronie<StronaUstawienia>([sprawdz](StronaUstawienia& u) {
         QObject::connect(&u, &StronaUstawienia::sprawdzAktualizacjeZadanie, &u, sprawdz);
