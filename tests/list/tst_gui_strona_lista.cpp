@@ -308,8 +308,9 @@ private slots:
             if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
                 qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
                 qobject_cast<const QAbstractItemView*>(w)) {
-                // Pole tekstowe wewnątrz pola wyboru daty lub liczby mówi nazwą swojego pola.
-                if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget())) {
+                // Pole tekstowe wewnątrz pola daty lub liczby mówi nazwą swojego pola, a rozwijana
+                // lista pola wyboru to osobne okienko tego pola.
+                if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) || w->window() != &t.s) {
                     continue;
                 }
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
