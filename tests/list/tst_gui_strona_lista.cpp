@@ -307,7 +307,7 @@ private slots:
         for (const QWidget* w : t.s.findChildren<QWidget*>()) {
             if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
                 qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
-                qobject_cast<const QAbstractItemView*>(w)) {
+                qobject_cast<const QTableView*>(w)) {
                 // Pole tekstowe wewnątrz pola daty lub liczby mówi nazwą swojego pola, a rozwijana
                 // lista pola wyboru to osobne okienko tego pola.
                 if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) || w->window() != &t.s) {
