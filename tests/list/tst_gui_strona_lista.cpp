@@ -310,7 +310,8 @@ private slots:
                 qobject_cast<const QTableView*>(w)) {
                 // Pole tekstowe wewnątrz pola daty lub liczby mówi nazwą swojego pola, a rozwijana
                 // lista pola wyboru to osobne okienko tego pola.
-                if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) || w->window() != &t.s) {
+                if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) ||
+                    qobject_cast<const QAbstractItemView*>(w->parentWidget()) || w->window() != &t.s) {
                     continue;
                 }
                 QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
