@@ -5,16 +5,14 @@
 #include "DuzyMagazyn.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
-#include "list/okna/ModelListy.h"
-#include "list/okna/PanelFiltrowListy.h"
 #include "list/okna/StronaLista.h"
 
 #include <QApplication>
@@ -25,10 +23,22 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 int zapytania = 0;
+
+// Kontrolka strony po nazwie dostępnej, tak jak znajduje ją czytnik ekranu.
+template <class T> T* nazwana(const QWidget& okno, const QString& nazwa) {
+    for (T* k : okno.findChildren<T*>()) {
+        if (k->accessibleName() == nazwa) {
+            return k;
+        }
+    }
+    std::fprintf(stderr, "Brak kontrolki \"%s\"\n", qPrintable(nazwa));
+    std::exit(1);
+}
 
 // Licznik instrukcji wykonanych na połączeniu programu.
 int licz(unsigned, void*, void*, void*) {
@@ -70,23 +80,24 @@ int main(int argc, char* argv[]) {
         namaluj();
     });
     // Zmiana filtra przez pole "Filtr rodzaju": "Wszystko" to najcięższy przypadek, pełna lista.
-    QComboBox* rodzaj = strona.filtry->rodzaj;
+    QComboBox* rodzaj = nazwana<QComboBox>(strona, QStringLiteral("Filtr rodzaju"));
+    QTableView* widok = nazwana<QTableView>(strona, QStringLiteral("Lista zdarzeń"));
     const double filtr = medianaMs([&] {
         rodzaj->setCurrentIndex(ZapytanieListy::Wszystko);
         emit rodzaj->activated(ZapytanieListy::Wszystko);
         namaluj();
     });
-    const int wiersze = strona.model->rowCount();
-    const QString razem = strona.filtry->razem->text();
+    const int wiersze = widok->model()->rowCount();
+    const QString razem = nazwana<QLabel>(strona, QStringLiteral("Liczba rekordów"))->text();
 
     // Przewijanie: cała lista stronami w dół, bez ani jednej instrukcji na bazie.
     sqlite3_trace_v2(m.baza.polaczenie().getHandle(), SQLITE_TRACE_STMT, licz, nullptr);
-    QScrollBar* pasek = strona.list->verticalScrollBar();
+    QScrollBar* pasek = widok->verticalScrollBar();
     const double doKonca = medianaMs(
         [&] {
             for (int v = 0; v <= pasek->maximum(); v += pasek->pageStep()) {
                 pasek->setValue(v);
-                strona.list->viewport()->repaint();
+                widok->viewport()->repaint();
             }
             pasek->setValue(0);
         },

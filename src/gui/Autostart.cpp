@@ -77,7 +77,7 @@ bool Autostart::jest() const {
     return QFileInfo::exists(m_wpis);
 }
 
-void CheckBoxRunWindowsClick(Autostart& autostart, Ustawienia& ustawienia, bool zaznaczone) {
+void przelaczAutostart(Autostart& autostart, Ustawienia& ustawienia, bool zaznaczone) {
     if (zaznaczone) {
         autostart.wlacz();
     } else {

@@ -27,4 +27,4 @@ private:
 
 // Zmiana pola "Uruchamiaj program wraz ze startem systemu": najpierw wpis, potem
 // ustawienie "RunWindows". Gdy wpisu nie da się zmienić, ustawienie zostaje.
-void CheckBoxRunWindowsClick(Autostart& autostart, Ustawienia& ustawienia, bool zaznaczone);
+void przelaczAutostart(Autostart& autostart, Ustawienia& ustawienia, bool zaznaczone);

@@ -13,7 +13,6 @@
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
-#include "list/okna/ModelListy.h"
 #include "list/okna/StronaLista.h"
 #include "reminders/okna/Kurant.h"
 #include "reminders/okna/OknoCzarnegoEkranu.h"
@@ -21,7 +20,6 @@
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
 #include "reminders/okna/SygnalGodzinowy.h"
-#include "settings/okna/PrzelacznikUstawienia.h"
 #include "settings/okna/StronaUstawienia.h"
 #include "shell/ObserwatorEkranu.h"
 #include "shell/OknoGlowne.h"
@@ -33,7 +31,6 @@
 #include "update/okna/OknoAktualizacji.h"
 
 #include <QCoreApplication>
-#include <QTableView>
 
 Polaczenia::Polaczenia(Kontekst& kontekst, OknoGlowne& okno, PoleceniaProgramu& polecenia, Zasilanie& zasilanie)
     : m_kontekst(kontekst), m_okno(okno), m_polecenia(polecenia), m_zasilanie(zasilanie) {}
@@ -60,8 +57,8 @@ void Polaczenia::program() {
     PoleceniaProgramu& polecenia = m_polecenia;
     QCoreApplication* aplikacja = QCoreApplication::instance();
     okno.przyStronie<StronaUstawienia>([&okno, &polecenia, &w](StronaUstawienia& u) {
-        QObject::connect(&u, &StronaUstawienia::ZakonczClick, &okno, [&okno] { okno.zakonczProgram(); });
-        QObject::connect(&u, &StronaUstawienia::UsunWszystkoClick, &polecenia,
+        QObject::connect(&u, &StronaUstawienia::zakonczZadanie, &okno, [&okno] { okno.zakonczProgram(); });
+        QObject::connect(&u, &StronaUstawienia::usunWszystkoZadanie, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
     });
     QObject::connect(
@@ -135,12 +132,10 @@ void Polaczenia::kalendarz() {
         StronaKalendarz* kalendarz = &k;
         // Przełączniki "Pokazuj w kalendarzu" od razu zmieniają pokazany miesiąc i dzień.
         m_okno.przyStronie<StronaUstawienia>([kalendarz](StronaUstawienia& u) {
-            for (PrzelacznikUstawienia* p : u.pokazujWKalendarzu) {
-                QObject::connect(p, &QCheckBox::clicked, kalendarz, [kalendarz] {
-                    kalendarz->odswiezZnaczniki();
-                    kalendarz->odswiezDzien();
-                });
-            }
+            QObject::connect(&u, &StronaUstawienia::pokazywanieWKalendarzuZmienione, kalendarz, [kalendarz] {
+                kalendarz->odswiezZnaczniki();
+                kalendarz->odswiezDzien();
+            });
         });
         QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, kalendarz,
                          [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
@@ -195,16 +190,11 @@ void Polaczenia::lista() {
         // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
         QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
             strzez(w, [&] {
-                const int wiersz = lista->list->currentIndex().row();
+                const int wiersz = lista->biezacyWiersz();
                 if (!m_usuwanie->usun(id)) {
                     return;
                 }
-                lista->przeladuj();
-                const int nowy = wierszListyPoUsunieciu(wiersz, lista->model->rowCount());
-                if (nowy >= 0) {
-                    lista->list->selectRow(nowy);
-                    lista->list->scrollTo(lista->model->index(nowy, 0), QAbstractItemView::PositionAtCenter);
-                }
+                lista->przeladujPoUsunieciu(wiersz);
             });
         });
     });
@@ -224,7 +214,7 @@ void Polaczenia::poZapisie(qint64 id) {
         kalendarz->odswiezZnaczniki();
     }
     if (m_edycjaZListy && lista != nullptr) {
-        lista->CenterItem(id);
+        lista->wysrodkuj(id);
     } else if (!m_edycjaZListy && kalendarz != nullptr) {
         kalendarz->zaznaczWierszDnia(id);
     }
@@ -281,7 +271,7 @@ void Polaczenia::kopia() {
     m_okno.przyStronie<StronaKopia>([&polecenia, &w](StronaKopia& k) {
         QObject::connect(&k, &StronaKopia::zaimportowano, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
-        QObject::connect(&k, &StronaKopia::reset_aplikacjiClick, &polecenia,
+        QObject::connect(&k, &StronaKopia::resetZadanie, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
     });
 }
@@ -316,7 +306,7 @@ OknoAktualizacji& Polaczenia::oknoAktualizacji() {
 
 void Polaczenia::aktualizacja() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    auto sprawdz = strzezony(w, [this] { oknoAktualizacji().SprAktClick(); });
+    auto sprawdz = strzezony(w, [this] { oknoAktualizacji().sprawdz(); });
     m_okno.przyStronie<StronaInfo>([sprawdz](StronaInfo& info) {
         QObject::connect(&info, &StronaInfo::szukajAktualizacji, &info, sprawdz);
     });

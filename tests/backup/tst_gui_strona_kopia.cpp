@@ -1,10 +1,11 @@
+#include "Kontrolki.h"
 #include "Migawka.h"
 #include "OknoTestowe.h"
 #include "SrodowiskoBazy.h"
 #include "ZipReczny.h"
-#include "gui/Wyglad.h"
 #include "backup/KopiaZapasowa.h"
 #include "backup/okna/StronaKopia.h"
+#include "gui/Wyglad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,14 +32,17 @@ class TestStronaKopia : public QObject {
     QString cel(const QString& nazwa) const { return m_cel->filePath(nazwa); }
     QString dane(const QString& nazwa) const { return m_t->magazyn.sciezki.dane(nazwa); }
     const QList<Wiadomosci::Komunikat>& pokazane() const { return m_t->wiadomosci.pokazane(); }
+    QPushButton* przycisk(const char* podpis) const {
+        return kontrolka<QPushButton>(m_s.get(), QString::fromUtf8(podpis));
+    }
     void eksportuj(const QString& nazwa) {
         m_t->wyborPliku.zaplanuj(cel(nazwa));
-        QTest::mouseClick(m_s->ButtonEksportuj, Qt::LeftButton);
+        QTest::mouseClick(przycisk("Eksportuj do pliku"), Qt::LeftButton);
     }
     void importuj(const QString& plik) {
         m_t->wiadomosci.zaplanuj(true);
         m_t->wyborPliku.zaplanuj(plik);
-        QTest::mouseClick(m_s->ButtonImportuj, Qt::LeftButton);
+        QTest::mouseClick(przycisk("Importuj z pliku"), Qt::LeftButton);
     }
 
 private slots:
@@ -79,9 +83,9 @@ private slots:
     }
 
     void anulowany_wybor_nic_nie_robi() {
-        QTest::mouseClick(m_s->ButtonEksportuj, Qt::LeftButton);
+        QTest::mouseClick(przycisk("Eksportuj do pliku"), Qt::LeftButton);
         m_t->wiadomosci.zaplanuj(true);
-        QTest::mouseClick(m_s->ButtonImportuj, Qt::LeftButton);
+        QTest::mouseClick(przycisk("Importuj z pliku"), Qt::LeftButton);
         QCOMPARE(m_t->wyborPliku.wywolania().size(), 2);
         QCOMPARE(pokazane().size(), 1); // tylko pytanie przed importem
         QVERIFY(QDir(m_cel->path()).isEmpty());
@@ -152,7 +156,7 @@ private slots:
         QSignalSpy restart(m_s.get(), &StronaKopia::zaimportowano);
         m_t->wiadomosci.zaplanuj(zgoda);
         m_t->wyborPliku.zaplanuj(plik);
-        QTest::mouseClick(m_s->ButtonImportuj, Qt::LeftButton);
+        QTest::mouseClick(przycisk("Importuj z pliku"), Qt::LeftButton);
 
         QCOMPARE(restart.size(), 0);
         QCOMPARE(migawka(m_t->magazyn.sciezki.PathAppData), przed);
@@ -177,15 +181,17 @@ private slots:
     }
 
     void przyciski_z_klawiatury_i_reset() {
-        QSignalSpy reset(m_s.get(), &StronaKopia::reset_aplikacjiClick);
-        for (QPushButton* p : {m_s->ButtonEksportuj, m_s->ButtonImportuj, m_s->reset_aplikacji}) {
-            QVERIFY(!p->accessibleName().isEmpty());
+        QSignalSpy reset(m_s.get(), &StronaKopia::resetZadanie);
+        for (const char* podpis : {"Eksportuj do pliku", "Importuj z pliku", "Zresetuj aplikację"}) {
+            QPushButton* p = przycisk(podpis);
+            QVERIFY2(p, podpis);
+            QCOMPARE(p->text(), QString::fromUtf8(podpis));
             QVERIFY(p->focusPolicy() & Qt::TabFocus);
         }
-        m_s->reset_aplikacji->setFocus();
-        QTest::keyClick(m_s->reset_aplikacji, Qt::Key_Space);
+        QPushButton* zresetuj = przycisk("Zresetuj aplikację");
+        zresetuj->setFocus();
+        QTest::keyClick(zresetuj, Qt::Key_Space);
         QCOMPARE(reset.size(), 1);
-        QCOMPARE(m_s->reset_aplikacji->text(), QStringLiteral("Zresetuj aplikację"));
     }
 
     void zrzut() {

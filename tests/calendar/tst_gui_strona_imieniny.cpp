@@ -1,3 +1,4 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "gui/Wyglad.h"
 #include "calendar/okna/StronaImieniny.h"
@@ -165,7 +166,7 @@ private slots:
     void strona_ustawien_podaje_wybrana_baze_a_wybor_tutaj_nie_jest_zapisywany() {
         StronaUstawienia ustawienia(m_t->kontekst);
         QSignalSpy wybrana(&ustawienia, &StronaUstawienia::bazaImieninWybrana);
-        ustawienia.bazaImienin[1]->click();
+        kontrolka<QRadioButton>(&ustawienia, QStringLiteral("Baza imienin 2"))->click();
         QCOMPARE(wybrana.size(), 1);
         QCOMPARE(wybrana.first().first().toString(), QStringLiteral("baza_2"));
         m_strona->ustawBaze(wybrana.first().first().toString());

@@ -76,14 +76,14 @@ private slots:
         ustawienia.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
         Autostart autostart(m_katalog.filePath(QStringLiteral("a/b/kalendarz-notulnik.desktop")),
                             QStringLiteral("/opt/notulnik_app"));
-        CheckBoxRunWindowsClick(autostart, ustawienia, false);
+        przelaczAutostart(autostart, ustawienia, false);
         QVERIFY(!autostart.jest()); // brak wpisu to nie błąd
         QCOMPARE(ustawienia.INI.czytajTekst(QStringLiteral("Main"), QStringLiteral("RunWindows"), {}),
                  QStringLiteral("Nie"));
-        CheckBoxRunWindowsClick(autostart, ustawienia, true);
+        przelaczAutostart(autostart, ustawienia, true);
         QVERIFY(autostart.jest());
         QVERIFY(ustawienia.RunWindows);
-        CheckBoxRunWindowsClick(autostart, ustawienia, false);
+        przelaczAutostart(autostart, ustawienia, false);
         QVERIFY(!autostart.jest());
         QVERIFY(!ustawienia.RunWindows);
     }

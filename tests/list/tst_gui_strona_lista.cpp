@@ -1,10 +1,10 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "SrodowiskoBazy.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/Wyglad.h"
 #include "list/okna/MalarzRodzaju.h"
 #include "list/okna/ModelListy.h"
-#include "list/okna/PanelFiltrowListy.h"
 #include "list/okna/StronaLista.h"
 
 #include <QApplication>
@@ -50,18 +50,20 @@ public:
     qint64 wstaw(const char* opis, const char* data, const char* rodzaj, const char* rodzaj2 = "",
                  const char* uwagi = "", const char* dodano = "") {
         return wstawWiersz(magazyn.zapytania, {.opis = QString::fromUtf8(opis),
-                                          .opis2 = QString::fromUtf8(uwagi),
-                                          .data = QString::fromUtf8(data),
-                                          .rodzaj = QString::fromUtf8(rodzaj),
-                                          .rodzaj2 = QString::fromUtf8(rodzaj2),
-                                          .data_dodania = QString::fromUtf8(dodano)});
+                                               .opis2 = QString::fromUtf8(uwagi),
+                                               .data = QString::fromUtf8(data),
+                                               .rodzaj = QString::fromUtf8(rodzaj),
+                                               .rodzaj2 = QString::fromUtf8(rodzaj2),
+                                               .data_dodania = QString::fromUtf8(dodano)});
     }
 };
 
-// Pokazana strona w rozmiarze obszaru stron okna głównego, z wypełnioną listą.
+// Pokazana strona w rozmiarze obszaru stron okna głównego, z wypełnioną listą. Kontrolki
+// znajduje nazwa dostępna, jak czytnik ekranu; wiersze to model widoku "Lista zdarzeń".
 struct Pokazana : Stanowisko {
     StronaLista s{kontekst};
-    PanelFiltrowListy& f = *s.filtry;
+    QTableView* widok = kontrolka<QTableView>(&s, QStringLiteral("Lista zdarzeń"));
+    const ModelListy* model = qobject_cast<const ModelListy*>(widok->model());
 
     Pokazana() {
         s.resize(790, 610);
@@ -70,9 +72,12 @@ struct Pokazana : Stanowisko {
         s.przeladuj();
     }
 
+    template <class T = QWidget> T* k(const char* nazwa) const { return kontrolka<T>(&s, QString::fromUtf8(nazwa)); }
+    QMenu* menu() const { return s.findChild<QMenu*>(QStringLiteral("menuListy")); }
+
     QStringList opisy() const {
         QStringList wynik;
-        for (const LiniaListy& l : s.model->linie()) {
+        for (const LiniaListy& l : model->linie()) {
             wynik.append(l.opis);
         }
         return wynik;
@@ -81,7 +86,7 @@ struct Pokazana : Stanowisko {
         pole->setCurrentIndex(pozycja);
         emit pole->activated(pozycja);
     }
-    QRect komorka(int wiersz, int kolumna) const { return s.list->visualRect(s.model->index(wiersz, kolumna)); }
+    QRect komorka(int wiersz, int kolumna) const { return widok->visualRect(model->index(wiersz, kolumna)); }
 };
 
 } // namespace
@@ -94,17 +99,17 @@ private slots:
 
     void otwarcie_i_zrzut() {
         Pokazana t;
-        QCOMPARE(t.s.model->rowCount(), 7);
-        QCOMPARE(t.f.razem->text(), QStringLiteral("Razem rekordów: 7"));
-        QCOMPARE(t.f.LabelFiltr->text(), QStringLiteral("Filtr wyłączony"));
-        QVERIFY(t.f.LabelWylacz->isHidden());
-        QVERIFY(t.f.ComboDzien->isHidden());
+        QCOMPARE(t.model->rowCount(), 7);
+        QCOMPARE(t.k<QLabel>("Liczba rekordów")->text(), QStringLiteral("Razem rekordów: 7"));
+        QCOMPARE(t.k<QLabel>("Stan filtra")->text(), QStringLiteral("Filtr wyłączony"));
+        QVERIFY(t.k<EtykietaLinku>("Wyłącz filtr")->isHidden());
+        QVERIFY(t.k<QComboBox>("Dzień")->isHidden());
         QCOMPARE(t.opisy().first(), QStringLiteral("Łukasz")); // wczoraj: dni -1
-        QCOMPARE(t.s.model->data(t.s.model->index(0, ModelListy::ZaDni)).toString(), QStringLiteral("Wczoraj"));
-        QCOMPARE(t.s.model->data(t.s.model->index(0, ModelListy::Rodzaj)).toString(), QStringLiteral("Urodziny (36)"));
-        QVERIFY(t.s.list->isColumnHidden(ModelListy::Id));
+        QCOMPARE(t.model->data(t.model->index(0, ModelListy::ZaDni)).toString(), QStringLiteral("Wczoraj"));
+        QCOMPARE(t.model->data(t.model->index(0, ModelListy::Rodzaj)).toString(), QStringLiteral("Urodziny (36)"));
+        QVERIFY(t.widok->isColumnHidden(ModelListy::Id));
         t.s.grab().save(QStringLiteral("/tmp/lista/strona_lista.png"));
-        t.f.pokazFiltr->click();
+        t.k<QPushButton>("Filtr daty")->click();
         t.s.grab().save(QStringLiteral("/tmp/lista/strona_lista_filtr_daty.png"));
     }
 
@@ -119,12 +124,13 @@ private slots:
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 1); // tylko najbliższe powtórzenie
         QVERIFY(t.opisy().contains(QStringLiteral("Boże Ciało")));
         QVERIFY(t.opisy().count(QStringLiteral("Niedziela Handlowa")) > 1);
-        const int wierszeBezPowtorzen = t.s.model->rowCount();
-        t.f.CheckBoxPowtorzenia->click();
+        const int wierszeBezPowtorzen = t.model->rowCount();
+        t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->click();
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 12);
-        QCOMPARE(t.s.model->rowCount(), wierszeBezPowtorzen + 11);
+        QCOMPARE(t.model->rowCount(), wierszeBezPowtorzen + 11);
         // Licznik liczy też pominięte źródło serii sprzed dziś.
-        QCOMPARE(t.f.razem->text(), QStringLiteral("Razem rekordów: %1").arg(t.s.model->rowCount() + 1));
+        QCOMPARE(t.k<QLabel>("Liczba rekordów")->text(),
+                 QStringLiteral("Razem rekordów: %1").arg(t.model->rowCount() + 1));
         // Powtórne otwarcie zostawia wybrane powtórzenia.
         t.s.otworz();
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 12);
@@ -133,85 +139,86 @@ private slots:
     void kontrolki_i_stan_zapytania() {
         Pokazana t;
         // Rocznice, potem porządek dodawania: pole rodzaju pokazuje "Tylko dodane przeze mnie".
-        Pokazana::wybierz(t.f.rodzaj, ZapytanieListy::TylkoRocznice);
+        Pokazana::wybierz(t.k<QComboBox>("Filtr rodzaju"), ZapytanieListy::TylkoRocznice);
         QCOMPARE(t.opisy(), QStringList{"Ślub"});
-        QCOMPARE(t.f.LabelFiltr->text(), QStringLiteral("Filtr włączony"));
-        QCOMPARE(t.f.LabelFiltr->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QVERIFY(t.f.LabelWylacz->isVisible());
-        Pokazana::wybierz(t.f.sortuj, ZapytanieListy::WedlugPorzadkuDodawania);
-        QCOMPARE(t.f.rodzaj->currentText(), QStringLiteral("Tylko dodane przeze mnie"));
+        QCOMPARE(t.k<QLabel>("Stan filtra")->text(), QStringLiteral("Filtr włączony"));
+        QCOMPARE(t.k<QLabel>("Stan filtra")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(t.k<EtykietaLinku>("Wyłącz filtr")->isVisible());
+        Pokazana::wybierz(t.k<QComboBox>("Sortuj po"), ZapytanieListy::WedlugPorzadkuDodawania);
+        QCOMPARE(t.k<QComboBox>("Filtr rodzaju")->currentText(), QStringLiteral("Tylko dodane przeze mnie"));
         QCOMPARE(t.opisy(), (QStringList{"Ślub", "Ania", "Łukasz", "Lekarz ●"}));
 
         // Szukanie Enterem zostaje przy zmianie kolejności, znika z "Pokaż tylko dodane dzisiaj".
         // Polskie litery jako tekst zdarzeń klawiszy (keyClicks zna tylko ASCII).
         for (const QChar znak : QStringLiteral("łukasz")) {
-            QTest::sendKeyEvent(QTest::Click, t.f.wyszukaj, Qt::Key_unknown, QString(znak), {});
+            QTest::sendKeyEvent(QTest::Click, t.k<QLineEdit>("Szukaj w opisie i w uwagach"), Qt::Key_unknown,
+                                QString(znak), {});
         }
-        QTest::keyClick(t.f.wyszukaj, Qt::Key_Return);
+        QTest::keyClick(t.k<QLineEdit>("Szukaj w opisie i w uwagach"), Qt::Key_Return);
         QCOMPARE(t.opisy(), QStringList{"Łukasz"});
-        QCOMPARE(t.f.rodzaj->currentIndex(), 0);
-        QCOMPARE(t.f.sortuj->currentIndex(), 0);
-        Pokazana::wybierz(t.f.sortuj, ZapytanieListy::Opisie);
+        QCOMPARE(t.k<QComboBox>("Filtr rodzaju")->currentIndex(), 0);
+        QCOMPARE(t.k<QComboBox>("Sortuj po")->currentIndex(), 0);
+        Pokazana::wybierz(t.k<QComboBox>("Sortuj po"), ZapytanieListy::Opisie);
         QCOMPARE(t.opisy(), QStringList{"Łukasz"});
-        QCOMPARE(t.f.wyszukaj->text(), QStringLiteral("łukasz"));
-        t.f.CheckBoxDodaneDzisiaj->click();
-        QVERIFY(t.f.wyszukaj->text().isEmpty());
+        QCOMPARE(t.k<QLineEdit>("Szukaj w opisie i w uwagach")->text(), QStringLiteral("łukasz"));
+        t.k<QCheckBox>("Pokaż tylko dodane dzisiaj")->click();
+        QVERIFY(t.k<QLineEdit>("Szukaj w opisie i w uwagach")->text().isEmpty());
         QCOMPARE(t.opisy(), (QStringList{"Lekarz ●", "Łukasz"}));
 
         // Filtr daty: pola pokazane, sam "Maj" i "OK"; pola zostają, "Anuluj" chowa i zeruje.
-        t.f.pokazFiltr->click();
-        QVERIFY(t.f.ComboMiesiac->isVisible());
-        t.f.ComboMiesiac->setCurrentIndex(5);
-        t.f.dataZatwierdz->click();
-        QVERIFY(!t.f.CheckBoxDodaneDzisiaj->isChecked());
+        t.k<QPushButton>("Filtr daty")->click();
+        QVERIFY(t.k<QComboBox>("Miesiąc")->isVisible());
+        t.k<QComboBox>("Miesiąc")->setCurrentIndex(5);
+        t.k<QPushButton>("OK")->click();
+        QVERIFY(!t.k<QCheckBox>("Pokaż tylko dodane dzisiaj")->isChecked());
         QCOMPARE(t.opisy(), (QStringList{"Dzień Matki", "Święto Pracy"}));
-        QVERIFY(t.f.ComboMiesiac->isVisible());
-        t.f.anulujFiltr->click();
-        QVERIFY(t.f.ComboMiesiac->isHidden());
-        QCOMPARE(t.f.ComboMiesiac->currentIndex(), 0);
-        QCOMPARE(t.s.model->rowCount(), 7);
-        QCOMPARE(t.f.LabelFiltr->text(), QStringLiteral("Filtr wyłączony"));
+        QVERIFY(t.k<QComboBox>("Miesiąc")->isVisible());
+        t.k<QPushButton>("Anuluj filtr daty")->click();
+        QVERIFY(t.k<QComboBox>("Miesiąc")->isHidden());
+        QCOMPARE(t.k<QComboBox>("Miesiąc")->currentIndex(), 0);
+        QCOMPARE(t.model->rowCount(), 7);
+        QCOMPARE(t.k<QLabel>("Stan filtra")->text(), QStringLiteral("Filtr wyłączony"));
 
         // Zakres "Zdarzenie" jednego dnia.
-        t.f.dataWpisOd->setDate(QDate(2025, 6, 20));
-        t.f.dataWpisDo->setDate(QDate(2025, 6, 20));
-        t.f.Button6->click();
+        t.k<QDateEdit>("Zakres daty od")->setDate(QDate(2025, 6, 20));
+        t.k<QDateEdit>("Zakres daty do")->setDate(QDate(2025, 6, 20));
+        t.k<QPushButton>("Filtruj")->click();
         QCOMPARE(t.opisy(), QStringList{"Lekarz ●"});
-        t.f.RadioButtonDodane->setChecked(true);
-        t.f.Button6->click();
+        t.k<QRadioButton>("Dodane (wpisane)")->setChecked(true);
+        t.k<QPushButton>("Filtruj")->click();
         QCOMPARE(t.opisy().size(), 0);
-        t.f.dataWpisOd->setDate(QDate(2025, 6, 14));
-        t.f.dataWpisDo->setDate(QDate(2025, 6, 15));
-        t.f.Button6->click();
+        t.k<QDateEdit>("Zakres daty od")->setDate(QDate(2025, 6, 14));
+        t.k<QDateEdit>("Zakres daty do")->setDate(QDate(2025, 6, 15));
+        t.k<QPushButton>("Filtruj")->click();
         QCOMPARE(t.opisy().size(), 3);
 
         // "Wyłącz filtr" wraca do pełnej listy i zdejmuje powtórzenia.
-        t.f.CheckBoxPowtorzenia->click();
-        QVERIFY(t.f.CheckBoxPowtorzenia->isChecked());
-        QTest::mouseClick(t.f.LabelWylacz, Qt::LeftButton);
-        QCOMPARE(t.s.model->rowCount(), 7);
-        QVERIFY(!t.f.CheckBoxPowtorzenia->isChecked());
-        QVERIFY(t.f.LabelWylacz->isHidden());
+        t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->click();
+        QVERIFY(t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->isChecked());
+        QTest::mouseClick(t.k<EtykietaLinku>("Wyłącz filtr"), Qt::LeftButton);
+        QCOMPARE(t.model->rowCount(), 7);
+        QVERIFY(!t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->isChecked());
+        QVERIFY(t.k<EtykietaLinku>("Wyłącz filtr")->isHidden());
         QVERIFY(t.wiadomosci.pokazane().isEmpty());
     }
 
     void kierunek_i_naglowek() {
         Pokazana t;
         const QStringList rosnaco = t.opisy();
-        QCOMPARE(t.f.BitSort->text(), QStringLiteral("Rosnąco"));
-        const QImage dol = t.f.BitSort->icon().pixmap(20).toImage();
+        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Rosnąco"));
+        const QImage dol = t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage();
         QVERIFY(!dol.isNull());
-        t.f.BitSort->click();
-        QCOMPARE(t.f.BitSort->text(), QStringLiteral("Malejąco"));
-        QVERIFY(t.f.BitSort->icon().pixmap(20).toImage() != dol);
+        t.k<QPushButton>("Kierunek sortowania")->click();
+        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Malejąco"));
+        QVERIFY(t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage() != dol);
         QStringList odwrotnie = rosnaco;
         std::reverse(odwrotnie.begin(), odwrotnie.end());
         QCOMPARE(t.opisy(), odwrotnie);
-        t.f.BitSort->click();
-        QCOMPARE(t.f.BitSort->text(), QStringLiteral("Rosnąco"));
+        t.k<QPushButton>("Kierunek sortowania")->click();
+        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Rosnąco"));
         QCOMPARE(t.opisy(), rosnaco);
         // Klik w nagłówek "Opis" niczego nie przestawia.
-        QHeaderView* naglowek = t.s.list->horizontalHeader();
+        QHeaderView* naglowek = t.widok->horizontalHeader();
         QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {},
                           QPoint(naglowek->sectionViewportPosition(ModelListy::Opis) + 20, naglowek->height() / 2));
         QCOMPARE(t.opisy(), rosnaco);
@@ -224,38 +231,38 @@ private slots:
         QSignalSpy edytuj(&t.s, &StronaLista::edytujZadanie);
         QSignalSpy usun(&t.s, &StronaLista::usunZadanie);
         // Bez zaznaczenia przyciski zdarzenia milczą, "Dodaj" nie potrzebuje wiersza.
-        t.s.Pokaz->click();
-        t.s.Dodaj->click();
+        t.k<QPushButton>("Pokaż")->click();
+        t.k<QPushButton>("Dodaj")->click();
         QCOMPARE(pokaz.size(), 0);
         QCOMPARE(dodaj.size(), 1);
 
-        const qint64 id = t.s.model->linie().at(2).id;
-        t.s.list->selectRow(2);
-        t.s.Pokaz->click();
-        t.s.Edytuj->click();
-        t.s.Usun->click();
+        const qint64 id = t.model->linie().at(2).id;
+        t.widok->selectRow(2);
+        t.k<QPushButton>("Pokaż")->click();
+        t.k<QPushButton>("Edytuj")->click();
+        t.k<QPushButton>("Usuń")->click();
         QCOMPARE(pokaz.takeFirst().first().toLongLong(), id);
         QCOMPARE(edytuj.takeFirst().first().toLongLong(), id);
         QCOMPARE(usun.takeFirst().first().toLongLong(), id);
 
         // Prawy przycisk pod ostatnim wierszem: bez menu; nad wierszem: zaznaczenie i menu.
-        QWidget* pole = t.s.list->viewport();
-        const int podSpodem = t.komorka(t.s.model->rowCount() - 1, 0).bottom() + 10;
+        QWidget* pole = t.widok->viewport();
+        const int podSpodem = t.komorka(t.model->rowCount() - 1, 0).bottom() + 10;
         QContextMenuEvent obok(QContextMenuEvent::Mouse, QPoint(30, podSpodem),
                                pole->mapToGlobal(QPoint(30, podSpodem)));
         QApplication::sendEvent(pole, &obok);
-        QVERIFY(!t.s.PopupMenuLista->isVisible());
+        QVERIFY(!t.menu()->isVisible());
         const QPoint nadWierszem = t.komorka(4, ModelListy::Opis).center();
         QContextMenuEvent nad(QContextMenuEvent::Mouse, nadWierszem, pole->mapToGlobal(nadWierszem));
         QApplication::sendEvent(pole, &nad);
-        QVERIFY(t.s.PopupMenuLista->isVisible());
-        QCOMPARE(t.s.wybraneId(), t.s.model->linie().at(4).id);
-        const QList<QAction*> akcje = t.s.PopupMenuLista->actions();
+        QVERIFY(t.menu()->isVisible());
+        QCOMPARE(t.s.wybraneId(), t.model->linie().at(4).id);
+        const QList<QAction*> akcje = t.menu()->actions();
         QCOMPARE(akcje.size(), 4);
         QCOMPARE(akcje.at(3)->text(), QStringLiteral("Usuń"));
         akcje.at(3)->trigger();
-        QCOMPARE(usun.takeFirst().first().toLongLong(), t.s.model->linie().at(4).id);
-        t.s.PopupMenuLista->hide();
+        QCOMPARE(usun.takeFirst().first().toLongLong(), t.model->linie().at(4).id);
+        t.menu()->hide();
     }
 
     void center_item() {
@@ -265,23 +272,62 @@ private slots:
                     "Przypomnienie");
         }
         t.s.przeladuj();
-        const qint64 id = t.s.model->linie().at(150).id;
-        QVERIFY(t.s.CenterItem(id));
+        const qint64 id = t.model->linie().at(150).id;
+        QVERIFY(t.s.wysrodkuj(id));
         QCOMPARE(t.s.wybraneId(), id);
         const QRect r = t.komorka(150, 0);
-        QVERIFY(qAbs(r.center().y() - t.s.list->viewport()->height() / 2) <= r.height());
-        QVERIFY(!t.s.CenterItem(999999));
+        QVERIFY(qAbs(r.center().y() - t.widok->viewport()->height() / 2) <= r.height());
+        QVERIFY(!t.s.wysrodkuj(999999));
+    }
+
+    // Po usunięciu zdarzenia zaznaczenie zostaje na tej samej pozycji, a po usunięciu ostatniego
+    // wiersza przechodzi na nowy ostatni.
+    void zaznaczenie_po_usunieciu_data() {
+        QTest::addColumn<int>("wiersz");
+        QTest::addColumn<int>("oczekiwany");
+        QTest::newRow("środek") << 2 << 2;
+        QTest::newRow("ostatni") << 6 << 5;
+    }
+    void zaznaczenie_po_usunieciu() {
+        QFETCH(int, wiersz);
+        QFETCH(int, oczekiwany);
+        Pokazana t;
+        const qint64 id = t.model->linie().at(wiersz).id;
+        t.widok->setCurrentIndex(t.model->index(wiersz, 0));
+        QCOMPARE(t.s.biezacyWiersz(), wiersz);
+        t.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE id = %1").arg(id));
+        t.s.przeladujPoUsunieciu(wiersz);
+        QCOMPARE(t.model->rowCount(), 6);
+        QCOMPARE(t.s.wybraneId(), t.model->linie().at(oczekiwany).id);
+    }
+
+    // Każda kontrolka strony ma nazwę dla czytnika ekranu.
+    void kontrolki_nazwane() {
+        Pokazana t;
+        for (const QWidget* w : t.s.findChildren<QWidget*>()) {
+            if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+                qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                qobject_cast<const QTableView*>(w)) {
+                // Pole tekstowe wewnątrz pola daty lub liczby mówi nazwą swojego pola, a rozwijana
+                // lista pola wyboru to osobne okienko tego pola.
+                if (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) ||
+                    qobject_cast<const QAbstractItemView*>(w->parentWidget()) || w->window() != &t.s) {
+                    continue;
+                }
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->metaObject()->className()));
+            }
+        }
     }
 
     // Nieudane zapytanie: błąd bazy w okienku, lista i licznik bez zmian.
     void bledne_zapytanie_zostawia_liste() {
         Pokazana t;
         t.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO brak_tabeli"));
-        Pokazana::wybierz(t.f.rodzaj, ZapytanieListy::TylkoUrodziny);
+        Pokazana::wybierz(t.k<QComboBox>("Filtr rodzaju"), ZapytanieListy::TylkoUrodziny);
         QCOMPARE(t.wiadomosci.pokazane().size(), 1);
         QVERIFY(t.wiadomosci.pokazane().first().tresc.contains(QStringLiteral("no such table: lumo")));
-        QCOMPARE(t.s.model->rowCount(), 7);
-        QCOMPARE(t.f.razem->text(), QStringLiteral("Razem rekordów: 7"));
+        QCOMPARE(t.model->rowCount(), 7);
+        QCOMPARE(t.k<QLabel>("Liczba rekordów")->text(), QStringLiteral("Razem rekordów: 7"));
     }
 
     // Tło kolumny "Rodzaj" na zrzucie: pierwszy pasujący tekst decyduje, tekst od 4 px,
@@ -290,13 +336,13 @@ private slots:
         Pokazana t;
         t.wstaw("Inny", "2025-06-16", "coś innego");
         t.s.przeladuj();
-        t.s.list->setColumnWidth(ModelListy::Rodzaj, 60);
-        t.s.list->clearSelection();
-        t.s.list->setCurrentIndex(QModelIndex());
-        const QImage obraz = t.s.list->viewport()->grab().toImage();
-        const QColor bialy = t.s.list->palette().color(QPalette::Base);
-        for (int w = 0; w < t.s.model->rowCount(); ++w) {
-            const QString etykieta = t.s.model->linie().at(w).rodzaj;
+        t.widok->setColumnWidth(ModelListy::Rodzaj, 60);
+        t.widok->clearSelection();
+        t.widok->setCurrentIndex(QModelIndex());
+        const QImage obraz = t.widok->viewport()->grab().toImage();
+        const QColor bialy = t.widok->palette().color(QPalette::Base);
+        for (int w = 0; w < t.model->rowCount(); ++w) {
+            const QString etykieta = t.model->linie().at(w).rodzaj;
             const std::optional<KolorBGR> bgr = kolorRodzajuListy(etykieta);
             const QRect r = t.komorka(w, ModelListy::Rodzaj);
             if (!bgr) {

@@ -1,10 +1,13 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "core/Blad.h"
 #include "settings/okna/PrzelacznikUstawienia.h"
 #include "settings/okna/StronaUstawienia.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,24 +22,43 @@ class TestStronaUstawienia : public QObject {
             .INI.czytajTekst(Ustawienia::SEKCJA, QString::fromLatin1(klucz), QStringLiteral("brak"));
     }
 
+    // Pole wyboru o tym podpisie w ramce o tym tytule (te same podpisy są w dwóch ramkach).
+    static QCheckBox* pole(const StronaUstawienia& strona, const QString& ramka, const QString& podpis) {
+        const QGroupBox* grupa = kontrolka<QGroupBox>(&strona, ramka);
+        return grupa != nullptr ? kontrolka<QCheckBox>(grupa, podpis) : nullptr;
+    }
+    static QCheckBox* ogolne(const StronaUstawienia& strona, const char* podpis) {
+        return pole(strona, QStringLiteral("Ogólne"), QString::fromUtf8(podpis));
+    }
+
 private slots:
     void przelacznik_zapisuje_od_razu_data() {
-        QTest::addColumn<int>("grupa"); // 0: przypominaj o, 1: pokazuj w kalendarzu
-        QTest::addColumn<int>("pozycja");
+        QTest::addColumn<QString>("ramka");
+        QTest::addColumn<QString>("podpis");
         QTest::addColumn<QString>("klucz");
-        QTest::newRow("imieniny w przypomnieniach") << 0 << 1 << "imieniny_przypomnienie";
-        QTest::newRow("niedziele w przypomnieniach") << 0 << 5 << "niedziele_przypomnienie";
-        QTest::newRow("urodziny w kalendarzu") << 1 << 0 << "urodziny_kalendarz";
-        QTest::newRow("przypomnienia w kalendarzu") << 1 << 6 << "przypomnienie_kalendarz";
+        QTest::newRow("imieniny w przypomnieniach") << "Przypominaj o:"
+                                                    << "Imieninach"
+                                                    << "imieniny_przypomnienie";
+        QTest::newRow("niedziele w przypomnieniach") << "Przypominaj o:"
+                                                     << "Niedziele Handlowe"
+                                                     << "niedziele_przypomnienie";
+        QTest::newRow("urodziny w kalendarzu") << "Pokazuj w kalendarzu:"
+                                               << "Urodziny"
+                                               << "urodziny_kalendarz";
+        QTest::newRow("przypomnienia w kalendarzu") << "Pokazuj w kalendarzu:"
+                                                    << "Przypomnienie"
+                                                    << "przypomnienie_kalendarz";
     }
 
     void przelacznik_zapisuje_od_razu() {
-        QFETCH(int, grupa);
-        QFETCH(int, pozycja);
+        QFETCH(QString, ramka);
+        QFETCH(QString, podpis);
         QFETCH(QString, klucz);
         OknoTestowe o;
         StronaUstawienia strona(o.kontekst);
-        PrzelacznikUstawienia* pole = (grupa == 0 ? strona.przypominajO : strona.pokazujWKalendarzu)[pozycja];
+        QCheckBox* pole = TestStronaUstawienia::pole(strona, ramka, podpis);
+        QVERIFY(pole);
+        QCOMPARE(pole->text(), podpis);
         QVERIFY(pole->isChecked());
         pole->click();
         QCOMPARE(wPliku(o, klucz.toLatin1().constData()), QStringLiteral("Nie"));
@@ -49,18 +71,19 @@ private slots:
     void przelaczniki_ogolne_i_ich_pola() {
         OknoTestowe o;
         StronaUstawienia strona(o.kontekst);
-        strona.CheckBoxEkran->click();
-        strona.CheckBoxSprZmiana->click();
+        ogolne(strona, "Włączaj czarny ekran co godzinę")->click();
+        ogolne(strona, "Sprawdzaj przypomnienia podczas zmiany dnia (daty)")->click();
         QVERIFY(!o.magazyn.ustawienia->ekran_co_godzine);
         QVERIFY(!o.magazyn.ustawienia->stSprZmiana);
         QCOMPARE(wPliku(o, "ekran_co_godzine"), QStringLiteral("Nie"));
         QCOMPARE(wPliku(o, "SprZmiana"), QStringLiteral("Nie"));
         // Autostart: odznaczenie usuwa wpis, zaznaczenie zapisuje go z powrotem.
         o.autostart.wlacz();
-        strona.CheckBoxRunWindows->click();
+        QCheckBox* autostart = ogolne(strona, "Uruchamiaj program Notulnik wraz ze startem systemu");
+        autostart->click();
         QVERIFY(!o.autostart.jest());
         QCOMPARE(wPliku(o, "RunWindows"), QStringLiteral("Nie"));
-        strona.CheckBoxRunWindows->click();
+        autostart->click();
         QVERIFY(o.autostart.jest());
     }
 
@@ -71,8 +94,9 @@ private slots:
         const QString plik = o.folder.sciezki().dane(QStringLiteral("ustawienia.ini"));
         QFile::remove(plik);
         QVERIFY(QDir().mkdir(plik));
-        strona.CheckBoxDzwiek->click();
-        QVERIFY(strona.CheckBoxDzwiek->isChecked());
+        QCheckBox* dzwiek = ogolne(strona, "Włączaj dźwięk co godzinę");
+        dzwiek->click();
+        QVERIFY(dzwiek->isChecked());
         QVERIFY(o.magazyn.ustawienia->dzwiek_co_godzine);
         QCOMPARE(o.wiadomosci.pokazane().size(), 1);
         QVERIFY(o.wiadomosci.pokazane().first().tresc.contains(QStringLiteral("Unable to write to")));
@@ -81,27 +105,36 @@ private slots:
     void baza_imienin_i_odswiezenie_przy_otwarciu() {
         OknoTestowe o;
         StronaUstawienia strona(o.kontekst);
-        QVERIFY(strona.bazaImienin[2]->isChecked());
-        strona.bazaImienin[0]->click();
+        QSignalSpy wybrana(&strona, &StronaUstawienia::bazaImieninWybrana);
+        QVERIFY(kontrolka<QRadioButton>(&strona, QStringLiteral("Baza imienin 3"))->isChecked());
+        QRadioButton* pierwsza = kontrolka<QRadioButton>(&strona, QStringLiteral("Baza imienin 1"));
+        // Z klawiatury, jak bez myszy: spacja na przycisku z fokusem.
+        pierwsza->setFocus();
+        QTest::keyClick(pierwsza, Qt::Key_Space);
+        QVERIFY(pierwsza->isChecked());
         QCOMPARE(wPliku(o, "baza"), QStringLiteral("baza_1"));
+        QCOMPARE(wybrana.size(), 1);
+        QCOMPARE(wybrana.first().first().toString(), QStringLiteral("baza_1"));
         // Zmiana spoza strony (np. przy starcie) widoczna po otwarciu strony.
+        QCheckBox* ukryj = ogolne(strona, "Ukryj program Notulnik po uruchomieniu podczas startu systemu");
         o.magazyn.ustawienia->ustaw(&Ustawienia::stStartUkryj, false);
-        QVERIFY(strona.CheckBoxUkryj->isChecked());
+        QVERIFY(ukryj->isChecked());
         strona.otworz();
-        QVERIFY(!strona.CheckBoxUkryj->isChecked());
+        QVERIFY(!ukryj->isChecked());
     }
 
     // Podpisy mówią o systemie, na którym program działa, bez nazwy cudzego systemu.
     void podpisy_bez_nazwy_systemu() {
         OknoTestowe o;
         StronaUstawienia strona(o.kontekst);
-        QCOMPARE(strona.CheckBoxRunWindows->text(),
-                 QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"));
-        QCOMPARE(strona.CheckBoxUkryj->text(),
-                 QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"));
-        QCOMPARE(strona.CheckBoxSprStart->text(), QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"));
-        QCOMPARE(strona.CheckBoxSprWznowienie->text(),
-                 QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"));
+        for (const char* podpis :
+             {"Uruchamiaj program Notulnik wraz ze startem systemu",
+              "Ukryj program Notulnik po uruchomieniu podczas startu systemu",
+              "Sprawdzaj przypomnienia podczas startu systemu", "Sprawdzaj przypomnienia podczas wznawiania systemu"}) {
+            const QCheckBox* pole = ogolne(strona, podpis);
+            QVERIFY2(pole, podpis);
+            QCOMPARE(pole->text(), QString::fromUtf8(podpis));
+        }
         for (const QWidget* w : strona.findChildren<QWidget*>()) {
             QString tekst = w->accessibleName() + w->toolTip();
             if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
@@ -113,6 +146,34 @@ private slots:
             }
             QVERIFY2(!tekst.contains(QStringLiteral("Windows")), qPrintable(tekst));
         }
+    }
+
+    // Każda kontrolka ma nazwę dla czytnika ekranu; polecenia dają swoje sygnały.
+    void kontrolki_nazwane_i_polecenia_data() {
+        QTest::addColumn<QString>("podpis");
+        QTest::addColumn<int>("sygnal"); // pozycja w POLECENIA
+        QTest::newRow("aktualizacje") << "Sprawdź aktualizacje programu" << 0;
+        QTest::newRow("szybkie opisy") << "Szybkie opisy" << 1;
+        QTest::newRow("zakończ") << "Zakończ program (również w tle)" << 2;
+        QTest::newRow("usuń wszystko") << "Usuń wszystko (całą bazę danych)" << 3;
+    }
+    void kontrolki_nazwane_i_polecenia() {
+        static constexpr std::array POLECENIA = {
+            &StronaUstawienia::sprawdzAktualizacjeZadanie, &StronaUstawienia::szybkieOpisyZadanie,
+            &StronaUstawienia::zakonczZadanie, &StronaUstawienia::usunWszystkoZadanie};
+        QFETCH(QString, podpis);
+        QFETCH(int, sygnal);
+        OknoTestowe o;
+        StronaUstawienia strona(o.kontekst);
+        for (const QAbstractButton* b : strona.findChildren<QAbstractButton*>()) {
+            QCOMPARE(b->accessibleName(), b->text());
+        }
+        QSignalSpy spy(&strona, POLECENIA.at(static_cast<size_t>(sygnal)));
+        QPushButton* przycisk = kontrolka<QPushButton>(&strona, podpis);
+        QVERIFY(przycisk);
+        przycisk->setFocus();
+        QTest::keyClick(przycisk, Qt::Key_Space);
+        QCOMPARE(spy.size(), 1);
     }
 
     // Otwarcie strony daje znać grupom dokładanym z zewnątrz (np. godzinom przypomnień).

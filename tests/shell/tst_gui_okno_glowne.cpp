@@ -24,8 +24,10 @@
 #include "shell/Zasilanie.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QEnterEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -121,7 +123,9 @@ private slots:
             return n;
         };
         QCOMPARE(imieniny(), 1);
-        PrzelacznikUstawienia* pokazujImieniny = m_okno->strona<StronaUstawienia>()->pokazujWKalendarzu[1];
+        QCheckBox* pokazujImieniny = kontrolka<QCheckBox>(
+            kontrolka<QGroupBox>(m_okno->strona<StronaUstawienia>(), QStringLiteral("Pokazuj w kalendarzu:")),
+            QStringLiteral("Imieniny"));
         pokazujImieniny->click();
         QCOMPARE(imieniny(), 0);
         pokazujImieniny->click();

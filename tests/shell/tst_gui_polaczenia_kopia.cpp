@@ -1,4 +1,5 @@
 #include "OknoTestowe.h"
+#include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
 #include "backup/KopiaZapasowa.h"
 #include "backup/okna/StronaKopia.h"
@@ -43,11 +44,11 @@ private slots:
             zapiszPlik(archiwum, czytajPlik(archiwum).left(100));
         }
         if (polecenie == QStringLiteral("reset")) {
-            QTest::mouseClick(okno.strona<StronaKopia>()->reset_aplikacji, Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.strona<StronaKopia>(), QStringLiteral("Zresetuj aplikację")), Qt::LeftButton);
         } else {
             t.wiadomosci.zaplanuj(true);
             t.wyborPliku.zaplanuj(archiwum);
-            QTest::mouseClick(okno.strona<StronaKopia>()->ButtonImportuj, Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(okno.strona<StronaKopia>(), QStringLiteral("Importuj z pliku")), Qt::LeftButton);
         }
 
         QCOMPARE(t.pulpit.procesy.size(), restart ? 1 : 0);

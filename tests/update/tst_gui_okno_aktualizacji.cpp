@@ -1,5 +1,6 @@
 #include "FolderTestowy.h"
 #include "KluczeTestowe.h"
+#include "Kontrolki.h"
 #include "PulpitNagrywajacy.h"
 #include "SerwerHttp.h"
 #include "WiadomosciSkryptowe.h"
@@ -54,24 +55,45 @@ class TestOknoAktualizacji : public QObject {
             serwer.ustaw("/Setup_Notulnik.deb.sig", podpis);
         }
         QString sciezka(const QString& nazwa) const { return folder.filePath(nazwa); }
+        // Kontrolki okna tak, jak je widzi czytnik ekranu; komunikaty zmieniają nazwę dostępną
+        // razem z treścią, więc je i karty okna znajduje nazwa obiektu.
+        QLabel* komunikat() const { return okno->findChild<QLabel*>(QStringLiteral("komunikat")); }
+        QLabel* szczegoly() const { return okno->findChild<QLabel*>(QStringLiteral("szczegoly")); }
+        QStackedWidget* karty() const { return okno->findChild<QStackedWidget*>(QStringLiteral("karty")); }
+        QPushButton* zamknij() const { return kontrolka<QPushButton>(okno.get(), QStringLiteral("Zamknij")); }
+        QPushButton* pobierz() const {
+            return kontrolka<QPushButton>(okno.get(), QStringLiteral("Pobierz i zainstaluj automatycznie"));
+        }
+        QLabel* stanPobierania() const { return kontrolka<QLabel>(okno.get(), QStringLiteral("Postęp pobierania")); }
+        QProgressBar* postep() const {
+            return kontrolka<QProgressBar>(okno.get(), QStringLiteral("Postęp pobierania"));
+        }
+        EtykietaLinku* link() const { return kontrolka<EtykietaLinku>(okno.get(), QStringLiteral("Strona programu")); }
+        QLabel* opisLinku() const {
+            return kontrolka<QLabel>(okno.get(),
+                                     QStringLiteral("lub pobierz i zainstaluj ręcznie klikając w poniższy link:"));
+        }
+        // Widoczna karta: nowa wersja (z "Pobierz i zainstaluj…") albo stan (komunikat).
+        bool kartaNowejWersji() const { return karty()->currentWidget()->isAncestorOf(pobierz()); }
+        bool kartaStanu() const { return karty()->currentWidget()->isAncestorOf(komunikat()); }
         bool sprawdzanie() const {
-            return okno->kom->text() == QStringLiteral("Trwa sprawdzanie aktualizacji... Proszę czekać");
+            return komunikat()->text() == QStringLiteral("Trwa sprawdzanie aktualizacji... Proszę czekać");
         }
         void zrzut(const QString& nazwa) const { okno->grab().save(QStringLiteral("/tmp/formakt_%1.png").arg(nazwa)); }
         // Rozmiary okna, panelu kart i miejsce "Zamknij"; przycisk zawsze mieści się w oknie.
         void sprawdzUklad(const OknoAktualizacji::Uklad& u) const {
             QCOMPARE(okno->height(), zProjektu(u.okno - OknoAktualizacji::RAMKA_OKNA));
             QCOMPARE(okno->width(), zProjektu(OknoAktualizacji::SZEROKOSC));
-            QCOMPARE(okno->CardPanel1->height(), zProjektu(u.panel));
-            QCOMPARE(okno->BitOK->y(), zProjektu(u.dol));
-            QCOMPARE(okno->Image1->y(), zProjektu(u.dol));
-            QVERIFY(okno->rect().contains(okno->BitOK->geometry()));
+            QCOMPARE(karty()->height(), zProjektu(u.panel));
+            QCOMPARE(zamknij()->y(), zProjektu(u.dol));
+            QCOMPARE(kontrolka<QLabel>(okno.get(), QStringLiteral("Aktualizacja"))->y(), zProjektu(u.dol));
+            QVERIFY(okno->rect().contains(zamknij()->geometry()));
         }
         // Do okna nowej wersji: sprawdzenie z wynikiem "jest nowsza".
         bool nowaWersja() {
             wersja("4.8");
-            okno->SprAktClick();
-            return QTest::qWaitFor([this] { return okno->CardPanel1->currentIndex() == 0; }, 5000);
+            okno->sprawdz();
+            return QTest::qWaitFor([this] { return kartaNowejWersji(); }, 5000);
         }
     };
 
@@ -103,19 +125,19 @@ private slots:
         QFETCH(QString, kom2);
         Stanowisko s;
         s.wersja(plik);
-        s.okno->SprAktClick();
+        s.okno->sprawdz();
         QVERIFY(s.okno->isVisible());
         QCOMPARE(s.okno->windowTitle(), QStringLiteral("Aktualizacja"));
-        QCOMPARE(s.okno->CardPanel1->currentIndex(), 1);
+        QCOMPARE(s.kartaStanu(), true);
         QVERIFY(s.sprawdzanie());
-        QCOMPARE(s.okno->kom2->text(), QString());
+        QCOMPARE(s.szczegoly()->text(), QString());
         s.sprawdzUklad(OknoAktualizacji::MALY);
         s.zrzut(QStringLiteral("sprawdzanie"));
 
-        QTRY_COMPARE(s.okno->kom->text(), kom);
-        QCOMPARE(s.okno->kom2->text(), kom2);
-        QCOMPARE(s.okno->CardPanel1->currentIndex(), 1);
-        QCOMPARE(s.okno->link->text(), QString());
+        QTRY_COMPARE(s.komunikat()->text(), kom);
+        QCOMPARE(s.szczegoly()->text(), kom2);
+        QCOMPARE(s.kartaStanu(), true);
+        QCOMPARE(s.link()->text(), QString());
         s.sprawdzUklad(OknoAktualizacji::MALY);
         s.zrzut(QStringLiteral("bez_nowszej_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
@@ -138,23 +160,23 @@ private slots:
         } else {
             s.serwer.zatrzymaj();
         }
-        s.okno->SprAktClick();
-        QTRY_COMPARE(s.okno->kom->text(), QStringLiteral("Wystąpił błąd !!!"));
-        QCOMPARE(s.okno->kom2->text(), QStringLiteral("Brak połączenia z internetem lub brak pliku."));
-        QVERIFY(s.okno->BitOK->isVisible());
+        s.okno->sprawdz();
+        QTRY_COMPARE(s.komunikat()->text(), QStringLiteral("Wystąpił błąd !!!"));
+        QCOMPARE(s.szczegoly()->text(), QStringLiteral("Brak połączenia z internetem lub brak pliku."));
+        QVERIFY(s.zamknij()->isVisible());
         s.sprawdzUklad(OknoAktualizacji::MALY);
         QVERIFY(s.serwer.zadania().isEmpty());
         s.zrzut(QStringLiteral("blad_polaczenia"));
-        QTest::mouseClick(s.okno->BitOK, Qt::LeftButton);
+        QTest::mouseClick(s.zamknij(), Qt::LeftButton);
         QVERIFY(!s.okno->isVisible());
     }
 
     void bez_adresu_serwera() {
         Stanowisko s(false);
-        s.okno->SprAktClick();
-        QCOMPARE(s.okno->kom->text(),
+        s.okno->sprawdz();
+        QCOMPARE(s.komunikat()->text(),
                  QStringLiteral("Sprawdzanie aktualizacji jest niedostępne w tej wersji programu."));
-        QCOMPARE(s.okno->kom2->text(), QString());
+        QCOMPARE(s.szczegoly()->text(), QString());
         QTest::qWait(100);
         QVERIFY(s.serwer.zadania().isEmpty());
         s.sprawdzUklad(OknoAktualizacji::MALY);
@@ -164,27 +186,27 @@ private slots:
     void nowsza_wersja_pobranie_i_otwarcie() {
         Stanowisko s;
         QVERIFY(s.nowaWersja());
-        QCOMPARE(s.okno->m_podpowiedz->text(), QStringLiteral("Jest dostępna nowsza wersja programu"));
-        QCOMPARE(s.okno->LabelPobieranie->text(), QStringLiteral("Postęp pobierania"));
-        QCOMPARE(s.okno->link->text(), QStringLiteral("https://notulnik.example.org/pobierz"));
-        QVERIFY(s.okno->AutoPobierz->isEnabled());
+        QVERIFY(kontrolka<QLabel>(s.okno.get(), QStringLiteral("Jest dostępna nowsza wersja programu"))->isVisible());
+        QCOMPARE(s.stanPobierania()->text(), QStringLiteral("Postęp pobierania"));
+        QCOMPARE(s.link()->text(), QStringLiteral("https://notulnik.example.org/pobierz"));
+        QVERIFY(s.pobierz()->isEnabled());
         s.sprawdzUklad(OknoAktualizacji::DUZY);
         s.zrzut(QStringLiteral("nowsza"));
 
         const QByteArray tresc(200 * 1024, 'd');
         s.instalator(tresc, s.klucze.podpisz(tresc), 10);
-        QTest::mouseClick(s.okno->AutoPobierz, Qt::LeftButton);
-        QCOMPARE(s.okno->LabelPobieranie->text(), QStringLiteral("Pobieranie..."));
-        QVERIFY(!s.okno->AutoPobierz->isEnabled());
+        QTest::mouseClick(s.pobierz(), Qt::LeftButton);
+        QCOMPARE(s.stanPobierania()->text(), QStringLiteral("Pobieranie..."));
+        QVERIFY(!s.pobierz()->isEnabled());
         // Pasek rośnie, zanim plik dojdzie do końca: okno żyje w trakcie pobierania.
-        QTRY_VERIFY(s.okno->ProgressBar1->value() > 0 && s.okno->ProgressBar1->value() < tresc.size());
-        QCOMPARE(s.okno->ProgressBar1->maximum(), tresc.size());
+        QTRY_VERIFY(s.postep()->value() > 0 && s.postep()->value() < tresc.size());
+        QCOMPARE(s.postep()->maximum(), tresc.size());
         s.zrzut(QStringLiteral("pobieranie"));
 
-        QTRY_COMPARE(s.okno->LabelPobieranie->text(), QStringLiteral("Zakończono pobieranie"));
-        QCOMPARE(s.okno->ProgressBar1->value(), tresc.size());
+        QTRY_COMPARE(s.stanPobierania()->text(), QStringLiteral("Zakończono pobieranie"));
+        QCOMPARE(s.postep()->value(), tresc.size());
         QCOMPARE(s.pulpit.adresy, QList<QUrl>{QUrl::fromLocalFile(s.sciezka(QStringLiteral("Setup_Notulnik.deb")))});
-        QVERIFY(s.okno->AutoPobierz->isEnabled());
+        QVERIFY(s.pobierz()->isEnabled());
         QVERIFY(s.wiadomosci.pokazane().isEmpty());
         s.zrzut(QStringLiteral("pobrano"));
     }
@@ -206,15 +228,15 @@ private slots:
         if (!jestPodpis) {
             s.serwer.ustaw("/Setup_Notulnik.deb.sig", SerwerHttp::Odpowiedz{.status = 404});
         }
-        QTest::mouseClick(s.okno->AutoPobierz, Qt::LeftButton);
-        QTRY_VERIFY(s.okno->AutoPobierz->isEnabled());
-        QVERIFY2(s.okno->LabelPobieranie->text().startsWith(powod), qPrintable(s.okno->LabelPobieranie->text()));
-        QVERIFY(s.okno->LabelPobieranie->text().endsWith(QStringLiteral("Pobrany plik usunięto.")));
+        QTest::mouseClick(s.pobierz(), Qt::LeftButton);
+        QTRY_VERIFY(s.pobierz()->isEnabled());
+        QVERIFY2(s.stanPobierania()->text().startsWith(powod), qPrintable(s.stanPobierania()->text()));
+        QVERIFY(s.stanPobierania()->text().endsWith(QStringLiteral("Pobrany plik usunięto.")));
         QVERIFY(s.pulpit.adresy.isEmpty());
         QVERIFY(!QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb"))));
         QVERIFY(!QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb.czesc"))));
         s.sprawdzUklad(OknoAktualizacji::DUZY);
-        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->m_napisGodziny->geometry().top());
+        QVERIFY(s.stanPobierania()->geometry().bottom() < s.opisLinku()->geometry().top());
         s.zrzut(QStringLiteral("odrzucony_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
@@ -230,17 +252,17 @@ private slots:
         const QByteArray tresc(1024, 'm');
         s.instalator(tresc, s.klucze.podpisz(tresc));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("brak modułu sprawdzania podpisu")));
-        QTest::mouseClick(s.okno->AutoPobierz, Qt::LeftButton);
-        QTRY_VERIFY(s.okno->AutoPobierz->isEnabled());
-        QCOMPARE(s.okno->LabelPobieranie->text(),
+        QTest::mouseClick(s.pobierz(), Qt::LeftButton);
+        QTRY_VERIFY(s.pobierz()->isEnabled());
+        QCOMPARE(s.stanPobierania()->text(),
                  QStringLiteral("Brak działającego modułu podpisu w folderze programu. Zainstaluj program ponownie."));
-        QCOMPARE(s.okno->ProgressBar1->value(), 0);
+        QCOMPARE(s.postep()->value(), 0);
         QCOMPARE(s.serwer.zadania().size(), 1); // tylko wersja
         QVERIFY(s.pulpit.adresy.isEmpty());
         // Odmowa przyszła od razu, w kliknięciu: układ okna przelicza się dopiero w pętli zdarzeń.
         QCoreApplication::processEvents();
         s.sprawdzUklad(OknoAktualizacji::DUZY);
-        QVERIFY(s.okno->LabelPobieranie->geometry().bottom() < s.okno->m_napisGodziny->geometry().top());
+        QVERIFY(s.stanPobierania()->geometry().bottom() < s.opisLinku()->geometry().top());
         s.zrzut(QStringLiteral("bez_modulu_podpisu"));
     }
 
@@ -252,19 +274,19 @@ private slots:
         s.serwer.ustaw("/Setup_Notulnik.deb", SerwerHttp::Odpowiedz{.tresc = tresc.left(tresc.size() / 2),
                                                                     .dlugosc = tresc.size(),
                                                                     .zostawOtwarte = true});
-        QTest::mouseClick(s.okno->AutoPobierz, Qt::LeftButton);
-        QTRY_VERIFY(s.okno->ProgressBar1->value() > 0);
+        QTest::mouseClick(s.pobierz(), Qt::LeftButton);
+        QTRY_VERIFY(s.postep()->value() > 0);
         QVERIFY(QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb.czesc"))));
 
         // Ponowne "Sprawdź aktualizacje" w trakcie nie zaczyna wszystkiego od nowa.
         const qsizetype zadania = s.serwer.zadania().size();
-        s.okno->SprAktClick();
-        QCOMPARE(s.okno->CardPanel1->currentIndex(), 0);
-        QCOMPARE(s.okno->LabelPobieranie->text(), QStringLiteral("Pobieranie..."));
+        s.okno->sprawdz();
+        QCOMPARE(s.kartaNowejWersji(), true);
+        QCOMPARE(s.stanPobierania()->text(), QStringLiteral("Pobieranie..."));
         QTest::qWait(100);
         QCOMPARE(s.serwer.zadania().size(), zadania);
 
-        QTest::mouseClick(s.okno->BitOK, Qt::LeftButton);
+        QTest::mouseClick(s.zamknij(), Qt::LeftButton);
         QVERIFY(!s.okno->isVisible());
         QVERIFY(!s.akt->trwa());
         QVERIFY(!QFile::exists(s.sciezka(QStringLiteral("Setup_Notulnik.deb.czesc"))));
@@ -281,28 +303,28 @@ private slots:
 
         // Następne sprawdzenie pokazuje "sprawdzanie" w starym rozmiarze, dopiero wynik go zmienia.
         s.wersja("4.7");
-        s.okno->SprAktClick();
+        s.okno->sprawdz();
         QVERIFY(s.sprawdzanie());
-        QCOMPARE(s.okno->CardPanel1->currentIndex(), 1);
+        QCOMPARE(s.kartaStanu(), true);
         s.sprawdzUklad(OknoAktualizacji::DUZY);
         s.zrzut(QStringLiteral("sprawdzanie_duze"));
-        QTRY_COMPARE(s.okno->kom->text(), QStringLiteral("Masz najnowszą wersję programu."));
+        QTRY_COMPARE(s.komunikat()->text(), QStringLiteral("Masz najnowszą wersję programu."));
         s.sprawdzUklad(OknoAktualizacji::MALY);
     }
 
     void odnosnik_i_klawiatura() {
         Stanowisko s;
         QVERIFY(s.nowaWersja());
-        QTest::mouseClick(s.okno->link, Qt::LeftButton);
-        s.okno->link->setFocus();
-        QTest::keyClick(s.okno->link, Qt::Key_Return);
+        QTest::mouseClick(s.link(), Qt::LeftButton);
+        s.link()->setFocus();
+        QTest::keyClick(s.link(), Qt::Key_Return);
         const QUrl strona(QStringLiteral("https://notulnik.example.org/pobierz"));
         QCOMPARE(s.pulpit.adresy, (QList<QUrl>{strona, strona}));
-        QCOMPARE(s.okno->link->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(s.link()->focusPolicy(), Qt::StrongFocus);
 
         for (QWidget* w : s.okno->findChildren<QWidget*>()) {
             if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QProgressBar*>(w)) {
-                QVERIFY2(!w->accessibleName().isEmpty() || w == s.okno->kom2 || w == s.okno->kom,
+                QVERIFY2(!w->accessibleName().isEmpty() || w == s.szczegoly() || w == s.komunikat(),
                          qPrintable(w->metaObject()->className()));
             }
         }

@@ -1,13 +1,13 @@
 #include "backup/okna/StronaKopia.h"
 
+#include "backup/KopiaZapasowa.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
-#include "backup/KopiaZapasowa.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -41,22 +41,22 @@ StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), 
         siatka->addWidget(etykieta, wiersz, 1);
         return przycisk;
     };
-    ButtonEksportuj = dodaj(0, QStringLiteral("Eksportuj do pliku"),
-                            QStringLiteral("Zapisuje bazę, ustawienia, godziny sprawdzeń i szybkie opisy "
-                                           "w jednym pliku .prz."));
-    ButtonImportuj =
+    QPushButton* eksport = dodaj(0, QStringLiteral("Eksportuj do pliku"),
+                                 QStringLiteral("Zapisuje bazę, ustawienia, godziny sprawdzeń i szybkie opisy "
+                                                "w jednym pliku .prz."));
+    QPushButton* import =
         dodaj(1, QStringLiteral("Importuj z pliku"),
               QStringLiteral("Zastępuje obecne dane zawartością pliku .prz i uruchamia program ponownie."));
-    reset_aplikacji =
+    QPushButton* reset =
         dodaj(2, QStringLiteral("Zresetuj aplikację"), QStringLiteral("Zamyka program i uruchamia go od nowa."));
 
     Wiadomosci& w = kontekst.wiadomosci;
-    connect(ButtonEksportuj, &QPushButton::clicked, this, strzezony(w, [this] { ButtonEksportujClick(); }));
-    connect(ButtonImportuj, &QPushButton::clicked, this, strzezony(w, [this] { ButtonImportujClick(); }));
-    connect(reset_aplikacji, &QPushButton::clicked, this, &StronaKopia::reset_aplikacjiClick);
+    connect(eksport, &QPushButton::clicked, this, strzezony(w, [this] { eksportuj(); }));
+    connect(import, &QPushButton::clicked, this, strzezony(w, [this] { importuj(); }));
+    connect(reset, &QPushButton::clicked, this, &StronaKopia::resetZadanie);
 }
 
-void StronaKopia::ButtonEksportujClick() {
+void StronaKopia::eksportuj() {
     const QString wybrana = m_kontekst.wyborPliku.doZapisu(QStringLiteral("Eksportuj do pliku"), FILTR_EKSPORTU,
                                                            KopiaZapasowa::proponowanaNazwa(m_kontekst.zegar.dzis()));
     if (wybrana.isEmpty()) {
@@ -72,7 +72,7 @@ void StronaKopia::ButtonEksportujClick() {
     m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Eksport"), QStringLiteral("Eksport zakończony sukcesem !!!"));
 }
 
-void StronaKopia::ButtonImportujClick() {
+void StronaKopia::importuj() {
     if (!m_kontekst.wiadomosci.Wiadomosc(
             QStringLiteral("Importowanie"),
             QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien??"))) {

@@ -2,7 +2,6 @@
 
 #include "gui/Strona.h"
 
-class QPushButton;
 struct Kontekst;
 
 // Strona "Kopia zapasowa": eksport i import pięciu plików użytkownika oraz ponowny start programu.
@@ -14,20 +13,17 @@ public:
 
     explicit StronaKopia(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
-    // Okno zapisu, pytanie o nadpisanie, archiwum i komunikat sukcesu.
-    void ButtonEksportujClick();
-    // Pytanie, okno otwarcia, bezpieczny import i komunikat sukcesu; potem zaimportowano().
-    void ButtonImportujClick();
-
-    QPushButton* ButtonEksportuj = nullptr;
-    QPushButton* ButtonImportuj = nullptr;
-    QPushButton* reset_aplikacji = nullptr;
-
 signals:
     // Zaimportowane pliki czyta dopiero świeży start programu.
     void zaimportowano();
-    void reset_aplikacjiClick();
+    // Polecenie "Zresetuj aplikację".
+    void resetZadanie();
 
 private:
+    // Okno zapisu, pytanie o nadpisanie, archiwum i komunikat sukcesu.
+    void eksportuj();
+    // Pytanie, okno otwarcia, bezpieczny import i komunikat sukcesu; potem zaimportowano().
+    void importuj();
+
     Kontekst& m_kontekst;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Daty.h"
 #include "gui/EtykietaLinku.h"
+#include "list/ZapytanieListy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QColor ZIELONY(0, 128, 0);
+const QColor CZERWONY(255, 0, 0);
 
 // Każda kontrolka ma nazwę dla czytnika ekranu; przyciski i pola z podpisem biorą podpis.
 template <class W> W* nazwana(W* w, const QString& nazwa) {
@@ -46,38 +50,39 @@ QPushButton* przycisk(const QString& podpis) {
 
 } // namespace
 
-PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
-    sortuj =
+PanelFiltrowListy::PanelFiltrowListy(const QDate& dzis, QWidget* rodzic) : QWidget(rodzic) {
+    m_kolejnosc =
         lista(QStringLiteral("Sortuj po"), {QStringLiteral("Za ile dni"), QStringLiteral("Opisie"),
                                             QStringLiteral("Rodzaju"), QStringLiteral("Według porządku dodawania")});
-    BitSort = przycisk(QStringLiteral("Rosnąco"));
-    BitSort->setAccessibleName(QStringLiteral("Kierunek sortowania"));
-    rodzaj = lista(QStringLiteral("Filtr rodzaju"),
-                   {QStringLiteral("Wszystko"), QStringLiteral("Tylko urodziny"), QStringLiteral("Tylko imieniny"),
-                    QStringLiteral("Tylko rocznice"), QStringLiteral("Tylko święta (wolne)"),
-                    QStringLiteral("Tylko ważne dni"), QStringLiteral("Tylko urodzony, imieniny i rocznice"),
-                    QStringLiteral("Tylko święta i ważne dni"), QStringLiteral("Tylko niedziele handlowe"),
-                    QStringLiteral("Tylko przypomnienia"), QStringLiteral("Tylko dodane przeze mnie")});
-    CheckBoxDodaneDzisiaj = nazwana(new QCheckBox(QStringLiteral("Pokaż tylko dodane dzisiaj")),
-                                    QStringLiteral("Pokaż tylko dodane dzisiaj"));
+    m_kierunek = przycisk(QStringLiteral("Rosnąco"));
+    m_kierunek->setAccessibleName(QStringLiteral("Kierunek sortowania"));
+    m_rodzaj = lista(QStringLiteral("Filtr rodzaju"),
+                     {QStringLiteral("Wszystko"), QStringLiteral("Tylko urodziny"), QStringLiteral("Tylko imieniny"),
+                      QStringLiteral("Tylko rocznice"), QStringLiteral("Tylko święta (wolne)"),
+                      QStringLiteral("Tylko ważne dni"), QStringLiteral("Tylko urodzony, imieniny i rocznice"),
+                      QStringLiteral("Tylko święta i ważne dni"), QStringLiteral("Tylko niedziele handlowe"),
+                      QStringLiteral("Tylko przypomnienia"), QStringLiteral("Tylko dodane przeze mnie")});
+    m_dodaneDzisiaj = nazwana(new QCheckBox(QStringLiteral("Pokaż tylko dodane dzisiaj")),
+                              QStringLiteral("Pokaż tylko dodane dzisiaj"));
 
-    dataWpisOd = wyborDaty(QStringLiteral("Zakres daty od"));
-    dataWpisDo = wyborDaty(QStringLiteral("Zakres daty do"));
-    RadioButtonZdarzenie = nazwana(new QRadioButton(QStringLiteral("Zdarzenie")), QStringLiteral("Zdarzenie"));
-    RadioButtonDodane =
-        nazwana(new QRadioButton(QStringLiteral("Dodane (wpisane)")), QStringLiteral("Dodane (wpisane)"));
-    RadioButtonZdarzenie->setChecked(true);
-    Button6 = przycisk(QStringLiteral("Filtruj"));
-    AnulujZakres = przycisk(QStringLiteral("Anuluj filtr"));
-    CheckBoxPowtorzenia = nazwana(new QCheckBox(QStringLiteral("Pokaż wszystkie powtórzenia przypomnień cyklicznych")),
-                                  QStringLiteral("Pokaż wszystkie powtórzenia przypomnień cyklicznych"));
+    m_zakresOd = wyborDaty(QStringLiteral("Zakres daty od"));
+    m_zakresDo = wyborDaty(QStringLiteral("Zakres daty do"));
+    m_zakresOd->setDate(dzis);
+    m_zakresDo->setDate(dzis);
+    m_wedlugZdarzenia = nazwana(new QRadioButton(QStringLiteral("Zdarzenie")), QStringLiteral("Zdarzenie"));
+    m_wedlugDodania = nazwana(new QRadioButton(QStringLiteral("Dodane (wpisane)")), QStringLiteral("Dodane (wpisane)"));
+    m_wedlugZdarzenia->setChecked(true);
+    m_filtrujZakres = przycisk(QStringLiteral("Filtruj"));
+    m_anulujZakres = przycisk(QStringLiteral("Anuluj filtr"));
+    m_powtorzenia = nazwana(new QCheckBox(QStringLiteral("Pokaż wszystkie powtórzenia przypomnień cyklicznych")),
+                            QStringLiteral("Pokaż wszystkie powtórzenia przypomnień cyklicznych"));
 
-    wyszukaj = nazwana(new QLineEdit, QStringLiteral("Szukaj w opisie i w uwagach"));
-    szukaj = przycisk(QStringLiteral("Szukaj"));
-    AnulujFiltr2 = przycisk(QStringLiteral("Anuluj"));
-    AnulujFiltr2->setAccessibleName(QStringLiteral("Anuluj szukanie"));
+    m_szukanie = nazwana(new QLineEdit, QStringLiteral("Szukaj w opisie i w uwagach"));
+    m_szukaj = przycisk(QStringLiteral("Szukaj"));
+    m_anulujSzukanie = przycisk(QStringLiteral("Anuluj"));
+    m_anulujSzukanie->setAccessibleName(QStringLiteral("Anuluj szukanie"));
 
-    pokazFiltr = przycisk(QStringLiteral("Filtr daty"));
+    m_pokazFiltrDaty = przycisk(QStringLiteral("Filtr daty"));
     QStringList dni{QString()};
     for (int d = 1; d <= 31; ++d) {
         dni.append(DodajZero(d));
@@ -86,90 +91,90 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
     for (quint16 m = 1; m <= 12; ++m) {
         miesiace.append(miesiac(m));
     }
-    LabelDzien = new QLabel(QStringLiteral("Dzień"));
-    ComboDzien = lista(QStringLiteral("Dzień"), dni);
-    LabelMiesiac = new QLabel(QStringLiteral("Miesiąc"));
-    ComboMiesiac = lista(QStringLiteral("Miesiąc"), miesiace);
-    ComboDzien->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ComboMiesiac->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    LabelRok = new QLabel(QStringLiteral("Rok"));
-    SpinRok = nazwana(new QSpinBox, QStringLiteral("Rok"));
-    SpinRok->setRange(0, 9999);
+    m_podpisDnia = new QLabel(QStringLiteral("Dzień"));
+    m_dzien = lista(QStringLiteral("Dzień"), dni);
+    m_podpisMiesiaca = new QLabel(QStringLiteral("Miesiąc"));
+    m_miesiac = lista(QStringLiteral("Miesiąc"), miesiace);
+    m_dzien->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_miesiac->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_podpisRoku = new QLabel(QStringLiteral("Rok"));
+    m_rok = nazwana(new QSpinBox, QStringLiteral("Rok"));
+    m_rok->setRange(0, 9999);
     // Rok 0 znaczy "bez roku" i wygląda jak puste pole.
-    SpinRok->setSpecialValueText(QStringLiteral(" "));
-    dataZatwierdz = przycisk(QStringLiteral("OK"));
-    anulujFiltr = przycisk(QStringLiteral("Anuluj"));
-    anulujFiltr->setAccessibleName(QStringLiteral("Anuluj filtr daty"));
-    LabelDzien->setBuddy(ComboDzien);
-    LabelMiesiac->setBuddy(ComboMiesiac);
-    LabelRok->setBuddy(SpinRok);
+    m_rok->setSpecialValueText(QStringLiteral(" "));
+    m_zatwierdzDate = przycisk(QStringLiteral("OK"));
+    m_anulujFiltrDaty = przycisk(QStringLiteral("Anuluj"));
+    m_anulujFiltrDaty->setAccessibleName(QStringLiteral("Anuluj filtr daty"));
+    m_podpisDnia->setBuddy(m_dzien);
+    m_podpisMiesiaca->setBuddy(m_miesiac);
+    m_podpisRoku->setBuddy(m_rok);
 
-    razem = nazwana(new QLabel(QStringLiteral("Razem rekordów: 0")), QStringLiteral("Liczba rekordów"));
-    LabelFiltr = nazwana(new QLabel, QStringLiteral("Stan filtra"));
-    LabelWylacz = new EtykietaLinku(QStringLiteral("Wyłącz filtr"), QUrl());
-    LabelWylacz->setAccessibleName(QStringLiteral("Wyłącz filtr"));
+    m_razem = nazwana(new QLabel(QStringLiteral("Razem rekordów: 0")), QStringLiteral("Liczba rekordów"));
+    m_stanFiltra = nazwana(new QLabel, QStringLiteral("Stan filtra"));
+    m_wylaczFiltr = new EtykietaLinku(QStringLiteral("Wyłącz filtr"), QUrl());
+    m_wylaczFiltr->setAccessibleName(QStringLiteral("Wyłącz filtr"));
 
     auto* grupaSort = new QGroupBox(QStringLiteral("Sortowanie"));
     auto* sortUklad = new QGridLayout(grupaSort);
     auto* sortujPodpis = new QLabel(QStringLiteral("Sortuj po:"));
-    sortujPodpis->setBuddy(sortuj);
+    sortujPodpis->setBuddy(m_kolejnosc);
     sortUklad->addWidget(sortujPodpis, 0, 0);
-    sortUklad->addWidget(sortuj, 0, 1);
-    sortUklad->addWidget(BitSort, 1, 1, Qt::AlignLeft);
+    sortUklad->addWidget(m_kolejnosc, 0, 1);
+    sortUklad->addWidget(m_kierunek, 1, 1, Qt::AlignLeft);
     sortUklad->setColumnStretch(1, 1);
 
     auto* grupaRodzaj = new QGroupBox(QStringLiteral("Filtr rodzaju"));
     auto* rodzajUklad = new QVBoxLayout(grupaRodzaj);
-    rodzajUklad->addWidget(rodzaj);
-    rodzajUklad->addWidget(CheckBoxDodaneDzisiaj);
+    rodzajUklad->addWidget(m_rodzaj);
+    rodzajUklad->addWidget(m_dodaneDzisiaj);
 
     auto* grupaSzukaj = new QGroupBox(QStringLiteral("Szukaj w opisie i w uwagach:"));
     auto* szukajUklad = new QGridLayout(grupaSzukaj);
-    szukajUklad->addWidget(wyszukaj, 0, 0, 1, 2);
-    szukajUklad->addWidget(szukaj, 1, 0);
-    szukajUklad->addWidget(AnulujFiltr2, 1, 1);
+    szukajUklad->addWidget(m_szukanie, 0, 0, 1, 2);
+    szukajUklad->addWidget(m_szukaj, 1, 0);
+    szukajUklad->addWidget(m_anulujSzukanie, 1, 1);
 
     auto* grupaZakres = new QGroupBox(QStringLiteral("Zakres daty"));
     auto* zakresUklad = new QGridLayout(grupaZakres);
     auto* od = new QLabel(QStringLiteral("OD:"));
-    od->setBuddy(dataWpisOd);
+    od->setBuddy(m_zakresOd);
     auto* doDnia = new QLabel(QStringLiteral("DO:"));
-    doDnia->setBuddy(dataWpisDo);
+    doDnia->setBuddy(m_zakresDo);
     auto* daty = new QHBoxLayout;
     daty->addWidget(od);
-    daty->addWidget(dataWpisOd);
+    daty->addWidget(m_zakresOd);
     daty->addSpacing(12);
     daty->addWidget(doDnia);
-    daty->addWidget(dataWpisDo);
+    daty->addWidget(m_zakresDo);
     daty->addStretch(1);
     auto* wybor = new QHBoxLayout;
-    wybor->addWidget(RadioButtonZdarzenie);
-    wybor->addWidget(RadioButtonDodane);
+    wybor->addWidget(m_wedlugZdarzenia);
+    wybor->addWidget(m_wedlugDodania);
     wybor->addStretch(1);
-    wybor->addWidget(Button6);
-    wybor->addWidget(AnulujZakres);
+    wybor->addWidget(m_filtrujZakres);
+    wybor->addWidget(m_anulujZakres);
     zakresUklad->addLayout(daty, 0, 0);
     zakresUklad->addLayout(wybor, 1, 0);
-    zakresUklad->addWidget(CheckBoxPowtorzenia, 2, 0);
+    zakresUklad->addWidget(m_powtorzenia, 2, 0);
 
     auto* grupaData = new QGroupBox(QStringLiteral("Filtr daty"));
     auto* dataUklad = new QGridLayout(grupaData);
-    dataUklad->addWidget(pokazFiltr, 0, 0);
-    dataUklad->addWidget(dataZatwierdz, 0, 1);
-    dataUklad->addWidget(anulujFiltr, 0, 2);
-    dataUklad->addWidget(LabelDzien, 1, 0);
-    dataUklad->addWidget(LabelMiesiac, 1, 1);
-    dataUklad->addWidget(LabelRok, 1, 2);
-    dataUklad->addWidget(ComboDzien, 2, 0);
-    dataUklad->addWidget(ComboMiesiac, 2, 1);
-    dataUklad->addWidget(SpinRok, 2, 2);
+    dataUklad->addWidget(m_pokazFiltrDaty, 0, 0);
+    dataUklad->addWidget(m_zatwierdzDate, 0, 1);
+    dataUklad->addWidget(m_anulujFiltrDaty, 0, 2);
+    dataUklad->addWidget(m_podpisDnia, 1, 0);
+    dataUklad->addWidget(m_podpisMiesiaca, 1, 1);
+    dataUklad->addWidget(m_podpisRoku, 1, 2);
+    dataUklad->addWidget(m_dzien, 2, 0);
+    dataUklad->addWidget(m_miesiac, 2, 1);
+    dataUklad->addWidget(m_rok, 2, 2);
 
     auto* stan = new QHBoxLayout;
-    stan->addWidget(razem);
+    stan->addWidget(m_razem);
     stan->addSpacing(24);
-    stan->addWidget(LabelFiltr);
+    stan->addWidget(m_stanFiltra);
     stan->addSpacing(12);
-    stan->addWidget(LabelWylacz);
+    stan->addWidget(m_wylaczFiltr);
     stan->addStretch(1);
 
     auto* uklad = new QGridLayout(this);
@@ -191,10 +196,68 @@ PanelFiltrowListy::PanelFiltrowListy(QWidget* rodzic) : QWidget(rodzic) {
         w->setSizePolicy(p);
     }
     wyzerujFiltrDaty();
+    polacz();
+}
+
+void PanelFiltrowListy::polacz() {
+    using P = PanelFiltrowListy;
+    connect(m_kolejnosc, &QComboBox::activated, this, &P::kolejnoscWybrana);
+    connect(m_kierunek, &QPushButton::clicked, this, &P::kierunekOdwrocony);
+    connect(m_rodzaj, &QComboBox::activated, this, &P::rodzajWybrany);
+    connect(m_dodaneDzisiaj, &QCheckBox::clicked, this, &P::dodaneDzisiajZmienione);
+    connect(m_filtrujZakres, &QPushButton::clicked, this,
+            [this] { emit zakresWybrany(m_zakresOd->date(), m_zakresDo->date(), m_wedlugDodania->isChecked()); });
+    connect(m_powtorzenia, &QCheckBox::clicked, this, &P::powtorzeniaZmienione);
+    connect(m_szukanie, &QLineEdit::textEdited, this, &P::szukanieWpisane);
+    const auto szukaj = [this] { emit szukanieZadanie(m_szukanie->text()); };
+    connect(m_szukaj, &QPushButton::clicked, this, szukaj);
+    connect(m_szukanie, &QLineEdit::returnPressed, this, szukaj);
+    connect(m_pokazFiltrDaty, &QPushButton::clicked, this, [this] {
+        m_rok->setValue(0);
+        emit filtrDatyOdsloniety();
+    });
+    // Pozycja pola to numer dnia i miesiąca; pusta pierwsza pozycja to 0, czyli "dowolny".
+    connect(m_zatwierdzDate, &QPushButton::clicked, this,
+            [this] { emit dataWybrana(m_dzien->currentIndex(), m_miesiac->currentIndex(), m_rok->value()); });
+    for (QPushButton* anuluj : {m_anulujSzukanie, m_anulujFiltrDaty, m_anulujZakres}) {
+        connect(anuluj, &QPushButton::clicked, this, &P::wylaczenieFiltra);
+    }
+    connect(m_wylaczFiltr, &EtykietaLinku::klikniecie, this, &P::wylaczenieFiltra);
+}
+
+void PanelFiltrowListy::pokazStan(const ZapytanieListy& z, const QIcon& kierunek) {
+    m_kolejnosc->setCurrentIndex(z.porzadek());
+    m_rodzaj->setCurrentIndex(z.rodzaj());
+    m_dodaneDzisiaj->setChecked(z.dodaneDzisiaj());
+    m_powtorzenia->setChecked(z.powtorzenia());
+    m_kierunek->setText(z.rosnaco() ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco"));
+    m_kierunek->setIcon(kierunek);
+    if (m_szukanie->text() != z.poleSzukania()) {
+        m_szukanie->setText(z.poleSzukania());
+    }
+    if (z.filtrDatyWidoczny()) {
+        pokazFiltrDaty(true);
+    } else {
+        wyzerujFiltrDaty();
+    }
+    m_stanFiltra->setText(z.filtrWlaczony() ? QStringLiteral("Filtr włączony") : QStringLiteral("Filtr wyłączony"));
+    QPalette p = m_stanFiltra->palette();
+    p.setColor(QPalette::WindowText, z.filtrWlaczony() ? CZERWONY : ZIELONY);
+    m_stanFiltra->setPalette(p);
+    m_wylaczFiltr->setVisible(z.filtrWlaczony());
+}
+
+void PanelFiltrowListy::pokazRazem(int razem) {
+    m_razem->setText(QStringLiteral("Razem rekordów: %1").arg(razem));
+}
+
+bool PanelFiltrowListy::powtorzenia() const {
+    return m_powtorzenia->isChecked();
 }
 
 QList<QWidget*> PanelFiltrowListy::polaFiltraDaty() const {
-    return {LabelDzien, ComboDzien, LabelMiesiac, ComboMiesiac, LabelRok, SpinRok, dataZatwierdz, anulujFiltr};
+    return {m_podpisDnia, m_dzien, m_podpisMiesiaca, m_miesiac,
+            m_podpisRoku, m_rok,   m_zatwierdzDate,  m_anulujFiltrDaty};
 }
 
 void PanelFiltrowListy::pokazFiltrDaty(bool widoczny) {
@@ -204,8 +267,8 @@ void PanelFiltrowListy::pokazFiltrDaty(bool widoczny) {
 }
 
 void PanelFiltrowListy::wyzerujFiltrDaty() {
-    ComboDzien->setCurrentIndex(0);
-    ComboMiesiac->setCurrentIndex(0);
-    SpinRok->setValue(0);
+    m_dzien->setCurrentIndex(0);
+    m_miesiac->setCurrentIndex(0);
+    m_rok->setValue(0);
     pokazFiltrDaty(false);
 }

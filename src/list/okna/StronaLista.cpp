@@ -1,29 +1,22 @@
 #include "list/okna/StronaLista.h"
 
-#include "gui/EtykietaLinku.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
+#include "events/UsuwanieZdarzenia.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
 #include "list/LinieListy.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 #include "list/okna/MalarzRodzaju.h"
 #include "list/okna/ModelListy.h"
 #include "list/okna/PanelFiltrowListy.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <array>
@@ -33,15 +26,6 @@ namespace {
 // Szerokości kolumn w projekcie (120 dpi); id jest ukryte, ale zostaje w wierszu. "Rodzaj" zabiera
 // opisowi tyle, by "Niedziela Handlowa" mieściła się bez wielokropka.
 constexpr std::array<int, ModelListy::LICZBA_KOLUMN> SZEROKOSCI = {75, 460, 120, 190, 0, 75};
-
-const QColor ZIELONY(0, 128, 0);
-const QColor CZERWONY(255, 0, 0);
-
-void kolorTekstu(QLabel* etykieta, const QColor& kolor) {
-    QPalette p = etykieta->palette();
-    p.setColor(QPalette::WindowText, kolor);
-    etykieta->setPalette(p);
-}
 
 // Filtr menu kontekstowego listy: mysz i klawiatura trafiają w jedno miejsce.
 class MenuListy : public QObject {
@@ -66,124 +50,110 @@ private:
 } // namespace
 
 StronaLista::StronaLista(Kontekst& kontekst, QWidget* rodzic)
-    : Strona(rodzic), list(new QTableView), model(new ModelListy(this)), filtry(new PanelFiltrowListy),
-      Pokaz(new QPushButton(QStringLiteral("Pokaż"))), Dodaj(new QPushButton(QStringLiteral("Dodaj"))),
-      Edytuj(new QPushButton(QStringLiteral("Edytuj"))), Usun(new QPushButton(QStringLiteral("Usuń"))),
-      PopupMenuLista(new QMenu(this)), m_kontekst(kontekst), m_ruchome(kontekst.magazyn.zdarzenia, kontekst.zegar),
-      m_niedziele(kontekst.magazyn.zdarzenia, kontekst.zegar), m_cykle(kontekst.magazyn.zdarzenia, kontekst.zegar),
-      m_zapytanie(kontekst.zegar) {
+    : Strona(rodzic), m_kontekst(kontekst), m_widok(new QTableView), m_model(new ModelListy(this)),
+      m_filtry(new PanelFiltrowListy(kontekst.zegar.dzis())), m_menu(new QMenu(this)),
+      m_ruchome(kontekst.magazyn.zdarzenia, kontekst.zegar), m_niedziele(kontekst.magazyn.zdarzenia, kontekst.zegar),
+      m_cykle(kontekst.magazyn.zdarzenia, kontekst.zegar), m_zapytanie(kontekst.zegar) {
     m_zapytanie.ustawZapytania(kontekst.magazyn.zapytanie1, kontekst.magazyn.zapytanie2);
-    list->setAccessibleName(QStringLiteral("Lista zdarzeń"));
-    list->setModel(model);
-    list->setItemDelegateForColumn(ModelListy::Rodzaj, new MalarzRodzaju(list));
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Kolejność ustala tylko zapytanie: nagłówek nie sortuje.
-    list->setSortingEnabled(false);
-    list->setShowGrid(true);
-    list->setWordWrap(false);
-    list->setTextElideMode(Qt::ElideRight);
-    QFont czcionka = list->font();
-    czcionka.setPixelSize(Wyglad::zProjektu(16));
-    list->setFont(czcionka);
-    list->verticalHeader()->hide();
-    // Przewijanie po pikselu: CenterItem stawia wiersz dokładnie na środku.
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Stała wysokość wierszy: dziesięć tysięcy wierszy bez mierzenia każdego.
-    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->verticalHeader()->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
-    list->horizontalHeader()->setSectionsClickable(false);
-    list->horizontalHeader()->setHighlightSections(false);
-    list->horizontalHeader()->setStretchLastSection(true);
-    for (int k = 0; k < ModelListy::LICZBA_KOLUMN; ++k) {
-        list->setColumnWidth(k, Wyglad::zProjektu(SZEROKOSCI[static_cast<size_t>(k)]));
-    }
-    list->setColumnHidden(ModelListy::Id, true);
-    list->viewport()->installEventFilter(new MenuListy(this, [this](const QPoint& p, bool klawiatura) {
-        strzez(m_kontekst.wiadomosci, [&] {
-            // Z klawiatury menu dotyczy bieżącego wiersza, nie miejsca na środku listy.
-            const QModelIndex biezacy = list->currentIndex();
-            listContextPopup(klawiatura && biezacy.isValid() ? list->visualRect(biezacy).center() : p);
-        });
-    }));
+    zbudujWidok();
 
-    for (QPushButton* b : {Pokaz, Dodaj, Edytuj, Usun}) {
-        b->setAccessibleName(b->text());
-    }
-    auto* PanelMenuLista = new QHBoxLayout;
-    PanelMenuLista->addStretch(1);
-    for (QPushButton* b : {Pokaz, Dodaj, Edytuj, Usun}) {
-        PanelMenuLista->addWidget(b);
-    }
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    const auto przycisk = [this, przyciski](const QString& podpis, auto reakcja) {
+        auto* b = new QPushButton(podpis);
+        b->setAccessibleName(podpis);
+        przyciski->addWidget(b);
+        connect(b, &QPushButton::clicked, this, reakcja);
+    };
+    przycisk(QStringLiteral("Pokaż"), [this] { zWybranym(&StronaLista::pokazZadanie); });
+    przycisk(QStringLiteral("Dodaj"), [this] { emit dodajZadanie(); });
+    przycisk(QStringLiteral("Edytuj"), [this] { zWybranym(&StronaLista::edytujZadanie); });
+    przycisk(QStringLiteral("Usuń"), [this] { zWybranym(&StronaLista::usunZadanie); });
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(filtry);
-    uklad->addWidget(list, 1);
-    uklad->addLayout(PanelMenuLista);
+    uklad->addWidget(m_filtry);
+    uklad->addWidget(m_widok, 1);
+    uklad->addLayout(przyciski);
 
-    const QDate dzis = kontekst.zegar.dzis();
-    filtry->dataWpisOd->setDate(dzis);
-    filtry->dataWpisDo->setDate(dzis);
     zbudujMenu();
     polacz();
     pokazStan();
 }
 
+void StronaLista::zbudujWidok() {
+    QTableView* widok = m_widok;
+    widok->setAccessibleName(QStringLiteral("Lista zdarzeń"));
+    widok->setModel(m_model);
+    widok->setItemDelegateForColumn(ModelListy::Rodzaj, new MalarzRodzaju(widok));
+    widok->setSelectionBehavior(QAbstractItemView::SelectRows);
+    widok->setSelectionMode(QAbstractItemView::SingleSelection);
+    widok->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Kolejność ustala tylko zapytanie: nagłówek nie sortuje.
+    widok->setSortingEnabled(false);
+    widok->setShowGrid(true);
+    widok->setWordWrap(false);
+    widok->setTextElideMode(Qt::ElideRight);
+    QFont czcionka = widok->font();
+    czcionka.setPixelSize(Wyglad::zProjektu(16));
+    widok->setFont(czcionka);
+    widok->verticalHeader()->hide();
+    // Przewijanie po pikselu: wysrodkuj stawia wiersz dokładnie na środku.
+    widok->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Stała wysokość wierszy: dziesięć tysięcy wierszy bez mierzenia każdego.
+    widok->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    widok->verticalHeader()->setDefaultSectionSize(QFontMetrics(czcionka).height() + 6);
+    widok->horizontalHeader()->setSectionsClickable(false);
+    widok->horizontalHeader()->setHighlightSections(false);
+    widok->horizontalHeader()->setStretchLastSection(true);
+    for (int k = 0; k < ModelListy::LICZBA_KOLUMN; ++k) {
+        widok->setColumnWidth(k, Wyglad::zProjektu(SZEROKOSCI[static_cast<size_t>(k)]));
+    }
+    widok->setColumnHidden(ModelListy::Id, true);
+    widok->viewport()->installEventFilter(new MenuListy(this, [this](const QPoint& p, bool klawiatura) {
+        strzez(m_kontekst.wiadomosci, [&] {
+            // Z klawiatury menu dotyczy bieżącego wiersza, nie miejsca na środku listy.
+            const QModelIndex biezacy = m_widok->currentIndex();
+            pokazMenu(klawiatura && biezacy.isValid() ? m_widok->visualRect(biezacy).center() : p);
+        });
+    }));
+}
 
 void StronaLista::zbudujMenu() {
-    PopupMenuLista->addAction(QStringLiteral("Pokaż"), this, [this] { zWybranym(&StronaLista::pokazZadanie); });
-    PopupMenuLista->addAction(QStringLiteral("Dodaj"), this, [this] { emit dodajZadanie(); });
-    PopupMenuLista->addAction(QStringLiteral("Edytuj"), this, [this] { zWybranym(&StronaLista::edytujZadanie); });
-    PopupMenuLista->addAction(QStringLiteral("Usuń"), this, [this] { zWybranym(&StronaLista::usunZadanie); });
+    m_menu->setObjectName(QStringLiteral("menuListy"));
+    m_menu->setAccessibleName(QStringLiteral("Menu listy"));
+    m_menu->addAction(QStringLiteral("Pokaż"), this, [this] { zWybranym(&StronaLista::pokazZadanie); });
+    m_menu->addAction(QStringLiteral("Dodaj"), this, [this] { emit dodajZadanie(); });
+    m_menu->addAction(QStringLiteral("Edytuj"), this, [this] { zWybranym(&StronaLista::edytujZadanie); });
+    m_menu->addAction(QStringLiteral("Usuń"), this, [this] { zWybranym(&StronaLista::usunZadanie); });
 }
 
 void StronaLista::polacz() {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    PanelFiltrowListy* f = filtry;
+    PanelFiltrowListy* f = m_filtry;
+    using P = PanelFiltrowListy;
     using Z = ZapytanieListy;
-    connect(f->sortuj, &QComboBox::activated, this,
-            strzezony(w, [this] { filtruj([i = filtry->sortuj->currentIndex()](Z& z) { z.ustawKolejnosc(i); }); }));
-    connect(f->BitSort, &QPushButton::clicked, this, strzezony(w, [this] { filtruj([](Z& z) { z.odwrocKierunek(); }); }));
-    connect(f->rodzaj, &QComboBox::activated, this,
-            strzezony(w, [this] { filtruj([i = filtry->rodzaj->currentIndex()](Z& z) { z.ustawRodzaj(i); }); }));
-    connect(f->CheckBoxDodaneDzisiaj, &QCheckBox::clicked, this, strzezony(w, [this] {
-                filtruj([t = filtry->CheckBoxDodaneDzisiaj->isChecked()](Z& z) { z.tylkoDodaneDzisiaj(t); });
+    // Każde działanie w panelu to jedna zmiana stanu zapytania i ponowne wypełnienie listy.
+    const auto zmiana = [this](auto akcja) {
+        return [this, akcja](const auto&... a) {
+            strzez(m_kontekst.wiadomosci, [&] { filtruj([&](Z& z) { akcja(z, a...); }); });
+        };
+    };
+    connect(f, &P::kolejnoscWybrana, this, zmiana([](Z& z, int i) { z.ustawKolejnosc(i); }));
+    connect(f, &P::kierunekOdwrocony, this, zmiana([](Z& z) { z.odwrocKierunek(); }));
+    connect(f, &P::rodzajWybrany, this, zmiana([](Z& z, int i) { z.ustawRodzaj(i); }));
+    connect(f, &P::dodaneDzisiajZmienione, this, zmiana([](Z& z, bool t) { z.tylkoDodaneDzisiaj(t); }));
+    connect(f, &P::zakresWybrany, this, zmiana([](Z& z, const QDate& od, const QDate& doDnia, bool dodane) {
+                z.filtrujZakres(od, doDnia, dodane);
             }));
-    connect(f->Button6, &QPushButton::clicked, this, strzezony(w, [this] {
-                filtruj(
-                    [od = filtry->dataWpisOd->date(), doDnia = filtry->dataWpisDo->date(),
-                     dodane = filtry->RadioButtonDodane->isChecked()](Z& z) { z.filtrujZakres(od, doDnia, dodane); });
-            }));
-    connect(f->CheckBoxPowtorzenia, &QCheckBox::clicked, this, strzezony(w, [this] {
-                filtruj([t = filtry->CheckBoxPowtorzenia->isChecked()](Z& z) { z.ustawPowtorzenia(t); });
-            }));
-    connect(f->wyszukaj, &QLineEdit::textEdited, this, [this](const QString& t) { m_zapytanie.wpiszSzukanie(t); });
-    const auto szukajTekstu =
-        strzezony(w, [this] { filtruj([t = filtry->wyszukaj->text()](Z& z) { z.szukajTekstu(t); }); });
-    connect(f->szukaj, &QPushButton::clicked, this, szukajTekstu);
-    connect(f->wyszukaj, &QLineEdit::returnPressed, this, szukajTekstu);
-    connect(f->pokazFiltr, &QPushButton::clicked, this, strzezony(w, [this] {
+    connect(f, &P::powtorzeniaZmienione, this, zmiana([](Z& z, bool t) { z.ustawPowtorzenia(t); }));
+    connect(f, &P::szukanieWpisane, this, [this](const QString& t) { m_zapytanie.wpiszSzukanie(t); });
+    connect(f, &P::szukanieZadanie, this, zmiana([](Z& z, const QString& t) { z.szukajTekstu(t); }));
+    connect(f, &P::filtrDatyOdsloniety, this, strzezony(w, [this] {
                 m_zapytanie.odslonFiltrDaty();
-                filtry->SpinRok->setValue(0);
                 pokazStan();
             }));
-    connect(f->dataZatwierdz, &QPushButton::clicked, this, strzezony(w, [this] {
-                // Pozycja pola to numer dnia i miesiąca; pusta pierwsza pozycja to 0, czyli "dowolny".
-                filtruj([d = filtry->ComboDzien->currentIndex(), m = filtry->ComboMiesiac->currentIndex(),
-                         r = filtry->SpinRok->value()](Z& z) { z.filtrujDate(d, m, r); });
-            }));
-    // Cztery drogi do tego samego pełnego wyłączenia filtra.
-    const auto wylacz = strzezony(w, [this] { filtruj([](Z& z) { z.wylaczFiltr(); }); });
-    connect(f->AnulujFiltr2, &QPushButton::clicked, this, wylacz);
-    connect(f->anulujFiltr, &QPushButton::clicked, this, wylacz);
-    connect(f->AnulujZakres, &QPushButton::clicked, this, wylacz);
-    connect(f->LabelWylacz, &EtykietaLinku::klikniecie, this, wylacz);
-
-    connect(Pokaz, &QPushButton::clicked, this, [this] { zWybranym(&StronaLista::pokazZadanie); });
-    connect(Dodaj, &QPushButton::clicked, this, [this] { emit dodajZadanie(); });
-    connect(Edytuj, &QPushButton::clicked, this, [this] { zWybranym(&StronaLista::edytujZadanie); });
-    connect(Usun, &QPushButton::clicked, this, [this] { zWybranym(&StronaLista::usunZadanie); });
+    connect(f, &P::dataWybrana, this, zmiana([](Z& z, int d, int m, int r) { z.filtrujDate(d, m, r); }));
+    connect(f, &P::wylaczenieFiltra, this, zmiana([](Z& z) { z.wylaczFiltr(); }));
 }
 
 void StronaLista::filtruj(const Akcja& akcja) {
@@ -198,7 +168,7 @@ void StronaLista::otworz() {
         m_ruchome.wypelnijNajblizsze();
         m_niedziele.wypelnijNajblizsze();
         m_cykle.CykleClickLista();
-        m_zapytanie.ustawPowtorzenia(filtry->CheckBoxPowtorzenia->isChecked());
+        m_zapytanie.ustawPowtorzenia(m_filtry->powtorzenia());
         wypelnij();
     });
 }
@@ -212,50 +182,30 @@ void StronaLista::wypelnij() {
     // Nieudane zapytanie rzuca wyjątek, zanim lista zostanie tknięta: zostaje jak była.
     m_zapytanie.otworz(baza);
     WynikListy wynik = linieListy(baza, m_kontekst.zegar.dzis());
-    model->ustaw(std::move(wynik.linie));
-    filtry->razem->setText(QStringLiteral("Razem rekordów: %1").arg(wynik.razem));
+    m_model->ustaw(std::move(wynik.linie));
+    m_filtry->pokazRazem(wynik.razem);
 }
 
 void StronaLista::pokazStan() {
-    const ZapytanieListy& z = m_zapytanie;
-    PanelFiltrowListy* f = filtry;
-    f->sortuj->setCurrentIndex(z.porzadek());
-    f->rodzaj->setCurrentIndex(z.rodzaj());
-    f->CheckBoxDodaneDzisiaj->setChecked(z.dodaneDzisiaj());
-    f->CheckBoxPowtorzenia->setChecked(z.powtorzenia());
-    const Sciezki& sciezki = m_kontekst.magazyn.sciezki;
-    f->BitSort->setText(z.rosnaco() ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco"));
-    f->BitSort->setIcon(QIcon(Obrazek::wczytaj(
-        sciezki.program(z.rosnaco() ? QStringLiteral("icons/dol.png") : QStringLiteral("icons/gora.png")))));
-    if (f->wyszukaj->text() != z.poleSzukania()) {
-        f->wyszukaj->setText(z.poleSzukania());
-    }
-    if (z.filtrDatyWidoczny()) {
-        f->pokazFiltrDaty(true);
-    } else {
-        f->wyzerujFiltrDaty();
-    }
-    f->LabelFiltr->setText(z.filtrWlaczony() ? QStringLiteral("Filtr włączony") : QStringLiteral("Filtr wyłączony"));
-    kolorTekstu(f->LabelFiltr, z.filtrWlaczony() ? CZERWONY : ZIELONY);
-    f->LabelWylacz->setVisible(z.filtrWlaczony());
+    const QString ikona = m_zapytanie.rosnaco() ? QStringLiteral("icons/dol.png") : QStringLiteral("icons/gora.png");
+    m_filtry->pokazStan(m_zapytanie, QIcon(Obrazek::wczytaj(m_kontekst.magazyn.sciezki.program(ikona))));
 }
 
-void StronaLista::listContextPopup(const QPoint& pozycja) {
-    const QModelIndex indeks = list->indexAt(pozycja);
-    // Nad pustym miejscem listy menu się nie otwiera.
+void StronaLista::pokazMenu(const QPoint& pozycja) {
+    const QModelIndex indeks = m_widok->indexAt(pozycja);
     if (!indeks.isValid()) {
         return;
     }
-    list->selectRow(indeks.row());
-    PopupMenuLista->popup(list->viewport()->mapToGlobal(pozycja));
+    m_widok->selectRow(indeks.row());
+    m_menu->popup(m_widok->viewport()->mapToGlobal(pozycja));
 }
 
 qint64 StronaLista::wybraneId() const {
-    const QModelIndexList wybrane = list->selectionModel()->selectedRows();
+    const QModelIndexList wybrane = m_widok->selectionModel()->selectedRows();
     if (wybrane.isEmpty()) {
         return 0;
     }
-    return model->linie().at(wybrane.first().row()).id;
+    return m_model->linie().at(wybrane.first().row()).id;
 }
 
 void StronaLista::zWybranym(void (StronaLista::*sygnal)(qint64)) {
@@ -264,14 +214,30 @@ void StronaLista::zWybranym(void (StronaLista::*sygnal)(qint64)) {
     }
 }
 
-bool StronaLista::CenterItem(qint64 id) {
-    const int wiersz = model->wiersz(id);
+bool StronaLista::wysrodkuj(qint64 id) {
+    const int wiersz = m_model->wiersz(id);
     if (wiersz < 0) {
         return false;
     }
-    const QModelIndex indeks = model->index(wiersz, ModelListy::ZaDni);
-    list->setCurrentIndex(indeks);
-    list->selectRow(wiersz);
-    list->scrollTo(indeks, QAbstractItemView::PositionAtCenter);
+    const QModelIndex indeks = m_model->index(wiersz, ModelListy::ZaDni);
+    m_widok->setCurrentIndex(indeks);
+    zaznaczNaSrodku(wiersz);
     return true;
+}
+
+int StronaLista::biezacyWiersz() const {
+    return m_widok->currentIndex().row();
+}
+
+void StronaLista::przeladujPoUsunieciu(int wiersz) {
+    przeladuj();
+    const int nowy = wierszListyPoUsunieciu(wiersz, m_model->rowCount());
+    if (nowy >= 0) {
+        zaznaczNaSrodku(nowy);
+    }
+}
+
+void StronaLista::zaznaczNaSrodku(int wiersz) {
+    m_widok->selectRow(wiersz);
+    m_widok->scrollTo(m_model->index(wiersz, ModelListy::ZaDni), QAbstractItemView::PositionAtCenter);
 }

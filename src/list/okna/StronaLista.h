@@ -11,7 +11,6 @@
 class ModelListy;
 class PanelFiltrowListy;
 class QMenu;
-class QPushButton;
 class QTableView;
 struct Kontekst;
 
@@ -28,18 +27,13 @@ public:
     // Ponowne zapytanie z bieżącym filtrem, szukaniem i kolejnością (np. po zapisie w edytorze).
     void przeladuj();
     // Zaznacza wiersz zdarzenia i przewija go na środek widocznych wierszy; false, gdy go nie ma.
-    bool CenterItem(qint64 id);
+    bool wysrodkuj(qint64 id);
     // Id zaznaczonego zdarzenia albo 0.
     qint64 wybraneId() const;
-
-    QTableView* list;
-    ModelListy* model;
-    PanelFiltrowListy* filtry;
-    QPushButton* Pokaz;
-    QPushButton* Dodaj;
-    QPushButton* Edytuj;
-    QPushButton* Usun;
-    QMenu* PopupMenuLista;
+    // Numer bieżącego wiersza albo -1: zapamiętany przed usunięciem zdarzenia.
+    int biezacyWiersz() const;
+    // Po usunięciu: ponowne zapytanie, a zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
+    void przeladujPoUsunieciu(int wiersz);
 
 signals:
     void pokazZadanie(qint64 id);
@@ -54,12 +48,19 @@ private:
     void wypelnij();
     void pokazStan();
     void polacz();
+    void zbudujWidok();
     void zbudujMenu();
-    void listContextPopup(const QPoint& pozycja);
+    // Menu kontekstowe nad wierszem w tym miejscu widoku; nad pustym miejscem nic.
+    void pokazMenu(const QPoint& pozycja);
+    void zaznaczNaSrodku(int wiersz);
     // Sygnał z id zaznaczonego wiersza; bez zaznaczenia nic.
     void zWybranym(void (StronaLista::*sygnal)(qint64));
 
     Kontekst& m_kontekst;
+    QTableView* m_widok;
+    ModelListy* m_model;
+    PanelFiltrowListy* m_filtry;
+    QMenu* m_menu;
     Ruchome m_ruchome;
     Niedziele m_niedziele;
     Cykle m_cykle;

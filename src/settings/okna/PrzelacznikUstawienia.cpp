@@ -7,6 +7,7 @@ PrzelacznikUstawienia::PrzelacznikUstawienia(const QString& podpis, Ustawienia& 
                                              Straznik straznik, Zapis zapis, QWidget* rodzic)
     : QCheckBox(podpis, rodzic), m_ustawienia(ustawienia), m_pole(pole), m_straznik(std::move(straznik)),
       m_zapis(std::move(zapis)) {
+    setAccessibleName(podpis);
     odswiez();
     connect(this, &QCheckBox::toggled, this, &PrzelacznikUstawienia::zmiana);
 }

@@ -23,44 +23,39 @@ using U = Ustawienia;
 StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
     : Strona(rodzic), m_kontekst(kontekst), m_uklad(new QGridLayout(this)) {
     Ustawienia& u = kontekst.ustawienia();
-    CheckBoxEkran = przelacznik(QStringLiteral("Włączaj czarny ekran co godzinę"), &U::ekran_co_godzine);
-    CheckBoxDzwiek = przelacznik(QStringLiteral("Włączaj dźwięk co godzinę"), &U::dzwiek_co_godzine);
-    CheckBoxRunWindows = new PrzelacznikUstawienia(
-        QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"), u, &U::RunWindows,
-        straznik(m_kontekst.wiadomosci), [this](bool zaznaczone) {
-            CheckBoxRunWindowsClick(m_kontekst.autostart, m_kontekst.ustawienia(), zaznaczone);
-        });
-    m_przelaczniki.append(CheckBoxRunWindows);
-    CheckBoxSprStart = przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"), &U::stSprStart);
-    CheckBoxSprZmiana =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas zmiany dnia (daty)"), &U::stSprZmiana);
-    CheckBoxSprWznowienie =
-        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"), &U::stSprWznowienie);
-    CheckBoxUkryj =
-        przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"), &U::stStartUkryj);
+    auto* autostart =
+        new PrzelacznikUstawienia(QStringLiteral("Uruchamiaj program Notulnik wraz ze startem systemu"), u,
+                                  &U::RunWindows, straznik(m_kontekst.wiadomosci), [this](bool zaznaczone) {
+                                      przelaczAutostart(m_kontekst.autostart, m_kontekst.ustawienia(), zaznaczone);
+                                  });
+    m_przelaczniki.append(autostart);
+    auto* czarnyEkran = przelacznik(QStringLiteral("Włączaj czarny ekran co godzinę"), &U::ekran_co_godzine);
+    auto* dzwiek = przelacznik(QStringLiteral("Włączaj dźwięk co godzinę"), &U::dzwiek_co_godzine);
 
     auto* ogolne = new QGroupBox(QStringLiteral("Ogólne"));
-    auto* ogolneUklad = new QGridLayout(ogolne);
-    m_ogolne = ogolneUklad;
-    ogolneUklad->setVerticalSpacing(2);
-    const std::initializer_list<QWidget*> ogolneKolejno = {CheckBoxRunWindows, CheckBoxUkryj,         CheckBoxSprStart,
-                                                           CheckBoxSprZmiana,  CheckBoxSprWznowienie, CheckBoxEkran,
-                                                           CheckBoxDzwiek};
-    int i = 0;
-    for (QWidget* w : ogolneKolejno) {
-        // Długie podpisy w pierwszej kolumnie; czarny ekran i dźwięk obok, nad suwakiem czasu.
-        const bool krotki = w == CheckBoxEkran || w == CheckBoxDzwiek;
-        ogolneUklad->addWidget(w, krotki ? (w == CheckBoxEkran ? 0 : 1) : i, krotki ? 1 : 0);
-        i += krotki ? 0 : 1;
-    }
+    ogolne->setAccessibleName(ogolne->title());
+    m_ogolne = new QGridLayout(ogolne);
+    m_ogolne->setVerticalSpacing(2);
+    // Długie podpisy w pierwszej kolumnie; czarny ekran i dźwięk obok, nad suwakiem czasu.
+    m_ogolne->addWidget(autostart, 0, 0);
+    m_ogolne->addWidget(
+        przelacznik(QStringLiteral("Ukryj program Notulnik po uruchomieniu podczas startu systemu"), &U::stStartUkryj),
+        1, 0);
+    m_ogolne->addWidget(przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas startu systemu"), &U::stSprStart),
+                        2, 0);
+    m_ogolne->addWidget(
+        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas zmiany dnia (daty)"), &U::stSprZmiana), 3, 0);
+    m_ogolne->addWidget(
+        przelacznik(QStringLiteral("Sprawdzaj przypomnienia podczas wznawiania systemu"), &U::stSprWznowienie), 4, 0);
+    m_ogolne->addWidget(czarnyEkran, 0, 1);
+    m_ogolne->addWidget(dzwiek, 1, 1);
     m_uklad->addWidget(ogolne, 0, 0, 1, 3);
 
     m_uklad->addWidget(grupaPrzelacznikow(QStringLiteral("Przypominaj o:"),
                                           {"Urodzinach", "Imieninach", "Rocznicach", "Ważny dzień", "Święto (wolne)",
                                            "Niedziele Handlowe", "Przypomnienie"},
                                           {&U::stUrodziny, &U::stImieniny, &U::stRocznica, &U::stWazny, &U::stSwieto,
-                                           &U::stNiedziele, &U::stPrzypomnienie},
-                                          przypominajO),
+                                           &U::stNiedziele, &U::stPrzypomnienie}),
                        1, 0);
     m_uklad->addWidget(grupaPrzelacznikow(QStringLiteral("Pokazuj w kalendarzu:"),
                                           {"Urodziny", "Imieniny", "Rocznice", "Ważny dzień", "Święto (wolne)",
@@ -68,27 +63,29 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
                                           {&U::stUrodzinykalendarz, &U::stImieninyKalendarz, &U::stRocznicaKalendarz,
                                            &U::stWaznyKalendarz, &U::stSwietoKalendarz, &U::stNiedzieleKalendarz,
                                            &U::stPrzypomnienieKalendarz},
-                                          pokazujWKalendarzu),
+                                          &StronaUstawienia::pokazywanieWKalendarzuZmienione),
                        1, 1);
 
-    SprAktualizacje = new QPushButton(QStringLiteral("Sprawdź aktualizacje programu"));
-    SzybkieOpisy = new QPushButton(QStringLiteral("Szybkie opisy"));
-    Zakoncz = new QPushButton(QStringLiteral("Zakończ program (również w tle)"));
-    UsunWszystko = new QPushButton(QStringLiteral("Usuń wszystko (całą bazę danych)"));
     m_uklad->addWidget(grupaBazy(), 1, 2);
     auto* polecenia = new QVBoxLayout;
     polecenia->addStretch(1);
-    polecenia->addWidget(SprAktualizacje);
-    polecenia->addWidget(SzybkieOpisy);
-    polecenia->addWidget(Zakoncz);
-    polecenia->addWidget(UsunWszystko);
+    polecenia->addWidget(
+        polecenie(QStringLiteral("Sprawdź aktualizacje programu"), &StronaUstawienia::sprawdzAktualizacjeZadanie));
+    polecenia->addWidget(polecenie(QStringLiteral("Szybkie opisy"), &StronaUstawienia::szybkieOpisyZadanie));
+    polecenia->addWidget(
+        polecenie(QStringLiteral("Zakończ program (również w tle)"), &StronaUstawienia::zakonczZadanie));
+    polecenia->addWidget(
+        polecenie(QStringLiteral("Usuń wszystko (całą bazę danych)"), &StronaUstawienia::usunWszystkoZadanie));
     m_uklad->addLayout(polecenia, 2, 2);
     m_uklad->setRowStretch(3, 1);
     m_uklad->setColumnStretch(2, 1);
-    connect(SprAktualizacje, &QPushButton::clicked, this, &StronaUstawienia::sprawdzAktualizacjeZadanie);
-    connect(SzybkieOpisy, &QPushButton::clicked, this, &StronaUstawienia::szybkieOpisyZadanie);
-    connect(Zakoncz, &QPushButton::clicked, this, &StronaUstawienia::ZakonczClick);
-    connect(UsunWszystko, &QPushButton::clicked, this, &StronaUstawienia::UsunWszystkoClick);
+}
+
+QPushButton* StronaUstawienia::polecenie(const QString& podpis, void (StronaUstawienia::*sygnal)()) {
+    auto* przycisk = new QPushButton(podpis);
+    przycisk->setAccessibleName(podpis);
+    connect(przycisk, &QPushButton::clicked, this, sygnal);
+    return przycisk;
 }
 
 PrzelacznikUstawienia* StronaUstawienia::przelacznik(const QString& podpis, bool Ustawienia::*pole) {
@@ -106,13 +103,17 @@ void StronaUstawienia::otworz() {
 
 QWidget* StronaUstawienia::grupaPrzelacznikow(const QString& tytul, const std::array<const char*, 7>& podpisy,
                                               const std::array<bool Ustawienia::*, 7>& pola,
-                                              std::array<PrzelacznikUstawienia*, 7>& wynik) {
+                                              void (StronaUstawienia::*poZmianie)()) {
     auto* grupa = new QGroupBox(tytul);
+    grupa->setAccessibleName(tytul);
     auto* uklad = new QVBoxLayout(grupa);
     uklad->setSpacing(0);
     for (size_t i = 0; i < pola.size(); ++i) {
-        wynik[i] = przelacznik(QString::fromUtf8(podpisy[i]), pola[i]);
-        uklad->addWidget(wynik[i]);
+        PrzelacznikUstawienia* p = przelacznik(QString::fromUtf8(podpisy[i]), pola[i]);
+        if (poZmianie != nullptr) {
+            connect(p, &QCheckBox::clicked, this, poZmianie);
+        }
+        uklad->addWidget(p);
     }
     return grupa;
 }
@@ -123,28 +124,30 @@ QWidget* StronaUstawienia::grupaBazy() {
     auto* uklad = new QVBoxLayout(grupa);
     uklad->setSpacing(2);
     auto* podpis = new QLabel(QStringLiteral("Pokazuj imieniny w kalendarzu według bazy:"));
+    grupa->setAccessibleName(podpis->text());
     podpis->setWordWrap(true);
     uklad->addWidget(podpis);
     // Od góry baza 3, 2, 1; bez pasującej wartości zaznaczona zostaje baza 1.
     for (int nr = 3; nr >= 1; --nr) {
         auto* przycisk = new QRadioButton(QStringLiteral("Baza imienin %1").arg(nr));
-        bazaImienin[nr - 1] = przycisk;
+        przycisk->setAccessibleName(przycisk->text());
+        m_bazyImienin[nr - 1] = przycisk;
         uklad->addWidget(przycisk);
     }
     uklad->addStretch(1);
     const QString baza = m_kontekst.ustawienia().baza_;
     const int wybrana = baza == QStringLiteral("baza_2") ? 2 : baza == QStringLiteral("baza_3") ? 3 : 1;
-    bazaImienin[wybrana - 1]->setChecked(true);
-    for (QRadioButton* przycisk : bazaImienin) {
+    m_bazyImienin[wybrana - 1]->setChecked(true);
+    for (QRadioButton* przycisk : m_bazyImienin) {
         connect(przycisk, &QRadioButton::clicked, this,
-                [this] { strzez(m_kontekst.wiadomosci, [this] { baza_Click(); }); });
+                [this] { strzez(m_kontekst.wiadomosci, [this] { zapiszBazeImienin(); }); });
     }
     return grupa;
 }
 
-void StronaUstawienia::baza_Click() {
+void StronaUstawienia::zapiszBazeImienin() {
     for (int nr = 1; nr <= 3; ++nr) {
-        if (bazaImienin[nr - 1]->isChecked()) {
+        if (m_bazyImienin[nr - 1]->isChecked()) {
             const QString baza = QStringLiteral("baza_%1").arg(nr);
             m_kontekst.ustawienia().ustaw(&Ustawienia::baza_, baza);
             emit bazaImieninWybrana(baza);

@@ -21,26 +21,8 @@ public:
     // Grupa ustawień okna tworzonego po oknie głównym (np. przypomnień), dokładana na stronę.
     void dodajGrupe(QWidget* grupa);
 
-    PrzelacznikUstawienia* CheckBoxEkran;
-    PrzelacznikUstawienia* CheckBoxDzwiek;
-    PrzelacznikUstawienia* CheckBoxRunWindows;
-    PrzelacznikUstawienia* CheckBoxSprStart;
-    PrzelacznikUstawienia* CheckBoxSprZmiana;
-    PrzelacznikUstawienia* CheckBoxSprWznowienie;
-    PrzelacznikUstawienia* CheckBoxUkryj;
-    std::array<PrzelacznikUstawienia*, 7> przypominajO{};
-    std::array<PrzelacznikUstawienia*, 7> pokazujWKalendarzu{};
-    std::array<QRadioButton*, 3> bazaImienin{}; // baza_1, baza_2, baza_3
-    QPushButton* SprAktualizacje;
-    QPushButton* SzybkieOpisy;
-    QPushButton* Zakoncz;
-    QPushButton* UsunWszystko;
-
     // Otwarcie strony pokazuje przełączniki tak, jak stoją w ustawieniach (start mógł je zmienić).
     void otworz() override;
-
-    // Wybór bazy imienin: zapis "baza_1"…"baza_3" i sygnał bazaImieninWybrana.
-    void baza_Click();
 
 signals:
     // Po każdym otwarciu strony: grupy dokładane z zewnątrz robią wtedy swoje kroki (np. fokus).
@@ -48,8 +30,12 @@ signals:
     // Polecenie "Sprawdź aktualizacje programu".
     void sprawdzAktualizacjeZadanie();
     void szybkieOpisyZadanie();
-    void ZakonczClick();
-    void UsunWszystkoClick();
+    // Polecenie "Zakończ program (również w tle)".
+    void zakonczZadanie();
+    // Polecenie "Usuń wszystko (całą bazę danych)".
+    void usunWszystkoZadanie();
+    // Po zmianie przełącznika "Pokazuj w kalendarzu" (już zapisanej): kalendarz rysuje się od nowa.
+    void pokazywanieWKalendarzuZmienione();
     // Zapisany wybór bazy imienin ("baza_1"…"baza_3"); wyszukiwarka imion idzie za nim.
     void bazaImieninWybrana(const QString& baza);
 
@@ -57,12 +43,16 @@ private:
     PrzelacznikUstawienia* przelacznik(const QString& podpis, bool Ustawienia::*pole);
     QWidget* grupaPrzelacznikow(const QString& tytul, const std::array<const char*, 7>& podpisy,
                                 const std::array<bool Ustawienia::*, 7>& pola,
-                                std::array<PrzelacznikUstawienia*, 7>& wynik);
+                                void (StronaUstawienia::*poZmianie)() = nullptr);
     QWidget* grupaBazy();
+    QPushButton* polecenie(const QString& podpis, void (StronaUstawienia::*sygnal)());
+    // Wybór bazy imienin: zapis "baza_1"…"baza_3" i sygnał bazaImieninWybrana.
+    void zapiszBazeImienin();
 
     Kontekst& m_kontekst;
     QGridLayout* m_uklad;
     QGridLayout* m_ogolne;
     QList<PrzelacznikUstawienia*> m_przelaczniki;
+    std::array<QRadioButton*, 3> m_bazyImienin{}; // baza_1, baza_2, baza_3
     int m_kolejnaGrupa = 0;
 };

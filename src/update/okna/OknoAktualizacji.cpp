@@ -34,10 +34,10 @@ QLabel* etykieta(const QString& tekst, QWidget* rodzic) {
 
 } // namespace
 
-OknoAktualizacji::OknoAktualizacji(Aktualizacja& aktualizacja, Wiadomosci& wiadomosci, Pulpit& pulpit, const QPixmap& obraz,
-                   QWidget* rodzic)
+OknoAktualizacji::OknoAktualizacji(Aktualizacja& aktualizacja, Wiadomosci& wiadomosci, Pulpit& pulpit,
+                                   const QPixmap& obraz, QWidget* rodzic)
     : QDialog(rodzic), m_aktualizacja(aktualizacja), m_wiadomosci(wiadomosci), m_pulpit(pulpit) {
-    FormCreate(obraz);
+    zbuduj(obraz);
     connect(&m_aktualizacja, &Aktualizacja::sprawdzono, this,
             [this](const WynikWersji& wynik) { strzez(m_wiadomosci, [&] { poSprawdzeniu(wynik); }); });
     connect(&m_aktualizacja, &Aktualizacja::bladSprawdzania, this,
@@ -48,7 +48,7 @@ OknoAktualizacji::OknoAktualizacji(Aktualizacja& aktualizacja, Wiadomosci& wiado
     connect(&m_aktualizacja, &Aktualizacja::bladPobierania, this, &OknoAktualizacji::poBledziePobierania);
 }
 
-void OknoAktualizacji::FormCreate(const QPixmap& obraz) {
+void OknoAktualizacji::zbuduj(const QPixmap& obraz) {
     setWindowTitle(QStringLiteral("Aktualizacja"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -57,22 +57,23 @@ void OknoAktualizacji::FormCreate(const QPixmap& obraz) {
     tlo.setColor(QPalette::Window, Wyglad::TLO);
     setPalette(tlo);
 
-    CardPanel1 = new QStackedWidget(this);
-    CardPanel1->addWidget(zbudujKarteNowejWersji());
-    CardPanel1->addWidget(zbudujKarteStanu());
-    CardPanel1->setCurrentIndex(KARTA_STANU);
+    m_karty = new QStackedWidget(this);
+    m_karty->setObjectName(QStringLiteral("karty"));
+    m_karty->addWidget(zbudujKarteNowejWersji());
+    m_karty->addWidget(zbudujKarteStanu());
+    m_karty->setCurrentIndex(KARTA_STANU);
 
-    Image1 = new QLabel(this);
-    Image1->setAccessibleName(QStringLiteral("Aktualizacja"));
+    m_obraz = new QLabel(this);
+    m_obraz->setAccessibleName(QStringLiteral("Aktualizacja"));
     if (!obraz.isNull()) {
         const int bok = zProjektu(32);
-        Image1->setPixmap(obraz.scaled(bok, bok, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_obraz->setPixmap(obraz.scaled(bok, bok, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    Image1->resize(zProjektu(32), zProjektu(32));
+    m_obraz->resize(zProjektu(32), zProjektu(32));
 
-    BitOK = new QPushButton(QStringLiteral("Zamknij"), this);
-    BitOK->setAccessibleName(BitOK->text());
-    connect(BitOK, &QPushButton::clicked, this, strzezony(m_wiadomosci, [this] { BitOKClick(); }));
+    m_zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    m_zamknij->setAccessibleName(m_zamknij->text());
+    connect(m_zamknij, &QPushButton::clicked, this, strzezony(m_wiadomosci, [this] { zamknij(); }));
     ustawUklad(MALY);
 }
 
@@ -82,43 +83,43 @@ QWidget* OknoAktualizacji::zbudujKarteNowejWersji() {
     uklad->setContentsMargins(zProjektu(MARGINES), zProjektu(8), zProjektu(MARGINES), zProjektu(4));
     uklad->setSpacing(zProjektu(5));
 
-    Label2 = etykieta(QStringLiteral("Jest dostępna nowsza wersja programu"), karta);
-    QFont gruba = Label2->font();
+    auto* naglowek = etykieta(QStringLiteral("Jest dostępna nowsza wersja programu"), karta);
+    QFont gruba = naglowek->font();
     gruba.setBold(true);
-    Label2->setFont(gruba);
-    QPalette zielona = Label2->palette();
+    naglowek->setFont(gruba);
+    QPalette zielona = naglowek->palette();
     zielona.setColor(QPalette::WindowText, QColor(0x00, 0x80, 0x00));
-    Label2->setPalette(zielona);
+    naglowek->setPalette(zielona);
 
-    AutoPobierz = new QPushButton(QStringLiteral("Pobierz i zainstaluj automatycznie"), karta);
-    AutoPobierz->setAccessibleName(AutoPobierz->text());
-    connect(AutoPobierz, &QPushButton::clicked, this, strzezony(m_wiadomosci, [this] { AutoPobierzClick(); }));
+    m_pobierz = new QPushButton(QStringLiteral("Pobierz i zainstaluj automatycznie"), karta);
+    m_pobierz->setAccessibleName(m_pobierz->text());
+    connect(m_pobierz, &QPushButton::clicked, this, strzezony(m_wiadomosci, [this] { pobierz(); }));
 
-    LabelPobieranie = etykieta(QStringLiteral("Postęp pobierania"), karta);
-    ProgressBar1 = new QProgressBar(karta);
-    ProgressBar1->setAccessibleName(QStringLiteral("Postęp pobierania"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    m_stanPobierania = etykieta(QStringLiteral("Postęp pobierania"), karta);
+    m_postep = new QProgressBar(karta);
+    m_postep->setAccessibleName(QStringLiteral("Postęp pobierania"));
+    m_postep->setRange(0, 100);
+    m_postep->setValue(0);
 
-    Label1 = etykieta(QStringLiteral("lub pobierz i zainstaluj ręcznie klikając w poniższy link:"), karta);
+    auto* opisLinku = etykieta(QStringLiteral("lub pobierz i zainstaluj ręcznie klikając w poniższy m_link:"), karta);
     const QUrl strona(m_aktualizacja.konfiguracja().strona);
-    link = new EtykietaLinku(QString(), strona, karta);
-    link->setAccessibleName(QStringLiteral("Strona programu"));
+    m_link = new EtykietaLinku(QString(), strona, karta);
+    m_link->setAccessibleName(QStringLiteral("Strona programu"));
     // Etykieta nie bierze fokusu sama; tu trzeba do niej dojść klawiszem Tab.
-    link->setFocusPolicy(Qt::StrongFocus);
-    link->installEventFilter(this);
-    connect(link, &EtykietaLinku::klikniecie, this, strzezony(m_wiadomosci, [this] { linkClick(); }));
+    m_link->setFocusPolicy(Qt::StrongFocus);
+    m_link->installEventFilter(this);
+    connect(m_link, &EtykietaLinku::klikniecie, this, strzezony(m_wiadomosci, [this] { otworzStrone(); }));
     // Bez adresu strony nie ma dokąd odsyłać.
     const bool jestStrona = strona.isValid() && !strona.isEmpty();
-    Label1->setVisible(jestStrona);
-    link->setVisible(jestStrona);
+    opisLinku->setVisible(jestStrona);
+    m_link->setVisible(jestStrona);
 
-    uklad->addWidget(Label2);
-    uklad->addWidget(AutoPobierz, 0, Qt::AlignLeft);
-    uklad->addWidget(LabelPobieranie);
-    uklad->addWidget(ProgressBar1);
-    uklad->addWidget(Label1);
-    uklad->addWidget(link);
+    uklad->addWidget(naglowek);
+    uklad->addWidget(m_pobierz, 0, Qt::AlignLeft);
+    uklad->addWidget(m_stanPobierania);
+    uklad->addWidget(m_postep);
+    uklad->addWidget(opisLinku);
+    uklad->addWidget(m_link);
     uklad->addStretch();
     return karta;
 }
@@ -128,13 +129,16 @@ QWidget* OknoAktualizacji::zbudujKarteStanu() {
     auto* uklad = new QVBoxLayout(karta);
     uklad->setContentsMargins(zProjektu(MARGINES), zProjektu(10), zProjektu(MARGINES), zProjektu(4));
     uklad->setSpacing(zProjektu(6));
-    kom = etykieta(QString(), karta);
-    QFont gruba = kom->font();
+    m_komunikat = etykieta(QString(), karta);
+    // Nazwa dostępna idzie za treścią komunikatu, więc do szukania w testach służy nazwa obiektu.
+    m_komunikat->setObjectName(QStringLiteral("komunikat"));
+    QFont gruba = m_komunikat->font();
     gruba.setBold(true);
-    kom->setFont(gruba);
-    kom2 = etykieta(QString(), karta);
-    uklad->addWidget(kom);
-    uklad->addWidget(kom2);
+    m_komunikat->setFont(gruba);
+    m_szczegoly = etykieta(QString(), karta);
+    m_szczegoly->setObjectName(QStringLiteral("szczegoly"));
+    uklad->addWidget(m_komunikat);
+    uklad->addWidget(m_szczegoly);
     uklad->addStretch();
     return karta;
 }
@@ -142,22 +146,22 @@ QWidget* OknoAktualizacji::zbudujKarteStanu() {
 void OknoAktualizacji::ustawUklad(const Uklad& uklad) {
     const int szerokosc = zProjektu(SZEROKOSC);
     setFixedSize(szerokosc, zProjektu(uklad.okno - RAMKA_OKNA));
-    CardPanel1->setGeometry(0, 0, szerokosc, zProjektu(uklad.panel));
-    Image1->move(zProjektu(MARGINES), zProjektu(uklad.dol));
-    BitOK->adjustSize();
-    BitOK->resize(std::max(BitOK->width(), zProjektu(100)), BitOK->height());
-    BitOK->move(szerokosc - BitOK->width() - zProjektu(MARGINES), zProjektu(uklad.dol));
+    m_karty->setGeometry(0, 0, szerokosc, zProjektu(uklad.panel));
+    m_obraz->move(zProjektu(MARGINES), zProjektu(uklad.dol));
+    m_zamknij->adjustSize();
+    m_zamknij->resize(std::max(m_zamknij->width(), zProjektu(100)), m_zamknij->height());
+    m_zamknij->move(szerokosc - m_zamknij->width() - zProjektu(MARGINES), zProjektu(uklad.dol));
 }
 
 void OknoAktualizacji::pokazStan(const QString& tekst, const QString& tekst2) {
-    CardPanel1->setCurrentIndex(KARTA_STANU);
-    kom->setText(tekst);
-    kom->setAccessibleName(tekst);
-    kom2->setText(tekst2);
-    kom2->setAccessibleName(tekst2);
+    m_karty->setCurrentIndex(KARTA_STANU);
+    m_komunikat->setText(tekst);
+    m_komunikat->setAccessibleName(tekst);
+    m_szczegoly->setText(tekst2);
+    m_szczegoly->setAccessibleName(tekst2);
 }
 
-void OknoAktualizacji::SprAktClick() {
+void OknoAktualizacji::sprawdz() {
     // Trwający transfer (zwłaszcza pobieranie) nie zaczyna się od nowa przez drugie kliknięcie.
     if (m_aktualizacja.trwa()) {
         show();
@@ -174,7 +178,7 @@ void OknoAktualizacji::SprAktClick() {
     show();
     raise();
     activateWindow();
-    BitOK->setDefault(true);
+    m_zamknij->setDefault(true);
     if (!m_aktualizacja.dostepna()) {
         ustawUklad(MALY);
         pokazStan(QStringLiteral("Sprawdzanie aktualizacji jest niedostępne w tej wersji programu."), QString());
@@ -186,14 +190,14 @@ void OknoAktualizacji::SprAktClick() {
 void OknoAktualizacji::poSprawdzeniu(const WynikWersji& wynik) {
     switch (wynik.stan) {
     case StanWersji::Nowsza:
-        CardPanel1->setCurrentIndex(KARTA_NOWEJ_WERSJI);
-        link->setText(link->adres().toDisplayString());
-        LabelPobieranie->setText(QStringLiteral("Postęp pobierania"));
-        ProgressBar1->setRange(0, 100);
-        ProgressBar1->setValue(0);
-        AutoPobierz->setEnabled(true);
-        AutoPobierz->setDefault(true);
-        AutoPobierz->setFocus();
+        m_karty->setCurrentIndex(KARTA_NOWEJ_WERSJI);
+        m_link->setText(m_link->adres().toDisplayString());
+        m_stanPobierania->setText(QStringLiteral("Postęp pobierania"));
+        m_postep->setRange(0, 100);
+        m_postep->setValue(0);
+        m_pobierz->setEnabled(true);
+        m_pobierz->setDefault(true);
+        m_pobierz->setFocus();
         ustawUklad(DUZY);
         return;
     case StanWersji::Aktualna:
@@ -204,7 +208,7 @@ void OknoAktualizacji::poSprawdzeniu(const WynikWersji& wynik) {
                   QStringLiteral("Spróbuj ponownie później."));
         break;
     }
-    link->clear();
+    m_link->clear();
     ustawUklad(MALY);
 }
 
@@ -213,43 +217,43 @@ void OknoAktualizacji::poBledzieSprawdzania() {
     pokazStan(QStringLiteral("Wystąpił błąd !!!"), QStringLiteral("Brak połączenia z internetem lub brak pliku."));
 }
 
-void OknoAktualizacji::AutoPobierzClick() {
-    LabelPobieranie->setText(QStringLiteral("Pobieranie..."));
-    ProgressBar1->setValue(0);
-    AutoPobierz->setEnabled(false);
-    BitOK->setFocus();
+void OknoAktualizacji::pobierz() {
+    m_stanPobierania->setText(QStringLiteral("Pobieranie..."));
+    m_postep->setValue(0);
+    m_pobierz->setEnabled(false);
+    m_zamknij->setFocus();
     m_aktualizacja.pobierz();
 }
 
 void OknoAktualizacji::poPostepie(qint64 odebrane, qint64 calosc) {
     // Instalator ma najwyżej 200 MB, więc liczby mieszczą się w int paska.
-    ProgressBar1->setMaximum(static_cast<int>(calosc));
-    ProgressBar1->setValue(static_cast<int>(odebrane));
+    m_postep->setMaximum(static_cast<int>(calosc));
+    m_postep->setValue(static_cast<int>(odebrane));
 }
 
 void OknoAktualizacji::poPobraniu(const QString& sciezka) {
-    LabelPobieranie->setText(QStringLiteral("Zakończono pobieranie"));
-    AutoPobierz->setEnabled(true);
+    m_stanPobierania->setText(QStringLiteral("Zakończono pobieranie"));
+    m_pobierz->setEnabled(true);
     m_pulpit.otworzUrl(QUrl::fromLocalFile(sciezka));
 }
 
 void OknoAktualizacji::poBledziePobierania(const QString& powod) {
-    LabelPobieranie->setText(powod);
-    ProgressBar1->setValue(0);
-    AutoPobierz->setEnabled(true);
+    m_stanPobierania->setText(powod);
+    m_postep->setValue(0);
+    m_pobierz->setEnabled(true);
 }
 
-void OknoAktualizacji::linkClick() {
-    m_pulpit.otworzUrl(link->adres());
+void OknoAktualizacji::otworzStrone() {
+    m_pulpit.otworzUrl(m_link->adres());
 }
 
-void OknoAktualizacji::BitOKClick() {
+void OknoAktualizacji::zamknij() {
     close();
     ustawUklad(MALY);
 }
 
 void OknoAktualizacji::reject() {
-    strzez(m_wiadomosci, [this] { BitOKClick(); });
+    strzez(m_wiadomosci, [this] { zamknij(); });
 }
 
 void OknoAktualizacji::closeEvent(QCloseEvent* e) {
@@ -260,10 +264,10 @@ void OknoAktualizacji::closeEvent(QCloseEvent* e) {
 }
 
 bool OknoAktualizacji::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == link && zdarzenie->type() == QEvent::KeyPress) {
+    if (obiekt == m_link && zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Space) {
-            strzez(m_wiadomosci, [this] { linkClick(); });
+            strzez(m_wiadomosci, [this] { otworzStrone(); });
             return true;
         }
     }

@@ -30,25 +30,11 @@ public:
     static constexpr int RAMKA_OKNA = 39;
 
     OknoAktualizacji(Aktualizacja& aktualizacja, Wiadomosci& wiadomosci, Pulpit& pulpit, const QPixmap& obraz = {},
-             QWidget* rodzic = nullptr);
-
-    void SprAktClick();
-    void AutoPobierzClick();
-    void BitOKClick();
-
-    QStackedWidget* CardPanel1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* AutoPobierz = nullptr;
-    QLabel* LabelPobieranie = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* Label1 = nullptr;
-    EtykietaLinku* link = nullptr;
-    QLabel* kom = nullptr;
-    QLabel* kom2 = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* BitOK = nullptr;
+                     QWidget* rodzic = nullptr);
 
 public slots:
+    // "Sprawdź aktualizacje": pokazuje okno i pyta serwer; trwający transfer tylko wyciąga okno na wierzch.
+    void sprawdz();
     // Esc działa jak "Zamknij".
     void reject() override;
 
@@ -57,7 +43,7 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
-    void FormCreate(const QPixmap& obraz);
+    void zbuduj(const QPixmap& obraz);
     QWidget* zbudujKarteNowejWersji();
     QWidget* zbudujKarteStanu();
     void ustawUklad(const Uklad& uklad);
@@ -68,9 +54,23 @@ private:
     void poPostepie(qint64 odebrane, qint64 calosc);
     void poPobraniu(const QString& sciezka);
     void poBledziePobierania(const QString& powod);
-    void linkClick();
+    // "Pobierz i zainstaluj automatycznie".
+    void pobierz();
+    // "Zamknij" i Esc: okno chowa się i wraca do małego układu.
+    void zamknij();
+    void otworzStrone();
 
     Aktualizacja& m_aktualizacja;
     Wiadomosci& m_wiadomosci;
     Pulpit& m_pulpit;
+
+    QStackedWidget* m_karty = nullptr;
+    QPushButton* m_pobierz = nullptr;
+    QLabel* m_stanPobierania = nullptr;
+    QProgressBar* m_postep = nullptr;
+    EtykietaLinku* m_link = nullptr;
+    QLabel* m_komunikat = nullptr;
+    QLabel* m_szczegoly = nullptr;
+    QLabel* m_obraz = nullptr;
+    QPushButton* m_zamknij = nullptr;
 };
