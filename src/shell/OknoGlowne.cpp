@@ -163,7 +163,7 @@ void OknoGlowne::FormCreate(const QString& pierwszyParametr) {
         // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); porządki i przeliczenie roku
         // zaraz po pierwszym malowaniu (zwykle niczego nie zmieniają, a na dużej bazie trwają dłużej niż
         // całe malowanie). Zminimalizowane okno może się nie malować wcale: wtedy od razu.
-        przelacz<StronaKalendarz>()->ustawnadzisiaj();
+        przelacz<StronaKalendarz>()->ustawNaDzisiaj();
         m_dokonczPoMalowaniu = !m_ukrytyStart;
     }
 

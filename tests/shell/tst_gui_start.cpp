@@ -1,3 +1,4 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "PamiecProcesu.h"
 #include "shell/PoleceniaProgramu.h"
@@ -115,8 +116,9 @@ private slots:
         OknoGlowne okno(m_t->kontekst);
         okno.FormCreate(QString());
         const auto bozeCialo = [&okno] {
-            for (const TDzien& d : okno.kalendarz()->LumoKalendarz->Tab) {
-                if (d.Dzien == QStringLiteral("19") && d.Kolor == KoloryRodzajow::Swieto) {
+            for (const ZnacznikDnia& d :
+                 kontrolka<SiatkaMiesiaca>(okno.kalendarz(), QStringLiteral("Kalendarz"))->znaczniki()) {
+                if (d.dzien == QStringLiteral("19") && d.kolor == KoloryRodzajow::Swieto) {
                     return true;
                 }
             }
