@@ -108,7 +108,7 @@ struct Kalendarz : OknoTestowe {
     // Kolory pasków dnia w kolejności dodania.
     QList<KolorBGR> paski(const QString& dzien) const {
         QList<KolorBGR> wynik;
-        for (const ZnacznikDnia& d : strona->siatkaMiesiaca().znaczniki()) {
+        for (const ZnacznikDnia& d : siatka()->znaczniki()) {
             if (d.dzien == dzien) {
                 wynik.append(d.kolor);
             }

@@ -23,16 +23,17 @@ constexpr int NAJMNIEJ = std::numeric_limits<int>::min();
 const QString ROZNICA = QStringLiteral("Oblicz różnicę dni między datami");
 const QString DODAWANIE = QStringLiteral("Dodaj ilość dni do daty");
 
-// Pola jednej grupy strony, znalezione po nazwach dostępnych; czasownik: "Licz" albo "Wliczaj".
+// Pola jednej grupy strony: pola klas po nazwach dostępnych, liczby po nazwach obiektów;
+// czasownik: "Licz" albo "Wliczaj".
 struct Grupa {
     Grupa(const QWidget* strona, const QString& tytul, const QString& czasownik)
         : grupa(kontrolka<QGroupBox>(strona, tytul)),
           klasy{kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" dni powszednie")),
                 kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" Soboty")),
                 kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" Niedziele"))},
-          liczby{kontrolka<QLabel>(grupa, QStringLiteral("Dni powszednie")),
-                 kontrolka<QLabel>(grupa, QStringLiteral("Soboty")),
-                 kontrolka<QLabel>(grupa, QStringLiteral("Niedziele"))} {}
+          liczby{grupa->findChild<QLabel*>(QStringLiteral("dniPowszednie")),
+                 grupa->findChild<QLabel*>(QStringLiteral("soboty")),
+                 grupa->findChild<QLabel*>(QStringLiteral("niedziele"))} {}
 
     // Klasy dni jako tekst kolumny tabeli: "PSN" = powszednie, soboty, niedziele; "-" = żadna.
     void zaznacz(const QString& litery) const {
@@ -94,6 +95,14 @@ private slots:
                  m_roznica->grupa, m_dodawanie->grupa, m_dataOd, m_dataDo, m_dniWynik, m_obliczRoznice, m_data,
                  m_operacja, m_liczbaDni, m_obliczDate, m_dataWynik}) {
             QVERIFY(k);
+        }
+        for (const Grupa* g : {m_roznica.get(), m_dodawanie.get()}) {
+            for (const QObject* k : g->klasy) {
+                QVERIFY(k);
+            }
+            for (const QObject* k : g->liczby) {
+                QVERIFY(k);
+            }
         }
     }
     void cleanup() {

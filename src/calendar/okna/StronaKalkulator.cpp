@@ -44,13 +44,14 @@ QCheckBox* poleKlasy(const QString& podpis) {
     return pole;
 }
 
-// Trzy liczby dni pod wynikiem; nazwy dostępne jak początki ich napisów.
+// Trzy liczby dni pod wynikiem. Czytnik ekranu czyta cały ich napis razem z liczbą,
+// więc bez nazwy dostępnej; nazwa obiektu tylko dla testów.
 std::array<QLabel*, 3> etykietyLiczb() {
-    const char* nazwy[] = {"Dni powszednie", "Soboty", "Niedziele"};
+    const char* nazwy[] = {"dniPowszednie", "soboty", "niedziele"};
     std::array<QLabel*, 3> etykiety{};
     for (std::size_t i = 0; i < etykiety.size(); ++i) {
         etykiety[i] = new QLabel;
-        etykiety[i]->setAccessibleName(QString::fromUtf8(nazwy[i]));
+        etykiety[i]->setObjectName(QLatin1String(nazwy[i]));
         etykiety[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     return etykiety;
