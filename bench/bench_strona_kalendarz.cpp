@@ -6,16 +6,17 @@
 //   usuniętych i wstawionych gołym API SQLite (podłoga pomiaru zmiany roku).
 #include "GeneratorBazy.h"
 #include "GoleSqlite.h"
+#include "Kontrolki.h"
 #include "Pomiar.h"
+#include "calendar/okna/SiatkaMiesiaca.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
-#include "calendar/okna/StronaKalendarz.h"
-#include "calendar/okna/SiatkaMiesiaca.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,21 +63,25 @@ int main(int argc, char* argv[]) {
     StronaKalendarz strona(kontekst);
     strona.resize(780, 560);
     strona.show();
-    strona.rok_eChange();
-    strona.ustawnadzisiaj();
+    strona.zmienRok();
+    strona.ustawNaDzisiaj();
+    auto* siatka = kontrolka<SiatkaMiesiaca>(&strona, QStringLiteral("Kalendarz"));
+    auto* poprzedni = kontrolka<QPushButton>(&strona, QStringLiteral("Poprzedni miesiąc"));
+    auto* nastepny = kontrolka<QPushButton>(&strona, QStringLiteral("Następny miesiąc"));
+    auto* poleRoku = kontrolka<QSpinBox>(&strona, QStringLiteral("Rok"));
 
     // Czerwiec ↔ lipiec: bez zmiany roku, od kliknięcia do narysowanej siatki.
     bool naprzod = true;
     const double miesiac = medianaMs([&] {
-        (naprzod ? strona.prawo : strona.lewo)->click();
+        (naprzod ? nastepny : poprzedni)->click();
         naprzod = !naprzod;
-        strona.LumoKalendarz->repaint();
+        siatka->repaint();
     });
     int rok = 2027;
     const double zmianaRoku = medianaMs([&] {
-        strona.rok_e->setValue(rok);
+        poleRoku->setValue(rok);
         rok = rok == 2027 ? 2026 : 2027;
-        strona.LumoKalendarz->repaint();
+        siatka->repaint();
     });
 
     sqlite3* db = nullptr;

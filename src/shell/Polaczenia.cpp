@@ -71,7 +71,7 @@ void Polaczenia::program() {
         &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
     // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień (kalendarz jest już wtedy otwarty).
     okno.przyStronie<StronaKalendarz>([&okno](StronaKalendarz& k) {
-        QObject::connect(&okno, &OknoGlowne::naDzisiajZadanie, &k, &StronaKalendarz::ustawnadzisiaj);
+        QObject::connect(&okno, &OknoGlowne::naDzisiajZadanie, &k, &StronaKalendarz::ustawNaDzisiaj);
     });
 }
 

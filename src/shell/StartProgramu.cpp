@@ -50,7 +50,7 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
         // Dzisiejszy miesiąc z tego, co już jest w bazie (jeden odczyt); porządki i przeliczenie roku
         // zaraz po pierwszym malowaniu (zwykle niczego nie zmieniają, a na dużej bazie trwają dłużej niż
         // całe malowanie). Zminimalizowane okno może się nie malować wcale: wtedy od razu.
-        m_okno.przelacz<StronaKalendarz>()->ustawnadzisiaj();
+        m_okno.przelacz<StronaKalendarz>()->ustawNaDzisiaj();
         m_dokonczPoMalowaniu = !m_ukryty;
     }
 

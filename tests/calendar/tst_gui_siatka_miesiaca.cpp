@@ -1,5 +1,5 @@
-#include "core/Zegar.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
+#include "core/Zegar.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -39,7 +39,7 @@ struct Siatka : ZegarNa {
     explicit Siatka(const QDate& dzis = QDate(2021, 8, 10)) : ZegarNa(dzis) {
         k.resize(7 * 44 + 7, 100);
         k.show();
-        k.Rysuj(8, 2021);
+        k.rozloz(8, 2021);
         // Bez bieżącej komórki żadna ramka zaznaczenia nie przeszkadza w pomiarach.
         k.setCurrentIndex(QModelIndex());
     }
@@ -140,9 +140,9 @@ private slots:
         QFETCH(QString, ostatniDzien);
         ZegarNa z(QDate(2021, 8, 10));
         SiatkaMiesiaca k(z.zegar);
-        k.Rysuj(miesiac, rok);
-        QCOMPARE(k.GRok, rok);
-        QCOMPARE(k.GMiesiac, miesiac);
+        k.rozloz(miesiac, rok);
+        QCOMPARE(k.rok(), rok);
+        QCOMPARE(k.miesiac(), miesiac);
         QCOMPARE(k.komorka(pierwszy.x(), pierwszy.y()), QStringLiteral("1"));
         QCOMPARE(k.komorka(ostatni.x(), ostatni.y()), ostatniDzien);
         // W kolejności czytania: puste, potem dni po kolei bez zer z przodu, potem puste.
@@ -160,19 +160,19 @@ private slots:
     void nowa_siatka_pokazuje_biezacy_miesiac() {
         ZegarNa z(QDate(2021, 2, 14));
         SiatkaMiesiaca k(z.zegar);
-        QCOMPARE(k.GRok, 2021);
-        QCOMPARE(k.GMiesiac, 2);
+        QCOMPARE(k.rok(), 2021);
+        QCOMPARE(k.miesiac(), 2);
         const QStringList naglowek{"Pn", "Wt", "Śr", "Cz", "Pt", "So", "N"};
         for (int c = 0; c < 7; ++c) {
             QCOMPARE(k.komorka(c, 0), naglowek[c]);
         }
         QCOMPARE(k.komorka(0, 1), QStringLiteral("1"));
-        QVERIFY(k.RamkaZaznaczenie());
-        QVERIFY(k.RamkaDzisiaj());
-        QVERIFY(k.PogrubionyNaglowek());
-        QCOMPARE(k.KolorSiatki(), KolorBGR(0xC0C0C0));
-        QCOMPARE(k.KolorTla(), KolorBGR(0xFFFFFF));
-        QCOMPARE(k.KolorNaglowka(), KolorBGR(0));
+        QVERIFY(k.ramkaZaznaczenia());
+        QVERIFY(k.ramkaDzisiaj());
+        QVERIFY(k.pogrubionyNaglowek());
+        QCOMPARE(k.kolorSiatki(), KolorBGR(0xC0C0C0));
+        QCOMPARE(k.kolorTla(), KolorBGR(0xFFFFFF));
+        QCOMPARE(k.kolorNaglowka(), KolorBGR(0));
         QCOMPARE(k.font().pointSize(), 12);
         // Projekt: 276 × 276, a więc komórki (276 − 7) / 7 = 38 i wysokość 7 · 38 + 11.
         QCOMPARE(k.columnWidth(3), 38);
@@ -182,18 +182,18 @@ private slots:
 
     void rysuj_zostawia_znaczniki_i_zaznaczenie() {
         Siatka s;
-        s.k.AddDzien(QStringLiteral("5"), URODZINY);
+        s.k.dodajZnacznik(QStringLiteral("5"), URODZINY);
         s.k.setCurrentCell(2, 3);
-        s.k.Rysuj(9, 2021);
-        QCOMPARE(s.k.Tab.size(), 1);
+        s.k.rozloz(9, 2021);
+        QCOMPARE(s.k.znaczniki().size(), 1);
         QCOMPARE(s.k.currentRow(), 2);
         QCOMPARE(s.k.currentColumn(), 3);
         QCOMPARE(s.k.komorka(0, 0), QStringLiteral("Pn"));
         // Stary znacznik maluje piątego w nowym miesiącu, dopóki właściciel go nie skasuje.
         s.k.setCurrentIndex(QModelIndex());
         QCOMPARE(s.pasy(s.komorkaDnia(QStringLiteral("5"))), Kolory{q(URODZINY)});
-        s.k.KasujWszystko();
-        QVERIFY(s.k.Tab.isEmpty());
+        s.k.kasujZnaczniki();
+        QVERIFY(s.k.znaczniki().isEmpty());
         QCOMPARE(s.pasy(s.komorkaDnia(QStringLiteral("5"))), Kolory{BIALY});
     }
 
@@ -222,7 +222,7 @@ private slots:
         QFETCH(Kolory, pasy);
         Siatka s;
         for (const auto& [dzien, kolor] : znaczniki) {
-            s.k.AddDzien(dzien, kolor);
+            s.k.dodajZnacznik(dzien, kolor);
         }
         QCOMPARE(s.pasy(s.komorkaDnia(QStringLiteral("5"))), pasy);
         // Paski nie wychodzą poza komórkę: linia siatki po prawej zostaje srebrna, sąsiad biały.
@@ -234,7 +234,7 @@ private slots:
     void paski_dziela_szerokosc_rowno() {
         Siatka s;
         for (KolorBGR kolor : {URODZINY, IMIENINY, ROCZNICE, PRZYPOMNIENIE}) {
-            s.k.AddDzien(QStringLiteral("5"), kolor);
+            s.k.dodajZnacznik(QStringLiteral("5"), kolor);
         }
         // Komórka 44 px: wnętrze pasków 41 px, więc trzy po 10 i ostatni z resztą 11.
         QList<int> szerokosci;
@@ -282,11 +282,11 @@ private slots:
         QFETCH(QString, dzisiajTekst);
         QFETCH(QColor, kolor);
         Siatka s;
-        s.k.Rysuj(miesiac, 2021);
-        s.k.setRamkaDzisiaj(ramkaDzisiaj);
-        s.k.setRamkaZaznaczenie(ramkaZaznaczenie);
+        s.k.rozloz(miesiac, 2021);
+        s.k.ustawRamkeDzisiaj(ramkaDzisiaj);
+        s.k.ustawRamkeZaznaczenia(ramkaZaznaczenie);
         if (!dzisiajTekst.isEmpty()) {
-            s.k.UstawDzisiaj(dzisiajTekst);
+            s.k.obramujJakoDzisiaj(dzisiajTekst);
         }
         if (biezaca.x() >= 0) {
             s.k.setCurrentCell(biezaca.y(), biezaca.x());
@@ -294,7 +294,7 @@ private slots:
         // Ramka leży na pasku znacznika dnia, więc pasek nie może jej zakryć.
         const bool dzien = s.k.dataKomorki(badana.x(), badana.y()).isValid();
         if (dzien) {
-            s.k.AddDzien(s.k.komorka(badana.x(), badana.y()), URODZINY);
+            s.k.dodajZnacznik(s.k.komorka(badana.x(), badana.y()), URODZINY);
         }
         const QColor bezRamki = dzien ? q(URODZINY) : BIALY;
         const QColor oczekiwany = kolor == BIALY ? bezRamki : kolor;
@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(o.pixelColor(r.left() + 2, r.center().y()), oczekiwany);
         QCOMPARE(o.pixelColor(r.right() - 1, r.center().y()), kolor == BIALY ? BIALY : kolor);
         QCOMPARE(o.pixelColor(r.right(), r.center().y()), SREBRNY);
-        s.k.KasujDzisiaj();
-        QVERIFY(s.k.Dzisiaj.isEmpty());
+        s.k.kasujObramowanieDzisiaj();
+        QVERIFY(s.k.tekstDzisiaj().isEmpty());
     }
 
     void kolory_tekstu_data() {
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QColor, odcien);
         QFETCH(bool, jest);
         Siatka s;
-        s.k.setKolorNaglowka(0x008000); // zielony w zapisie 0x00BBGGRR
+        s.k.ustawKolorNaglowka(0x008000); // zielony w zapisie 0x00BBGGRR
         const QRect r = s.naObrazie(komorka.x(), komorka.y()).adjusted(3, 3, -4, -4);
         QCOMPARE(pikseliOdcienia(s.obraz(), r, odcien) > 3, jest);
     }
@@ -337,14 +337,14 @@ private slots:
         Siatka s;
         const QRect r = s.naObrazie(2, 0).adjusted(3, 3, -4, -4);
         const int pogrubiony = pikseliOdcienia(s.obraz(), r, CZARNY);
-        s.k.setPogrubionyNaglowek(false);
+        s.k.ustawPogrubionyNaglowek(false);
         QVERIFY(pikseliOdcienia(s.obraz(), r, CZARNY) < pogrubiony);
     }
 
     void rozmiar_od_szerokosci_data() {
         QTest::addColumn<int>("szerokosc");
-        QTest::addColumn<int>("korektaWidth");
-        QTest::addColumn<int>("korektaHeight");
+        QTest::addColumn<int>("korektaSzerokosci");
+        QTest::addColumn<int>("korektaWysokosci");
         QTest::addColumn<int>("bok");
         QTest::addColumn<int>("wysokosc");
         QTest::newRow("314 bez korekty") << 314 << 0 << 11 << 44 << 319;
@@ -355,14 +355,14 @@ private slots:
 
     void rozmiar_od_szerokosci() {
         QFETCH(int, szerokosc);
-        QFETCH(int, korektaWidth);
-        QFETCH(int, korektaHeight);
+        QFETCH(int, korektaSzerokosci);
+        QFETCH(int, korektaWysokosci);
         QFETCH(int, bok);
         QFETCH(int, wysokosc);
         ZegarNa z(QDate(2021, 8, 10));
         SiatkaMiesiaca k(z.zegar);
-        k.setKorektaWidth(korektaWidth);
-        k.setKorektaHeight(korektaHeight);
+        k.ustawKorekteSzerokosci(korektaSzerokosci);
+        k.ustawKorekteWysokosci(korektaWysokosci);
         // Qt oddaje zmianę rozmiaru ukrytej kontrolki dopiero przy pokazaniu.
         k.show();
         k.resize(szerokosc, 50);
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(k.height(), wysokosc);
         QCOMPARE(k.heightForWidth(szerokosc), wysokosc);
         // Zmiana samej korekty też przelicza wysokość.
-        k.setKorektaHeight(korektaHeight + 5);
+        k.ustawKorekteWysokosci(korektaWysokosci + 5);
         QCOMPARE(k.height(), wysokosc + 5);
     }
 
@@ -382,7 +382,7 @@ private slots:
         QVERIFY(!s.k.horizontalScrollBar()->isVisible());
         QVERIFY(!s.k.verticalScrollBar()->isVisible());
         // Nawet ściśnięta siatka nie przesuwa się za bieżącą komórką.
-        s.k.setKorektaHeight(-200);
+        s.k.ustawKorekteWysokosci(-200);
         QVERIFY(s.k.height() < s.k.rowHeight(0) * 7);
         s.k.setFocus();
         s.k.setCurrentCell(6, 6);
@@ -394,7 +394,7 @@ private slots:
 
     void klawiatura() {
         Siatka s;
-        s.k.Rysuj(2, 2021);
+        s.k.rozloz(2, 2021);
         s.k.setFocus();
         s.k.setCurrentCell(1, 0); // 1 lutego
         QSignalSpy komorki(&s.k, &SiatkaMiesiaca::zmianaKomorki);
@@ -475,7 +475,7 @@ private slots:
 
     void nazwy_komorek_dla_czytnika() {
         Siatka s;
-        s.k.Rysuj(2, 2021);
+        s.k.rozloz(2, 2021);
         QAccessibleInterface* siatka = QAccessible::queryAccessibleInterface(&s.k);
         QVERIFY(siatka && siatka->tableInterface());
         const auto nazwa = [&](int kolumna, int wiersz) {
@@ -501,7 +501,7 @@ private slots:
                                                         {"20", PRZYPOMNIENIE},  {"20", SWIETO},   {"26", PRZYPOMNIENIE},
                                                         {"29", NIEDZIELA_HANDL}};
         for (const auto& [dzien, kolor] : znaczniki) {
-            s.k.AddDzien(dzien, kolor);
+            s.k.dodajZnacznik(dzien, kolor);
         }
         s.k.setCurrentCell(5, 3); // 26 sierpnia, z paskiem pod ramką
         QVERIFY(s.k.grab().save(QDir(folder).filePath(QStringLiteral("siatka.png"))));

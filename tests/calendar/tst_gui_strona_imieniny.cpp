@@ -1,7 +1,7 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
-#include "gui/Wyglad.h"
 #include "calendar/okna/StronaImieniny.h"
+#include "gui/Wyglad.h"
 #include "settings/okna/StronaUstawienia.h"
 
 #include <QLineEdit>
@@ -18,24 +18,32 @@ class TestStronaImieniny : public QObject {
 
     std::unique_ptr<OknoTestowe> m_t;
     std::unique_ptr<StronaImieniny> m_strona;
+    QLineEdit* m_imie = nullptr;
+    QPushButton* m_szukaj = nullptr;
+    QListWidget* m_wyniki = nullptr;
+    QPushButton* m_dodaj = nullptr;
 
-    void szukaj(int baza, const QString& imie) {
-        m_strona->szukaj_baza[baza - 1]->click();
-        m_strona->WpiszImie->setText(imie);
-        m_strona->Szukaj->click();
+    static QRadioButton* przyciskBazy(const QWidget* strona, int numer) {
+        return kontrolka<QRadioButton>(strona, QStringLiteral("Szukaj w bazie %1").arg(numer));
+    }
+
+    void szukaj(int numer, const QString& imie) {
+        przyciskBazy(m_strona.get(), numer)->click();
+        m_imie->setText(imie);
+        m_szukaj->click();
     }
 
     QStringList linie() const {
         QStringList wynik;
-        for (int i = 0; i < m_strona->listaImieniny->count(); ++i) {
-            wynik << m_strona->listaImieniny->item(i)->text();
+        for (int i = 0; i < m_wyniki->count(); ++i) {
+            wynik << m_wyniki->item(i)->text();
         }
         return wynik;
     }
 
     int zaznaczona() const {
         for (int i = 0; i < 3; ++i) {
-            if (m_strona->szukaj_baza[i]->isChecked()) {
+            if (przyciskBazy(m_strona.get(), i + 1)->isChecked()) {
                 return i + 1;
             }
         }
@@ -47,6 +55,14 @@ private slots:
     void init() {
         m_t = std::make_unique<OknoTestowe>();
         m_strona = std::make_unique<StronaImieniny>(m_t->kontekst);
+        m_imie = kontrolka<QLineEdit>(m_strona.get(), QStringLiteral("Wpisz imię"));
+        m_szukaj = kontrolka<QPushButton>(m_strona.get(), QStringLiteral("Szukaj"));
+        m_wyniki = kontrolka<QListWidget>(m_strona.get(), QStringLiteral("Wyniki wyszukiwania"));
+        m_dodaj = kontrolka<QPushButton>(m_strona.get(), QStringLiteral("Dodaj imieniny wybranego dnia"));
+        QVERIFY(m_imie && m_szukaj && m_wyniki && m_dodaj);
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(przyciskBazy(m_strona.get(), i));
+        }
     }
     void cleanup() {
         m_strona.reset();
@@ -81,30 +97,30 @@ private slots:
         QFETCH(QStringList, oczekiwane);
         szukaj(baza, imie);
         QCOMPARE(linie(), oczekiwane);
-        QCOMPARE(m_strona->listaImieniny->currentRow(), oczekiwane.isEmpty() ? -1 : 0);
-        QCOMPARE(m_strona->BitBtnDodajImie->isEnabled(), !oczekiwane.isEmpty());
+        QCOMPARE(m_wyniki->currentRow(), oczekiwane.isEmpty() ? -1 : 0);
+        QCOMPARE(m_dodaj->isEnabled(), !oczekiwane.isEmpty());
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
     // Enter szuka; inne klawisze tylko przestawiają "Dodaj" (puste pole albo pusta lista: wyłączony).
     void enter_i_regula_przycisku_dodaj() {
-        m_strona->szukaj_baza[0]->click();
-        QVERIFY(!m_strona->BitBtnDodajImie->isEnabled());
-        QTest::keyClicks(m_strona->WpiszImie, QStringLiteral("barbara"));
+        przyciskBazy(m_strona.get(), 1)->click();
+        QVERIFY(!m_dodaj->isEnabled());
+        QTest::keyClicks(m_imie, QStringLiteral("barbara"));
         QVERIFY(linie().isEmpty());
-        QVERIFY(!m_strona->BitBtnDodajImie->isEnabled());
-        QTest::keyClick(m_strona->WpiszImie, Qt::Key_Return);
+        QVERIFY(!m_dodaj->isEnabled());
+        QTest::keyClick(m_imie, Qt::Key_Return);
         QCOMPARE(linie().size(), 2);
-        QVERIFY(m_strona->BitBtnDodajImie->isEnabled());
-        m_strona->WpiszImie->selectAll();
-        QTest::keyClick(m_strona->WpiszImie, Qt::Key_Backspace);
+        QVERIFY(m_dodaj->isEnabled());
+        m_imie->selectAll();
+        QTest::keyClick(m_imie, Qt::Key_Backspace);
         QCOMPARE(linie().size(), 2);
-        QVERIFY(!m_strona->BitBtnDodajImie->isEnabled());
-        QTest::keyClicks(m_strona->WpiszImie, QStringLiteral("zzz"));
-        QVERIFY(m_strona->BitBtnDodajImie->isEnabled());
-        QTest::keyClick(m_strona->WpiszImie, Qt::Key_Enter);
+        QVERIFY(!m_dodaj->isEnabled());
+        QTest::keyClicks(m_imie, QStringLiteral("zzz"));
+        QVERIFY(m_dodaj->isEnabled());
+        QTest::keyClick(m_imie, Qt::Key_Enter);
         QVERIFY(linie().isEmpty());
-        QVERIFY(!m_strona->BitBtnDodajImie->isEnabled());
+        QVERIFY(!m_dodaj->isEnabled());
     }
 
     void dodaj_wysyla_dzien_miesiac_i_wpisane_imie_data() {
@@ -126,13 +142,14 @@ private slots:
         QFETCH(int, dzien);
         QSignalSpy dodaj(m_strona.get(), &StronaImieniny::dodajImieninyZadanie);
         szukaj(baza, imie);
-        m_strona->listaImieniny->setCurrentRow(wiersz);
-        m_strona->BitBtnDodajImie->click();
+        m_wyniki->setCurrentRow(wiersz);
+        m_dodaj->click();
         QCOMPARE(dodaj.size(), 1);
         QCOMPARE(dodaj.first(), (QVariantList{miesiac, dzien, imie}));
         // Bez zaznaczonego wiersza nic się nie dzieje.
-        m_strona->listaImieniny->setCurrentRow(-1);
-        m_strona->BitBtnDodajImieClick();
+        m_wyniki->setCurrentRow(-1);
+        QVERIFY(m_dodaj->isEnabled());
+        m_dodaj->click();
         QCOMPARE(dodaj.size(), 1);
     }
 
@@ -153,12 +170,12 @@ private slots:
         StronaImieniny strona(m_t->kontekst);
         m_strona->ustawBaze(baza);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(strona.szukaj_baza[i]->isChecked(), i + 1 == numer);
+            QCOMPARE(przyciskBazy(&strona, i + 1)->isChecked(), i + 1 == numer);
         }
         QCOMPARE(zaznaczona(), numer);
         // Bez zaznaczonej bazy szukanie nic nie znajduje i nie zgłasza błędu.
-        m_strona->WpiszImie->setText(QStringLiteral("Barbara"));
-        m_strona->Szukaj->click();
+        m_imie->setText(QStringLiteral("Barbara"));
+        m_szukaj->click();
         QCOMPARE(linie().isEmpty(), numer != 1);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
@@ -172,7 +189,7 @@ private slots:
         m_strona->ustawBaze(wybrana.first().first().toString());
         QCOMPARE(zaznaczona(), 2);
 
-        m_strona->szukaj_baza[0]->click();
+        przyciskBazy(m_strona.get(), 1)->click();
         QCOMPARE(m_t->magazyn.ustawienia->baza_, QStringLiteral("baza_2"));
         const Ustawienia zPliku(m_t->folder.sciezki().dane(QStringLiteral("ustawienia.ini")));
         QCOMPARE(zPliku.INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("baza"), QString()),
@@ -204,7 +221,7 @@ private slots:
         }
         szukaj(baza, baza == 1 ? QStringLiteral("łukasz") : QStringLiteral("łukasza"));
         QCOMPARE(linie(), przedBledem);
-        QCOMPARE(m_strona->BitBtnDodajImie->isEnabled(), !przedBledem.isEmpty());
+        QCOMPARE(m_dodaj->isEnabled(), !przedBledem.isEmpty());
         QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
         const QString tresc = m_t->wiadomosci.pokazane().first().tresc;
         QVERIFY2(tresc.contains(QStringLiteral("bazy imienin %1").arg(baza)), qPrintable(tresc));

@@ -1,15 +1,15 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
-#include "gui/Wyglad.h"
-#include "events/KoloryRodzajow.h"
-#include "calendar/okna/MenuZdarzen.h"
-#include "calendar/okna/PanelDnia.h"
 #include "calendar/okna/SiatkaDnia.h"
-#include "calendar/okna/StronaKalendarz.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
+#include "calendar/okna/StronaKalendarz.h"
+#include "events/KoloryRodzajow.h"
+#include "gui/Wyglad.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -31,9 +31,35 @@ struct Kalendarz : OknoTestowe {
         strona = std::make_unique<StronaKalendarz>(kontekst);
         strona->resize(780, 560);
         strona->show();
-        strona->rok_eChange();
-        strona->ustawnadzisiaj();
+        strona->zmienRok();
+        strona->ustawNaDzisiaj();
         return *strona;
+    }
+
+    // Kontrolki strony tak, jak widzi je czytnik ekranu.
+    template <class T = QWidget> T* pole(const char* nazwa) const {
+        T* k = kontrolka<T>(strona.get(), QString::fromUtf8(nazwa));
+        if (k == nullptr) {
+            qFatal("Brak kontrolki \"%s\"", nazwa);
+        }
+        return k;
+    }
+    SiatkaMiesiaca* siatka() const { return pole<SiatkaMiesiaca>("Kalendarz"); }
+    SiatkaDnia* zdarzeniaDnia() const { return pole<SiatkaDnia>("Zdarzenia wybranego dnia"); }
+    QSpinBox* poleRoku() const { return pole<QSpinBox>("Rok"); }
+    QComboBox* poleMiesiaca() const { return pole<QComboBox>("Miesiąc"); }
+    QPushButton* przycisk(const char* nazwa) const { return pole<QPushButton>(nazwa); }
+    // Tekst napisu panelu wybranego dnia.
+    QString napis(const char* nazwa) const { return pole<QLabel>(nazwa)->text(); }
+    // Oba menu mają tę samą nazwę dostępną: rozróżnia je nazwa obiektu.
+    QMenu* menu(const char* obiekt) const { return strona->findChild<QMenu*>(QString::fromLatin1(obiekt)); }
+    QAction* pozycja(const char* obiekt, const char* tekst) const {
+        for (QAction* a : menu(obiekt)->actions()) {
+            if (a->text() == QString::fromUtf8(tekst)) {
+                return a;
+            }
+        }
+        qFatal("Brak pozycji \"%s\"", tekst);
     }
 
     qint64 wpis(const QString& opis, const QString& data, QLatin1String rodzaj, const QString& usun = {}) {
@@ -61,7 +87,7 @@ struct Kalendarz : OknoTestowe {
     QPoint komorka(const QString& dzien) const {
         for (int w = 1; w < SiatkaMiesiaca::WIERSZE; ++w) {
             for (int c = 0; c < SiatkaMiesiaca::KOLUMNY; ++c) {
-                if (strona->LumoKalendarz->komorka(c, w) == dzien) {
+                if (siatka()->komorka(c, w) == dzien) {
                     return {c, w};
                 }
             }
@@ -70,11 +96,11 @@ struct Kalendarz : OknoTestowe {
     }
     void kliknijDzien(const QString& dzien) {
         const QPoint k = komorka(dzien);
-        SiatkaMiesiaca* s = strona->LumoKalendarz;
+        SiatkaMiesiaca* s = siatka();
         QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(s->model()->index(k.y(), k.x())).center());
     }
     void prawyKlik(int kolumna, int wiersz) {
-        SiatkaMiesiaca* s = strona->LumoKalendarz;
+        SiatkaMiesiaca* s = siatka();
         const QPoint srodek = s->visualRect(s->model()->index(wiersz, kolumna)).center();
         QContextMenuEvent e(QContextMenuEvent::Mouse, srodek, s->viewport()->mapToGlobal(srodek));
         QApplication::sendEvent(s->viewport(), &e);
@@ -82,16 +108,16 @@ struct Kalendarz : OknoTestowe {
     // Kolory pasków dnia w kolejności dodania.
     QList<KolorBGR> paski(const QString& dzien) const {
         QList<KolorBGR> wynik;
-        for (const TDzien& d : strona->LumoKalendarz->Tab) {
-            if (d.Dzien == dzien) {
-                wynik.append(d.Kolor);
+        for (const ZnacznikDnia& d : siatka()->znaczniki()) {
+            if (d.dzien == dzien) {
+                wynik.append(d.kolor);
             }
         }
         return wynik;
     }
     void wybierzMiesiac(int miesiac) {
-        strona->miesiac_e->setCurrentIndex(miesiac - 1);
-        emit strona->miesiac_e->activated(miesiac - 1);
+        poleMiesiaca()->setCurrentIndex(miesiac - 1);
+        emit poleMiesiaca()->activated(miesiac - 1);
     }
     void zrzut(const QString& nazwa) const { QVERIFY(strona->grab().save(QStringLiteral("/tmp/%1.png").arg(nazwa))); }
 };
@@ -111,17 +137,18 @@ private slots:
         StronaKalendarz& s = o.otworz();
         QCOMPARE(s.rok(), 2025);
         QCOMPARE(s.miesiac(), 6);
-        QCOMPARE(s.rok_e->value(), 2025);
-        QCOMPARE(s.miesiac_e->currentText(), QStringLiteral("Czerwiec"));
+        QCOMPARE(o.poleRoku()->value(), 2025);
+        QCOMPARE(o.poleMiesiaca()->currentText(), QStringLiteral("Czerwiec"));
         QCOMPARE(s.wybranyDzien(), QDate(2025, 6, 15));
-        QCOMPARE(s.panel->LabelDni->text(), QStringLiteral("Dzisiaj"));
-        QCOMPARE(s.panel->Labeldata->text(), QStringLiteral("15 Czerwiec 2025"));
-        QCOMPARE(s.panel->Labeldzien->text(), QStringLiteral("Niedziela"));
-        QCOMPARE(s.panel->znak->text(), QStringLiteral("Znak zodiaku: Bliźnięta"));
-        QVERIFY(!s.panel->LabelImieniny->text().isEmpty());
-        QCOMPARE(s.listagrid->liczbaZdarzen(), 1);
-        QCOMPARE(s.listagrid->model().index(0, ModelDnia::Rodzaj).data().toString(), QStringLiteral("Urodziny (35)"));
-        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(0));
+        QCOMPARE(o.napis("Odległość od dziś"), QStringLiteral("Dzisiaj"));
+        QCOMPARE(o.napis("Data"), QStringLiteral("15 Czerwiec 2025"));
+        QCOMPARE(o.napis("Dzień tygodnia"), QStringLiteral("Niedziela"));
+        QCOMPARE(o.napis("Znak zodiaku"), QStringLiteral("Znak zodiaku: Bliźnięta"));
+        QVERIFY(!o.napis("Imiona").isEmpty());
+        QCOMPARE(o.zdarzeniaDnia()->liczbaZdarzen(), 1);
+        QCOMPARE(o.zdarzeniaDnia()->model().index(0, ModelDnia::Rodzaj).data().toString(),
+                 QStringLiteral("Urodziny (35)"));
+        QCOMPARE(o.zdarzeniaDnia()->wybranyWiersz(), std::optional<int>(0));
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2025"));
         QCOMPARE(o.rokPochodnych("rodzaj = 'niedziela handlowa'"), QStringLiteral("2025"));
         // Powtórzenie miesięczne wygenerowane dla roku kalendarza ma swój pasek.
@@ -147,14 +174,14 @@ private slots:
         QFETCH(QString, ostatniDzien);
         Kalendarz o(QDate(2025, 6, 15));
         StronaKalendarz& s = o.otworz();
-        s.rok_e->setValue(2021);
+        o.poleRoku()->setValue(2021);
         o.wybierzMiesiac(miesiac);
         QCOMPARE(o.komorka(QStringLiteral("1")), pierwszy);
         QCOMPARE(o.komorka(ostatniDzien), ostatni);
         int dni = 0;
         for (int w = 1; w < SiatkaMiesiaca::WIERSZE; ++w) {
             for (int c = 0; c < SiatkaMiesiaca::KOLUMNY; ++c) {
-                dni += s.LumoKalendarz->komorka(c, w).isEmpty() ? 0 : 1;
+                dni += o.siatka()->komorka(c, w).isEmpty() ? 0 : 1;
             }
         }
         QCOMPARE(dni, ostatniDzien.toInt());
@@ -176,9 +203,9 @@ private slots:
         QFETCH(QDate, wybrany);
         Kalendarz o(dzis);
         StronaKalendarz& s = o.otworz();
-        (wstecz ? s.lewo : s.prawo)->click();
+        (wstecz ? o.przycisk("Poprzedni miesiąc") : o.przycisk("Następny miesiąc"))->click();
         QCOMPARE(s.rok(), wybrany.year());
-        QCOMPARE(s.rok_e->value(), wybrany.year());
+        QCOMPARE(o.poleRoku()->value(), wybrany.year());
         QCOMPARE(s.miesiac(), wybrany.month());
         QCOMPARE(s.wybranyDzien(), wybrany);
         const QString rok = QString::number(wybrany.year());
@@ -186,9 +213,9 @@ private slots:
         QCOMPARE(o.rokPochodnych("rodzaj = 'niedziela handlowa'"), rok);
 
         // Z powrotem w bieżącym miesiącu zaznaczony jest dzisiejszy dzień.
-        (wstecz ? s.prawo : s.lewo)->click();
+        (wstecz ? o.przycisk("Następny miesiąc") : o.przycisk("Poprzedni miesiąc"))->click();
         QCOMPARE(s.wybranyDzien(), dzis);
-        QCOMPARE(s.panel->LabelDni->text(), QStringLiteral("Dzisiaj"));
+        QCOMPARE(o.napis("Odległość od dziś"), QStringLiteral("Dzisiaj"));
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QString::number(dzis.year()));
     }
 
@@ -199,14 +226,14 @@ private slots:
         const QList<KolorBGR> palmowa{KoloryRodzajow::Wazny, KoloryRodzajow::NiedzielaHandlowa};
         QCOMPARE(o.paski(QStringLiteral("13")), palmowa);
 
-        s.rok_e->setFocus();
-        s.rok_e->selectAll();
-        QTest::keyClicks(s.rok_e, QStringLiteral("20"));
+        o.poleRoku()->setFocus();
+        o.poleRoku()->selectAll();
+        QTest::keyClicks(o.poleRoku(), QStringLiteral("20"));
         QCOMPARE(s.rok(), 2025);
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2025"));
         QCOMPARE(s.wybranyDzien(), QDate(2025, 4, 1));
 
-        QTest::keyClicks(s.rok_e, QStringLiteral("30"));
+        QTest::keyClicks(o.poleRoku(), QStringLiteral("30"));
         QCOMPARE(s.rok(), 2030);
         QCOMPARE(s.miesiac(), 4);
         QCOMPARE(s.wybranyDzien(), QDate(2030, 4, 1));
@@ -217,11 +244,11 @@ private slots:
         QCOMPARE(o.paski(QStringLiteral("13")), QList<KolorBGR>{});
 
         // Rok spoza zakresu przeliczania zostaje w polu i niczego nie zmienia.
-        s.rok_e->selectAll();
-        QTest::keyClicks(s.rok_e, QStringLiteral("1500"));
-        QCOMPARE(s.rok_e->value(), 1500);
+        o.poleRoku()->selectAll();
+        QTest::keyClicks(o.poleRoku(), QStringLiteral("1500"));
+        QCOMPARE(o.poleRoku()->value(), 1500);
         QCOMPARE(s.rok(), 2030);
-        QCOMPARE(s.LumoKalendarz->GRok, 2030);
+        QCOMPARE(o.siatka()->rok(), 2030);
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2030"));
         QVERIFY(o.wiadomosci.pokazane().isEmpty());
     }
@@ -230,37 +257,37 @@ private slots:
         Kalendarz o(QDate(2025, 6, 15));
         o.wpis(QStringLiteral("Ala"), QStringLiteral("1990-06-20"), Rodzaj::Urodziny);
         StronaKalendarz& s = o.otworz();
-        const QString przed = s.panel->Labeldata->text();
+        const QString przed = o.napis("Data");
 
         // Pusta komórka: staje się bieżąca, panel zostaje, menu się nie otwiera.
-        QCOMPARE(s.LumoKalendarz->komorka(0, 1), QString());
+        QCOMPARE(o.siatka()->komorka(0, 1), QString());
         o.prawyKlik(0, 1);
-        QCOMPARE(s.LumoKalendarz->currentRow(), 1);
-        QCOMPARE(s.LumoKalendarz->currentColumn(), 0);
-        QCOMPARE(s.panel->Labeldata->text(), przed);
-        QVERIFY(!s.menuMiesiaca->isVisible());
+        QCOMPARE(o.siatka()->currentRow(), 1);
+        QCOMPARE(o.siatka()->currentColumn(), 0);
+        QCOMPARE(o.napis("Data"), przed);
+        QVERIFY(!o.menu("menuMiesiaca")->isVisible());
         // Nagłówek tak samo.
         o.prawyKlik(2, 0);
-        QVERIFY(!s.menuMiesiaca->isVisible());
+        QVERIFY(!o.menu("menuMiesiaca")->isVisible());
 
         // Dzień ze zdarzeniem: menu ze wszystkimi pozycjami, panel pokazuje ten dzień.
         const QPoint dwudziesty = o.komorka(QStringLiteral("20"));
         o.prawyKlik(dwudziesty.x(), dwudziesty.y());
-        QVERIFY(s.menuMiesiaca->isVisible());
-        QCOMPARE(s.panel->Labeldata->text(), QStringLiteral("20 Czerwiec 2025"));
-        QVERIFY(s.menuMiesiaca->Pokaz->isVisible());
-        QVERIFY(s.menuMiesiaca->Usun->isVisible());
-        s.menuMiesiaca->hide();
+        QVERIFY(o.menu("menuMiesiaca")->isVisible());
+        QCOMPARE(o.napis("Data"), QStringLiteral("20 Czerwiec 2025"));
+        QVERIFY(o.pozycja("menuMiesiaca", "Pokaż")->isVisible());
+        QVERIFY(o.pozycja("menuMiesiaca", "Usuń")->isVisible());
+        o.menu("menuMiesiaca")->hide();
 
         // Dzień bez zdarzeń: tylko "Dodaj".
         const QPoint drugi = o.komorka(QStringLiteral("2"));
         o.prawyKlik(drugi.x(), drugi.y());
-        QVERIFY(s.menuMiesiaca->isVisible());
-        QVERIFY(!s.menuMiesiaca->Pokaz->isVisible());
-        QVERIFY(!s.menuMiesiaca->Edytuj->isVisible());
-        QVERIFY(!s.menuMiesiaca->Usun->isVisible());
-        QVERIFY(s.menuMiesiaca->Dodaj->isVisible());
-        s.menuMiesiaca->hide();
+        QVERIFY(o.menu("menuMiesiaca")->isVisible());
+        QVERIFY(!o.pozycja("menuMiesiaca", "Pokaż")->isVisible());
+        QVERIFY(!o.pozycja("menuMiesiaca", "Edytuj")->isVisible());
+        QVERIFY(!o.pozycja("menuMiesiaca", "Usuń")->isVisible());
+        QVERIFY(o.pozycja("menuMiesiaca", "Dodaj")->isVisible());
+        o.menu("menuMiesiaca")->hide();
     }
 
     void akcje_na_zdarzeniach_dnia_data() {
@@ -279,12 +306,10 @@ private slots:
         const qint64 drugie =
             o.wpis(QStringLiteral("Spotkanie"), QStringLiteral("2025-06-20"), Rodzaj::Przypomnienie, Usun::Jednorazowe);
         StronaKalendarz& s = o.otworz();
-        QPushButton* b = przycisk == QStringLiteral("Pokaż")    ? s.BitBtnPokaz
-                         : przycisk == QStringLiteral("Edytuj") ? s.BitBtnEdytuj
-                                                                : s.BitBtnUsun;
-        QAction* pozycja = przycisk == QStringLiteral("Pokaż")    ? s.menuDnia->Pokaz
-                           : przycisk == QStringLiteral("Edytuj") ? s.menuDnia->Edytuj
-                                                                  : s.menuDnia->Usun;
+        // Przycisk i pozycja menu dnia mają ten sam napis.
+        const QByteArray napis = przycisk.toUtf8();
+        QPushButton* b = o.przycisk(napis.constData());
+        QAction* pozycja = o.pozycja("menuDnia", napis.constData());
         QSignalSpy pokaz(&s, &StronaKalendarz::pokazZadanie);
         QSignalSpy edytuj(&s, &StronaKalendarz::edytujZadanie);
         QSignalSpy usun(&s, &StronaKalendarz::usunZadanie);
@@ -306,8 +331,8 @@ private slots:
         QVERIFY(zgloszone().isEmpty());
 
         o.kliknijDzien(QStringLiteral("20"));
-        QCOMPARE(s.listagrid->liczbaZdarzen(), 2);
-        s.listagrid->zaznaczWiersz(1);
+        QCOMPARE(o.zdarzeniaDnia()->liczbaZdarzen(), 2);
+        o.zdarzeniaDnia()->zaznaczWiersz(1);
         b->click();
         pozycja->trigger();
         QCOMPARE(zgloszone(), (QList<qint64>{drugie, drugie}));
@@ -318,12 +343,12 @@ private slots:
         Kalendarz o(QDate(2025, 6, 15));
         StronaKalendarz& s = o.otworz();
         QSignalSpy dodaj(&s, &StronaKalendarz::dodajZadanie);
-        s.BitBtnDodaj->click();
-        s.menuMiesiaca->Dodaj->trigger();
+        o.przycisk("Dodaj")->click();
+        o.pozycja("menuMiesiaca", "Dodaj")->trigger();
         QCOMPARE(dodaj.size(), 2);
         QCOMPARE(s.wybranyDzien(), QDate(2025, 6, 15));
         o.prawyKlik(0, 1); // pusta komórka
-        s.BitBtnDodaj->click();
+        o.przycisk("Dodaj")->click();
         QCOMPARE(dodaj.size(), 2);
     }
 
@@ -336,49 +361,49 @@ private slots:
         }
         StronaKalendarz& s = o.otworz();
         QSignalSpy usun(&s, &StronaKalendarz::usunZadanie);
-        s.listagrid->zaznaczWiersz(2);
-        s.BitBtnUsun->click();
+        o.zdarzeniaDnia()->zaznaczWiersz(2);
+        o.przycisk("Usuń")->click();
         QCOMPARE(usun.size(), 1);
         // Tak, jak zrobi to okno usuwania: usuwa, odświeża dzień i znaczniki, zaznacza po id.
         o.magazyn.zdarzenia.usun(ids[2]);
         s.odswiezDzien();
         s.odswiezZnaczniki();
         s.zaznaczWierszDnia(ids[2]);
-        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(1));
+        QCOMPARE(o.zdarzeniaDnia()->wybranyWiersz(), std::optional<int>(1));
         s.zaznaczWierszDnia(ids[0]);
-        QCOMPARE(s.listagrid->wybranyWiersz(), std::optional<int>(0));
+        QCOMPARE(o.zdarzeniaDnia()->wybranyWiersz(), std::optional<int>(0));
     }
 
     void przelaczniki_pokazuj_w_kalendarzu_dzialaja_od_odswiezenia() {
         Kalendarz o(QDate(2025, 11, 1));
         StronaKalendarz& s = o.otworz();
         QCOMPARE(o.paski(QStringLiteral("1")), QList<KolorBGR>{KoloryRodzajow::Swieto});
-        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Wszystkich Świętych"));
+        QCOMPARE(o.napis("Święto"), QStringLiteral("Wszystkich Świętych"));
         o.magazyn.ustawienia->ustaw(&Ustawienia::stSwietoKalendarz, false);
         s.odswiezZnaczniki();
         s.odswiezDzien();
         QCOMPARE(o.paski(QStringLiteral("1")), QList<KolorBGR>{});
-        QCOMPARE(s.panel->stale[0]->text(), QString());
+        QCOMPARE(o.napis("Święto"), QString());
     }
 
     void blad_bazy_trafia_do_okienka_a_strona_dziala_dalej() {
         Kalendarz o(QDate(2025, 6, 15));
         StronaKalendarz& s = o.otworz();
         o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO lumo_schowana"));
-        s.prawo->click();
+        o.przycisk("Następny miesiąc")->click();
         QCOMPARE(o.wiadomosci.pokazane().size(), 1);
         QVERIFY(o.wiadomosci.pokazane().at(0).tresc.contains(QStringLiteral("lumo")));
         o.kliknijDzien(QStringLiteral("3"));
         QCOMPARE(o.wiadomosci.pokazane().size(), 2);
 
         o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo_schowana RENAME TO lumo"));
-        s.prawo->click();
+        o.przycisk("Następny miesiąc")->click();
         QCOMPARE(o.wiadomosci.pokazane().size(), 2);
         QCOMPARE(s.miesiac(), 8);
         QCOMPARE(s.wybranyDzien(), QDate(2025, 8, 1));
-        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Rocznica wybuchu Powstania Warszawskiego"));
+        QCOMPARE(o.napis("Święto"), QStringLiteral("Rocznica wybuchu Powstania Warszawskiego"));
         o.kliknijDzien(QStringLiteral("15"));
-        QCOMPARE(s.panel->stale[0]->text(), QStringLiteral("Wniebowzięcie Najświętszej Maryi Panny"));
+        QCOMPARE(o.napis("Święto"), QStringLiteral("Wniebowzięcie Najświętszej Maryi Panny"));
     }
 
     void zrzuty_miesiaca_z_wieloma_rodzajami() {
@@ -394,7 +419,7 @@ private slots:
         StronaKalendarz& s = o.otworz();
         o.zrzut(QStringLiteral("kalendarz_miesiac"));
         o.kliknijDzien(QStringLiteral("15"));
-        QCOMPARE(s.listagrid->liczbaZdarzen(), 3);
+        QCOMPARE(o.zdarzeniaDnia()->liczbaZdarzen(), 3);
         QCOMPARE(o.paski(QStringLiteral("15")).size(), 5);
         o.zrzut(QStringLiteral("kalendarz_cztery_paski"));
     }

@@ -1,10 +1,12 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
-#include "gui/Wyglad.h"
 #include "calendar/okna/StronaKalkulator.h"
+#include "gui/Wyglad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,16 +20,33 @@ const QDate DZIS(2025, 3, 12);
 constexpr int NAJWIECEJ = std::numeric_limits<int>::max();
 constexpr int NAJMNIEJ = std::numeric_limits<int>::min();
 
-// Klasy dni jako tekst kolumny tabeli: "PSN" = powszednie, soboty, niedziele; "-" = żadna.
-void zaznacz(const QString& klasy, QCheckBox* powszednie, QCheckBox* soboty, QCheckBox* niedziele) {
-    powszednie->setChecked(klasy.contains(u'P'));
-    soboty->setChecked(klasy.contains(u'S'));
-    niedziele->setChecked(klasy.contains(u'N'));
-}
+const QString ROZNICA = QStringLiteral("Oblicz różnicę dni między datami");
+const QString DODAWANIE = QStringLiteral("Dodaj ilość dni do daty");
 
-QStringList liczby(const QLabel* powszednie, const QLabel* soboty, const QLabel* niedziele) {
-    return {powszednie->text(), soboty->text(), niedziele->text()};
-}
+// Pola jednej grupy strony: pola klas po nazwach dostępnych, liczby po nazwach obiektów;
+// czasownik: "Licz" albo "Wliczaj".
+struct Grupa {
+    Grupa(const QWidget* strona, const QString& tytul, const QString& czasownik)
+        : grupa(kontrolka<QGroupBox>(strona, tytul)),
+          klasy{kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" dni powszednie")),
+                kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" Soboty")),
+                kontrolka<QCheckBox>(grupa, czasownik + QStringLiteral(" Niedziele"))},
+          liczby{grupa->findChild<QLabel*>(QStringLiteral("dniPowszednie")),
+                 grupa->findChild<QLabel*>(QStringLiteral("soboty")),
+                 grupa->findChild<QLabel*>(QStringLiteral("niedziele"))} {}
+
+    // Klasy dni jako tekst kolumny tabeli: "PSN" = powszednie, soboty, niedziele; "-" = żadna.
+    void zaznacz(const QString& litery) const {
+        klasy[0]->setChecked(litery.contains(u'P'));
+        klasy[1]->setChecked(litery.contains(u'S'));
+        klasy[2]->setChecked(litery.contains(u'N'));
+    }
+    QStringList napisyLiczb() const { return {liczby[0]->text(), liczby[1]->text(), liczby[2]->text()}; }
+
+    const QGroupBox* grupa;
+    std::array<QCheckBox*, 3> klasy;
+    std::array<QLabel*, 3> liczby;
+};
 
 QStringList oczekiwaneLiczby(int w, int s, int n) {
     return {QStringLiteral("Dni powszednie: %1").arg(w), QStringLiteral("Soboty: %1").arg(s),
@@ -43,6 +62,17 @@ class TestStronaKalkulator : public QObject {
 
     std::unique_ptr<OknoTestowe> m_t;
     std::unique_ptr<StronaKalkulator> m_s;
+    std::unique_ptr<Grupa> m_roznica;
+    std::unique_ptr<Grupa> m_dodawanie;
+    QDateEdit* m_dataOd = nullptr;
+    QDateEdit* m_dataDo = nullptr;
+    QLineEdit* m_dniWynik = nullptr;
+    QPushButton* m_obliczRoznice = nullptr;
+    QDateEdit* m_data = nullptr;
+    QComboBox* m_operacja = nullptr;
+    QSpinBox* m_liczbaDni = nullptr;
+    QPushButton* m_obliczDate = nullptr;
+    QDateEdit* m_dataWynik = nullptr;
 
 private slots:
     void initTestCase() { Wyglad::zastosuj(*qApp); }
@@ -50,29 +80,56 @@ private slots:
         m_t = std::make_unique<OknoTestowe>();
         m_t->zegar.ustaw(QDateTime(DZIS, QTime(23, 59)));
         m_s = std::make_unique<StronaKalkulator>(m_t->kontekst);
+        m_roznica = std::make_unique<Grupa>(m_s.get(), ROZNICA, QStringLiteral("Licz"));
+        m_dodawanie = std::make_unique<Grupa>(m_s.get(), DODAWANIE, QStringLiteral("Wliczaj"));
+        m_dataOd = kontrolka<QDateEdit>(m_s.get(), QStringLiteral("Data od"));
+        m_dataDo = kontrolka<QDateEdit>(m_s.get(), QStringLiteral("Data do"));
+        m_dniWynik = kontrolka<QLineEdit>(m_s.get(), QStringLiteral("Dni wynik"));
+        m_obliczRoznice = kontrolka<QPushButton>(m_s.get(), QStringLiteral("Oblicz różnicę dni"));
+        m_data = kontrolka<QDateEdit>(m_s.get(), QStringLiteral("Data"));
+        m_operacja = kontrolka<QComboBox>(m_s.get(), QStringLiteral("Dodaj albo odejmij dni"));
+        m_liczbaDni = kontrolka<QSpinBox>(m_s.get(), QStringLiteral("Liczba dni"));
+        m_obliczDate = kontrolka<QPushButton>(m_s.get(), QStringLiteral("Oblicz datę"));
+        m_dataWynik = kontrolka<QDateEdit>(m_s.get(), QStringLiteral("Data wynik"));
+        for (const QObject* k : std::initializer_list<const QObject*>{
+                 m_roznica->grupa, m_dodawanie->grupa, m_dataOd, m_dataDo, m_dniWynik, m_obliczRoznice, m_data,
+                 m_operacja, m_liczbaDni, m_obliczDate, m_dataWynik}) {
+            QVERIFY(k);
+        }
+        for (const Grupa* g : {m_roznica.get(), m_dodawanie.get()}) {
+            for (const QObject* k : g->klasy) {
+                QVERIFY(k);
+            }
+            for (const QObject* k : g->liczby) {
+                QVERIFY(k);
+            }
+        }
     }
     void cleanup() {
+        m_roznica.reset();
+        m_dodawanie.reset();
         m_s.reset();
         m_t.reset();
     }
 
     void start_na_dzis_i_wartosci_poczatkowe() {
-        for (const QDateEdit* pole : {m_s->od_, m_s->do_, m_s->data, m_s->data_wynik}) {
+        for (const QDateEdit* pole : {m_dataOd, m_dataDo, m_data, m_dataWynik}) {
             QCOMPARE(pole->date(), DZIS);
         }
-        for (const QCheckBox* pole : {m_s->licz_powszednie, m_s->licz_soboty, m_s->licz_niedziele,
-                                      m_s->wliczaj_powszednie, m_s->wliczaj_soboty, m_s->wliczaj_niedziele}) {
-            QVERIFY(pole->isChecked());
+        for (const Grupa* g : {m_roznica.get(), m_dodawanie.get()}) {
+            for (const QCheckBox* pole : g->klasy) {
+                QVERIFY(pole->isChecked());
+            }
         }
-        QCOMPARE(m_s->DniWynik->text(), QStringLiteral("0"));
-        QVERIFY(m_s->DniWynik->isReadOnly());
-        QCOMPARE(liczby(m_s->powszednie, m_s->soboty, m_s->niedziele), oczekiwaneLiczby(0, 0, 0));
-        QCOMPARE(liczby(m_s->powszednie2, m_s->soboty2, m_s->niedziele2), oczekiwaneLiczby(0, 0, 0));
-        QCOMPARE(m_s->operacja->currentText(), QStringLiteral("Dodaj dni:"));
-        QCOMPARE(m_s->operacja->itemText(1), QStringLiteral("Odejmij dni:"));
+        QCOMPARE(m_dniWynik->text(), QStringLiteral("0"));
+        QVERIFY(m_dniWynik->isReadOnly());
+        QCOMPARE(m_roznica->napisyLiczb(), oczekiwaneLiczby(0, 0, 0));
+        QCOMPARE(m_dodawanie->napisyLiczb(), oczekiwaneLiczby(0, 0, 0));
+        QCOMPARE(m_operacja->currentText(), QStringLiteral("Dodaj dni:"));
+        QCOMPARE(m_operacja->itemText(1), QStringLiteral("Odejmij dni:"));
         // Liczba dni bez własnych granic.
-        QCOMPARE(m_s->DodajDni->minimum(), NAJMNIEJ);
-        QCOMPARE(m_s->DodajDni->maximum(), NAJWIECEJ);
+        QCOMPARE(m_liczbaDni->minimum(), NAJMNIEJ);
+        QCOMPARE(m_liczbaDni->maximum(), NAJWIECEJ);
     }
 
     void roznica_data() {
@@ -101,14 +158,14 @@ private slots:
         QFETCH(int, w);
         QFETCH(int, s);
         QFETCH(int, n);
-        m_s->od_->setDate(od);
-        m_s->do_->setDate(do_);
-        zaznacz(klasy, m_s->licz_powszednie, m_s->licz_soboty, m_s->licz_niedziele);
-        m_s->oblicz->click();
-        QCOMPARE(m_s->DniWynik->text(), QString::number(w + s + n));
-        QCOMPARE(liczby(m_s->powszednie, m_s->soboty, m_s->niedziele), oczekiwaneLiczby(w, s, n));
+        m_dataOd->setDate(od);
+        m_dataDo->setDate(do_);
+        m_roznica->zaznacz(klasy);
+        m_obliczRoznice->click();
+        QCOMPARE(m_dniWynik->text(), QString::number(w + s + n));
+        QCOMPARE(m_roznica->napisyLiczb(), oczekiwaneLiczby(w, s, n));
         // Druga grupa nietknięta.
-        QCOMPARE(liczby(m_s->powszednie2, m_s->soboty2, m_s->niedziele2), oczekiwaneLiczby(0, 0, 0));
+        QCOMPARE(m_dodawanie->napisyLiczb(), oczekiwaneLiczby(0, 0, 0));
     }
 
     void dodawanie_data() {
@@ -148,15 +205,15 @@ private slots:
         QFETCH(int, w);
         QFETCH(int, s);
         QFETCH(int, n);
-        m_s->data->setDate(start);
-        m_s->operacja->setCurrentIndex(operacja);
-        m_s->DodajDni->setValue(ile);
-        QCOMPARE(m_s->DodajDni->value(), ile);
-        zaznacz(klasy, m_s->wliczaj_powszednie, m_s->wliczaj_soboty, m_s->wliczaj_niedziele);
-        m_s->oblicz2->click();
-        QCOMPARE(m_s->data_wynik->date(), wynik);
-        QCOMPARE(liczby(m_s->powszednie2, m_s->soboty2, m_s->niedziele2), oczekiwaneLiczby(w, s, n));
-        QCOMPARE(m_s->DniWynik->text(), QStringLiteral("0"));
+        m_data->setDate(start);
+        m_operacja->setCurrentIndex(operacja);
+        m_liczbaDni->setValue(ile);
+        QCOMPARE(m_liczbaDni->value(), ile);
+        m_dodawanie->zaznacz(klasy);
+        m_obliczDate->click();
+        QCOMPARE(m_dataWynik->date(), wynik);
+        QCOMPARE(m_dodawanie->napisyLiczb(), oczekiwaneLiczby(w, s, n));
+        QCOMPARE(m_dniWynik->text(), QStringLiteral("0"));
     }
 
     // Największa liczba dni zatrzymuje się na końcu zakresu pól dat, bez błędu i bez zawieszenia.
@@ -170,14 +227,14 @@ private slots:
     void najwieksza_liczba_do_granicy_dat() {
         QFETCH(int, operacja);
         QFETCH(QDate, wynik);
-        m_s->operacja->setCurrentIndex(operacja);
-        m_s->DodajDni->setValue(NAJWIECEJ);
-        m_s->oblicz2->click();
-        QCOMPARE(m_s->data_wynik->date(), wynik);
+        m_operacja->setCurrentIndex(operacja);
+        m_liczbaDni->setValue(NAJWIECEJ);
+        m_obliczDate->click();
+        QCOMPARE(m_dataWynik->date(), wynik);
         // Pola dat pokażą każdy wynik: ich zakres to zakres obliczeń.
-        QCOMPARE(operacja == 0 ? m_s->data->maximumDate() : m_s->data->minimumDate(), wynik);
+        QCOMPARE(operacja == 0 ? m_data->maximumDate() : m_data->minimumDate(), wynik);
         int razem = 0;
-        for (const QLabel* l : {m_s->powszednie2, m_s->soboty2, m_s->niedziele2}) {
+        for (const QLabel* l : m_dodawanie->liczby) {
             razem += l->text().section(u' ', -1).toInt();
         }
         QCOMPARE(razem, std::abs(DZIS.daysTo(wynik)));
@@ -191,13 +248,13 @@ private slots:
             QSKIP("bez NOTULNIK_ZRZUTY");
         }
         m_s->resize(Wyglad::zProjektu(970), Wyglad::zProjektu(720));
-        m_s->od_->setDate(QDate(2025, 1, 6));
-        m_s->do_->setDate(QDate(2025, 1, 13));
-        m_s->oblicz->click();
-        m_s->DodajDni->setValue(2);
-        m_s->wliczaj_soboty->setChecked(false);
-        m_s->wliczaj_niedziele->setChecked(false);
-        m_s->oblicz2->click();
+        m_dataOd->setDate(QDate(2025, 1, 6));
+        m_dataDo->setDate(QDate(2025, 1, 13));
+        m_obliczRoznice->click();
+        m_liczbaDni->setValue(2);
+        m_dodawanie->klasy[1]->setChecked(false);
+        m_dodawanie->klasy[2]->setChecked(false);
+        m_obliczDate->click();
         QVERIFY(m_s->grab().save(folder + QStringLiteral("/strona_kalkulator.png")));
     }
 };

@@ -117,8 +117,9 @@ private slots:
         m_okno->strona<StronaKalendarz>()->odswiezZnaczniki();
         const auto imieniny = [this] {
             int n = 0;
-            for (const TDzien& d : m_okno->strona<StronaKalendarz>()->LumoKalendarz->Tab) {
-                n += d.Kolor == KoloryRodzajow::Imieniny ? 1 : 0;
+            for (const ZnacznikDnia& d :
+                 kontrolka<SiatkaMiesiaca>(m_okno->strona<StronaKalendarz>(), QStringLiteral("Kalendarz"))->znaczniki()) {
+                n += d.kolor == KoloryRodzajow::Imieniny ? 1 : 0;
             }
             return n;
         };
@@ -162,7 +163,7 @@ private slots:
         z.usun = Usun::Jednorazowe;
         const qint64 id = m_t->magazyn.zdarzenia.dodaj(z);
         k->odswiezDzien();
-        QCOMPARE(k->listagrid->liczbaZdarzen(), 1);
+        QCOMPARE(kontrolka<SiatkaDnia>(k, QStringLiteral("Zdarzenia wybranego dnia"))->liczbaZdarzen(), 1);
 
         const auto okno = [](const char* klasa) -> QWidget* {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -172,20 +173,20 @@ private slots:
             }
             return nullptr;
         };
-        k->BitBtnDodaj->click();
+        kontrolka<QPushButton>(k, QStringLiteral("Dodaj"))->click();
         auto* edytor = qobject_cast<OknoEdytora*>(okno("OknoEdytora"));
         QVERIFY(edytor);
         QCOMPARE(kontrolka<QDateEdit>(edytor, "Data")->date(), dzis);
         edytor->hide();
-        k->BitBtnPokaz->click();
+        kontrolka<QPushButton>(k, QStringLiteral("Pokaż"))->click();
         QWidget* szczegoly = okno("OknoSzczegolow");
         QVERIFY(szczegoly);
         szczegoly->hide();
 
         m_t->wiadomosci.zaplanuj(true);
-        k->BitBtnUsun->click();
+        kontrolka<QPushButton>(k, QStringLiteral("Usuń"))->click();
         QVERIFY(!m_t->magazyn.zdarzenia.wczytaj(id));
-        QCOMPARE(k->listagrid->liczbaZdarzen(), 0);
+        QCOMPARE(kontrolka<SiatkaDnia>(k, QStringLiteral("Zdarzenia wybranego dnia"))->liczbaZdarzen(), 0);
         // Pytanie przed usunięciem (okno testowe nie ma obrazków edytora, o czym ten mówi wcześniej).
         QCOMPARE(m_t->wiadomosci.pokazane().last().tytul, QStringLiteral("Usuwanie"));
     }

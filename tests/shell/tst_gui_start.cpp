@@ -1,3 +1,4 @@
+#include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "PamiecProcesu.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
@@ -131,8 +132,9 @@ private slots:
         StartProgramu start(m_t->kontekst, okno);
         start.uruchom(QString());
         const auto bozeCialo = [&okno] {
-            for (const TDzien& d : okno.strona<StronaKalendarz>()->LumoKalendarz->Tab) {
-                if (d.Dzien == QStringLiteral("19") && d.Kolor == KoloryRodzajow::Swieto) {
+            for (const ZnacznikDnia& d :
+                 kontrolka<SiatkaMiesiaca>(okno.strona<StronaKalendarz>(), QStringLiteral("Kalendarz"))->znaczniki()) {
+                if (d.dzien == QStringLiteral("19") && d.kolor == KoloryRodzajow::Swieto) {
                     return true;
                 }
             }

@@ -43,14 +43,14 @@ void MalarzKomorki::paint(QPainter* malarz, const QStyleOptionViewItem& opcja, c
     malarz->save();
 
     // Tło z ramką 1 px zachodzącą na linie sąsiadów, więc między komórkami zostaje jedna linia.
-    malarz->fillRect(QRect(QPoint(lewo - 1, gora - 1), QPoint(prawo, dol)), naQColor(k.KolorSiatki()));
-    malarz->fillRect(wnetrze, naQColor(k.KolorTla()));
+    malarz->fillRect(QRect(QPoint(lewo - 1, gora - 1), QPoint(prawo, dol)), naQColor(k.kolorSiatki()));
+    malarz->fillRect(wnetrze, naQColor(k.kolorTla()));
 
     // Paski: różne kolory znaczników tego dnia w kolejności dodania, najwyżej cztery.
     QList<KolorBGR> kolory;
-    for (const TDzien& znacznik : k.Tab) {
-        if (znacznik.Dzien == t && !kolory.contains(znacznik.Kolor)) {
-            kolory.append(znacznik.Kolor);
+    for (const ZnacznikDnia& znacznik : k.znaczniki()) {
+        if (znacznik.dzien == t && !kolory.contains(znacznik.kolor)) {
+            kolory.append(znacznik.kolor);
         }
     }
     const int paskow = std::min<int>(int(kolory.size()), NAJWIECEJ_PASKOW);
@@ -67,15 +67,15 @@ void MalarzKomorki::paint(QPainter* malarz, const QStyleOptionViewItem& opcja, c
     }
 
     // Ramki w kolejności: wybrany, Dzisiaj, dziś z zegara; czerwona rysowana później wygrywa.
-    const bool wybrana = indeks == k.currentIndex() && k.RamkaZaznaczenie() && !t.isEmpty() && wiersz != 0;
+    const bool wybrana = indeks == k.currentIndex() && k.ramkaZaznaczenia() && !t.isEmpty() && wiersz != 0;
     if (wybrana) {
         ramka(*malarz, wnetrze, GRUBOSC_RAMKI, naQColor(CZARNY));
     }
-    if (!k.Dzisiaj.isEmpty() && t == k.Dzisiaj) {
+    if (!k.tekstDzisiaj().isEmpty() && t == k.tekstDzisiaj()) {
         ramka(*malarz, wnetrze, GRUBOSC_RAMKI, naQColor(CZERWONY));
     }
     const QDate dzis = k.dzis();
-    if (k.RamkaDzisiaj() && dzis.year() == k.GRok && dzis.month() == k.GMiesiac && QString::number(dzis.day()) == t) {
+    if (k.ramkaDzisiaj() && dzis.year() == k.rok() && dzis.month() == k.miesiac() && QString::number(dzis.day()) == t) {
         ramka(*malarz, wnetrze, GRUBOSC_RAMKI, naQColor(CZERWONY));
     }
 
@@ -84,8 +84,8 @@ void MalarzKomorki::paint(QPainter* malarz, const QStyleOptionViewItem& opcja, c
     QFont czcionka = k.font();
     KolorBGR kolorTekstu = CZARNY;
     if (wiersz == 0) {
-        czcionka.setBold(k.PogrubionyNaglowek());
-        kolorTekstu = k.KolorNaglowka();
+        czcionka.setBold(k.pogrubionyNaglowek());
+        kolorTekstu = k.kolorNaglowka();
     } else if (kolumna == NIEDZIELA && !t.isEmpty()) {
         kolorTekstu = CZERWONY;
     } else if (kolumna == SOBOTA && !t.isEmpty()) {

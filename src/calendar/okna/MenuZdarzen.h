@@ -11,8 +11,15 @@ public:
 
     void pokazZdarzenia(bool widoczne);
 
-    QAction* Pokaz;
-    QAction* Dodaj;
-    QAction* Edytuj;
-    QAction* Usun;
+signals:
+    void pokazWybrane();
+    void dodajNowe();
+    void edytujWybrane();
+    void usunWybrane();
+
+private:
+    QAction* m_pokaz;
+    QAction* m_dodaj;
+    QAction* m_edytuj;
+    QAction* m_usun;
 };

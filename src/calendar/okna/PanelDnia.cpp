@@ -42,27 +42,27 @@ PanelDnia::PanelDnia(QWidget* rodzic) : QFrame(rodzic) {
     // Treść zaczyna się za ramką rysowaną w paintEvent.
     setContentsMargins(RAMKA, RAMKA, RAMKA, RAMKA);
     setAccessibleName(QStringLiteral("Wybrany dzień"));
-    LabelDni = etykieta(this, QStringLiteral("Odległość od dziś"), 1.3, true);
-    Labeldata = etykieta(this, QStringLiteral("Data"), 1.7, true);
-    Labeldzien = etykieta(this, QStringLiteral("Dzień tygodnia"), 1.3);
-    Labelimieninytekst = etykieta(this, QStringLiteral("Imieniny"));
-    LabelImieniny = etykieta(this, QStringLiteral("Imiona"), 1.0, true);
-    tydzien = etykieta(this, QStringLiteral("Tydzień i dzień roku"));
-    znak = etykieta(this, QStringLiteral("Znak zodiaku"));
+    m_odleglosc = etykieta(this, QStringLiteral("Odległość od dziś"), 1.3, true);
+    m_data = etykieta(this, QStringLiteral("Data"), 1.7, true);
+    m_dzienTygodnia = etykieta(this, QStringLiteral("Dzień tygodnia"), 1.3);
+    m_podpisImienin = etykieta(this, QStringLiteral("Imieniny"));
+    m_imiona = etykieta(this, QStringLiteral("Imiona"), 1.0, true);
+    m_tydzien = etykieta(this, QStringLiteral("Tydzień i dzień roku"));
+    m_znak = etykieta(this, QStringLiteral("Znak zodiaku"));
     const char* nazwy[] = {"Święto", "Drugie święto", "Trzecie święto"};
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        stale[i] = etykieta(this, QString::fromUtf8(nazwy[i]), 1.1, true);
-        ustawKolor(stale[i], Qt::blue);
+    for (std::size_t i = 0; i < m_swieta.size(); ++i) {
+        m_swieta[i] = etykieta(this, QString::fromUtf8(nazwy[i]), 1.1, true);
+        ustawKolor(m_swieta[i], Qt::blue);
     }
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(14, 10, 14, 10);
     uklad->setSpacing(4);
-    for (QLabel* l : {LabelDni, Labeldata, Labeldzien, Labelimieninytekst, LabelImieniny, tydzien, znak}) {
+    for (QLabel* l : {m_odleglosc, m_data, m_dzienTygodnia, m_podpisImienin, m_imiona, m_tydzien, m_znak}) {
         uklad->addWidget(l);
     }
     uklad->addSpacing(6);
-    for (QLabel* l : stale) {
+    for (QLabel* l : m_swieta) {
         uklad->addWidget(l);
     }
     uklad->addStretch(1);
@@ -82,27 +82,27 @@ void PanelDnia::paintEvent(QPaintEvent*) {
 }
 
 void PanelDnia::pokazFakty(const QString& komorka, int miesiac, int rok, const QDate& dzis) {
-    znak->setText(zodiak(miesiac, komorka.toInt()));
-    Labeldata->setText(dataDuza(komorka, miesiac, rok));
+    m_znak->setText(zodiak(miesiac, komorka.toInt()));
+    m_data->setText(dataDuza(komorka, miesiac, rok));
     const OdlegloscDnia odleglosc = iledni(komorka, miesiac, rok, dzis);
-    LabelDni->setText(odleglosc.dni);
-    Labeldzien->setText(odleglosc.dzien);
-    tydzien->setText(tydzienile(komorka, miesiac, rok));
+    m_odleglosc->setText(odleglosc.dni);
+    m_dzienTygodnia->setText(odleglosc.dzien);
+    m_tydzien->setText(tydzienile(komorka, miesiac, rok));
 }
 
 void PanelDnia::pokazImieniny(const ImieninyDnia& imieniny) {
-    Labelimieninytekst->setText(imieniny.podpis);
+    m_podpisImienin->setText(imieniny.podpis);
     if (imieniny.podpisWidoczny) {
-        Labelimieninytekst->setVisible(*imieniny.podpisWidoczny);
+        m_podpisImienin->setVisible(*imieniny.podpisWidoczny);
     }
-    LabelImieniny->setText(imieniny.imiona);
+    m_imiona->setText(imieniny.imiona);
 }
 
 void PanelDnia::pokazSwieta(const std::array<NapisSwieta, 3>& napisy) {
-    for (std::size_t i = 0; i < stale.size(); ++i) {
-        stale[i]->setText(napisy[i].tekst);
+    for (std::size_t i = 0; i < m_swieta.size(); ++i) {
+        m_swieta[i]->setText(napisy[i].tekst);
         if (napisy[i].kolor) {
-            ustawKolor(stale[i], naQColor(*napisy[i].kolor));
+            ustawKolor(m_swieta[i], naQColor(*napisy[i].kolor));
         }
     }
 }

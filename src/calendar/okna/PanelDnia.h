@@ -20,15 +20,16 @@ public:
     void pokazImieniny(const ImieninyDnia& imieniny);
     void pokazSwieta(const std::array<NapisSwieta, 3>& napisy);
 
-    QLabel* LabelDni;
-    QLabel* Labeldata;
-    QLabel* Labeldzien;
-    QLabel* Labelimieninytekst;
-    QLabel* LabelImieniny;
-    QLabel* tydzien;
-    QLabel* znak;
-    std::array<QLabel*, 3> stale{}; // stale, stale2, stale3
-
 protected:
     void paintEvent(QPaintEvent*) override;
+
+private:
+    QLabel* m_odleglosc;
+    QLabel* m_data;
+    QLabel* m_dzienTygodnia;
+    QLabel* m_podpisImienin;
+    QLabel* m_imiona;
+    QLabel* m_tydzien;
+    QLabel* m_znak;
+    std::array<QLabel*, 3> m_swieta{};
 };

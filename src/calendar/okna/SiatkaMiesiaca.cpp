@@ -1,8 +1,8 @@
 #include "calendar/okna/SiatkaMiesiaca.h"
 
+#include "calendar/okna/MalarzKomorki.h"
 #include "core/Daty.h"
 #include "core/Zegar.h"
-#include "calendar/okna/MalarzKomorki.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -69,10 +69,10 @@ SiatkaMiesiaca::SiatkaMiesiaca(const Zegar& zegar, QWidget* rodzic) : QTableWidg
     setGeometry(0, 0, BOK_PROJEKTU, BOK_PROJEKTU);
     // Ukryta kontrolka dostaje zdarzenie zmiany rozmiaru dopiero przy pokazaniu,
     // a wysokość ma się zgadzać z komórkami od razu.
-    ZmianaRozmiarow();
+    dopasujRozmiary();
 
     const QDate dzisiaj = dzis();
-    Rysuj(dzisiaj.month(), dzisiaj.year());
+    rozloz(dzisiaj.month(), dzisiaj.year());
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna, int, int) {
         if (wiersz < 0 || kolumna < 0) {
@@ -89,9 +89,9 @@ QDate SiatkaMiesiaca::dzis() const {
     return m_zegar.dzis();
 }
 
-void SiatkaMiesiaca::Rysuj(int miesiac, int rok) {
-    GRok = quint16(rok);
-    GMiesiac = quint16(miesiac);
+void SiatkaMiesiaca::rozloz(int miesiac, int rok) {
+    m_rok = rok;
+    m_miesiac = miesiac;
     const QDate pierwszy(rok, miesiac, 1);
     const int dni = pierwszy.daysInMonth();
     const int odKomorki = pierwszy.dayOfWeek(); // poniedziałek = 1, jak kolumny siatki
@@ -107,33 +107,33 @@ void SiatkaMiesiaca::Rysuj(int miesiac, int rok) {
     setAccessibleDescription(Miesiac(quint16(miesiac)) + QLatin1Char(' ') + QString::number(rok));
 }
 
-void SiatkaMiesiaca::AddDzien(const QString& dzien, KolorBGR kolor) {
-    Tab.append(TDzien{dzien, kolor});
+void SiatkaMiesiaca::dodajZnacznik(const QString& dzien, KolorBGR kolor) {
+    m_znaczniki.append(ZnacznikDnia{dzien, kolor});
 }
 
-void SiatkaMiesiaca::KasujWszystko() {
-    Tab.clear();
+void SiatkaMiesiaca::kasujZnaczniki() {
+    m_znaczniki.clear();
 }
 
-void SiatkaMiesiaca::UstawDzisiaj(const QString& dzien) {
-    Dzisiaj = dzien;
+void SiatkaMiesiaca::obramujJakoDzisiaj(const QString& dzien) {
+    m_tekstDzisiaj = dzien;
 }
 
-void SiatkaMiesiaca::KasujDzisiaj() {
-    Dzisiaj.clear();
+void SiatkaMiesiaca::kasujObramowanieDzisiaj() {
+    m_tekstDzisiaj.clear();
 }
 
 int SiatkaMiesiaca::wysokoscDla(int szerokosc) const {
-    return WIERSZE * ((szerokosc - m_korektaWidth) / KOLUMNY) + m_korektaHeight;
+    return WIERSZE * ((szerokosc - m_korektaSzerokosci) / KOLUMNY) + m_korektaWysokosci;
 }
 
-void SiatkaMiesiaca::ZmianaRozmiarow() {
-    const int bok = std::max(1, (width() - m_korektaWidth) / KOLUMNY);
+void SiatkaMiesiaca::dopasujRozmiary() {
+    const int bok = std::max(1, (width() - m_korektaSzerokosci) / KOLUMNY);
     for (int i = 0; i < KOLUMNY; ++i) {
         setColumnWidth(i, bok);
         setRowHeight(i, bok);
     }
-    const int wysokosc = WIERSZE * bok + m_korektaHeight;
+    const int wysokosc = WIERSZE * bok + m_korektaWysokosci;
     if (height() != wysokosc) {
         resize(width(), wysokosc);
     }
@@ -154,46 +154,46 @@ QDate SiatkaMiesiaca::dataKomorki(int kolumna, int wiersz) const {
     if (wiersz < 1 || !liczba) {
         return {};
     }
-    return QDate(GRok, GMiesiac, dzien);
+    return QDate(m_rok, m_miesiac, dzien);
 }
 
-void SiatkaMiesiaca::setKorektaWidth(int korekta) {
-    m_korektaWidth = korekta;
-    ZmianaRozmiarow();
+void SiatkaMiesiaca::ustawKorekteSzerokosci(int korekta) {
+    m_korektaSzerokosci = korekta;
+    dopasujRozmiary();
     updateGeometry();
 }
 
-void SiatkaMiesiaca::setKorektaHeight(int korekta) {
-    m_korektaHeight = korekta;
-    ZmianaRozmiarow();
+void SiatkaMiesiaca::ustawKorekteWysokosci(int korekta) {
+    m_korektaWysokosci = korekta;
+    dopasujRozmiary();
     updateGeometry();
 }
 
-void SiatkaMiesiaca::setKolorSiatki(KolorBGR kolor) {
+void SiatkaMiesiaca::ustawKolorSiatki(KolorBGR kolor) {
     m_kolorSiatki = kolor;
     odswiez();
 }
 
-void SiatkaMiesiaca::setPogrubionyNaglowek(bool pogrubiony) {
+void SiatkaMiesiaca::ustawPogrubionyNaglowek(bool pogrubiony) {
     m_pogrubionyNaglowek = pogrubiony;
     odswiez();
 }
 
-void SiatkaMiesiaca::setKolorNaglowka(KolorBGR kolor) {
+void SiatkaMiesiaca::ustawKolorNaglowka(KolorBGR kolor) {
     m_kolorNaglowka = kolor;
     odswiez();
 }
 
-void SiatkaMiesiaca::setKolorTla(KolorBGR kolor) {
+void SiatkaMiesiaca::ustawKolorTla(KolorBGR kolor) {
     m_kolorTla = kolor;
     odswiez();
 }
 
-void SiatkaMiesiaca::setRamkaZaznaczenie(bool ramka) {
-    m_ramkaZaznaczenie = ramka;
+void SiatkaMiesiaca::ustawRamkeZaznaczenia(bool ramka) {
+    m_ramkaZaznaczenia = ramka;
 }
 
-void SiatkaMiesiaca::setRamkaDzisiaj(bool ramka) {
+void SiatkaMiesiaca::ustawRamkeDzisiaj(bool ramka) {
     m_ramkaDzisiaj = ramka;
     odswiez();
 }
@@ -211,7 +211,7 @@ void SiatkaMiesiaca::zglosDzien(int kolumna, int wiersz, void (SiatkaMiesiaca::*
 
 void SiatkaMiesiaca::resizeEvent(QResizeEvent* zdarzenie) {
     QTableWidget::resizeEvent(zdarzenie);
-    ZmianaRozmiarow();
+    dopasujRozmiary();
 }
 
 void SiatkaMiesiaca::keyPressEvent(QKeyEvent* zdarzenie) {

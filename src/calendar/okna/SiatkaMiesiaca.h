@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/ZapytaniaKalendarza.h"
 #include "gui/KolorBGR.h"
 
 #include <QDate>
@@ -8,26 +9,20 @@
 
 class Zegar;
 
-// Jeden znacznik dnia: tekst komórki ("5", nigdy "05") i kolor jego paska.
-struct TDzien {
-    QString Dzien;
-    KolorBGR Kolor = 0;
-};
-
 // Siatka miesiąca 7 × 7: wiersz 0 to nagłówek "Pn" … "N", wiersze 1–6 to tygodnie od poniedziałku.
 // Każdy dzień dostaje do czterech pionowych pasków w kolorach swoich znaczników, wybrany dzień
 // ramkę czarną, a dzisiejszy czerwoną. O bazie nic nie wie: użytkownik siatki rozkłada miesiąc
-// (Rysuj), dopisuje znaczniki (AddDzien) i odświeża widok.
+// (rozloz), dopisuje znaczniki (dodajZnacznik) i odświeża widok.
 class SiatkaMiesiaca : public QTableWidget {
     Q_OBJECT
-    Q_PROPERTY(int KorektaWidth READ KorektaWidth WRITE setKorektaWidth)
-    Q_PROPERTY(int KorektaHeight READ KorektaHeight WRITE setKorektaHeight)
-    Q_PROPERTY(KolorBGR KolorSiatki READ KolorSiatki WRITE setKolorSiatki)
-    Q_PROPERTY(bool PogrubionyNaglowek READ PogrubionyNaglowek WRITE setPogrubionyNaglowek)
-    Q_PROPERTY(KolorBGR KolorNaglowka READ KolorNaglowka WRITE setKolorNaglowka)
-    Q_PROPERTY(KolorBGR KolorTla READ KolorTla WRITE setKolorTla)
-    Q_PROPERTY(bool RamkaZaznaczenie READ RamkaZaznaczenie WRITE setRamkaZaznaczenie)
-    Q_PROPERTY(bool RamkaDzisiaj READ RamkaDzisiaj WRITE setRamkaDzisiaj)
+    Q_PROPERTY(int korektaSzerokosci READ korektaSzerokosci WRITE ustawKorekteSzerokosci)
+    Q_PROPERTY(int korektaWysokosci READ korektaWysokosci WRITE ustawKorekteWysokosci)
+    Q_PROPERTY(KolorBGR kolorSiatki READ kolorSiatki WRITE ustawKolorSiatki)
+    Q_PROPERTY(bool pogrubionyNaglowek READ pogrubionyNaglowek WRITE ustawPogrubionyNaglowek)
+    Q_PROPERTY(KolorBGR kolorNaglowka READ kolorNaglowka WRITE ustawKolorNaglowka)
+    Q_PROPERTY(KolorBGR kolorTla READ kolorTla WRITE ustawKolorTla)
+    Q_PROPERTY(bool ramkaZaznaczenia READ ramkaZaznaczenia WRITE ustawRamkeZaznaczenia)
+    Q_PROPERTY(bool ramkaDzisiaj READ ramkaDzisiaj WRITE ustawRamkeDzisiaj)
 
 public:
     static constexpr int KOLUMNY = 7;
@@ -36,25 +31,23 @@ public:
     // Zegar jest jedynym źródłem "dziś": od niego zależy pierwszy miesiąc i ramka dnia dzisiejszego.
     explicit SiatkaMiesiaca(const Zegar& zegar, QWidget* rodzic = nullptr);
 
-    // Znaczniki w kolejności dodania; powtórzenia dozwolone.
-    QList<TDzien> Tab;
+    // Znaczniki (tekst komórki, nigdy "05", i kolor paska) w kolejności dodania; powtórzenia dozwolone.
+    const QList<ZnacznikDnia>& znaczniki() const { return m_znaczniki; }
     // Tekst dnia obramowanego na czerwono niezależnie od daty; pusty: żaden.
-    QString Dzisiaj;
-    // Dzień do użytku właściciela siatki; sama siatka go nie ustawia.
-    quint16 GDzien = 0;
-    // Rok i miesiąc (1–12) ostatnio rozłożone przez Rysuj.
-    quint16 GRok = 0;
-    quint16 GMiesiac = 0;
+    const QString& tekstDzisiaj() const { return m_tekstDzisiaj; }
+    // Rok i miesiąc (1–12) ostatnio rozłożone przez rozloz.
+    int rok() const { return m_rok; }
+    int miesiac() const { return m_miesiac; }
 
     // Rozkłada miesiąc od właściwego dnia tygodnia; nagłówek, znaczniki i zaznaczenie zostają.
-    void Rysuj(int miesiac, int rok);
+    void rozloz(int miesiac, int rok);
     // Oba bez odświeżenia: właściciel zwykle czyści, dopisuje wiele znaczników i odświeża raz.
-    void AddDzien(const QString& dzien, KolorBGR kolor);
-    void KasujWszystko();
-    void UstawDzisiaj(const QString& dzien);
-    void KasujDzisiaj();
+    void dodajZnacznik(const QString& dzien, KolorBGR kolor);
+    void kasujZnaczniki();
+    void obramujJakoDzisiaj(const QString& dzien);
+    void kasujObramowanieDzisiaj();
     // Kolumny i wiersze z szerokości, wysokość z rozmiaru komórki.
-    void ZmianaRozmiarow();
+    void dopasujRozmiary();
 
     // Tekst komórki: numer dnia, nazwa z nagłówka albo pusty.
     QString komorka(int kolumna, int wiersz) const;
@@ -64,23 +57,23 @@ public:
     int wysokoscDla(int szerokosc) const;
     QDate dzis() const;
 
-    int KorektaWidth() const { return m_korektaWidth; }
-    int KorektaHeight() const { return m_korektaHeight; }
-    KolorBGR KolorSiatki() const { return m_kolorSiatki; }
-    bool PogrubionyNaglowek() const { return m_pogrubionyNaglowek; }
-    KolorBGR KolorNaglowka() const { return m_kolorNaglowka; }
-    KolorBGR KolorTla() const { return m_kolorTla; }
-    bool RamkaZaznaczenie() const { return m_ramkaZaznaczenie; }
-    bool RamkaDzisiaj() const { return m_ramkaDzisiaj; }
+    int korektaSzerokosci() const { return m_korektaSzerokosci; }
+    int korektaWysokosci() const { return m_korektaWysokosci; }
+    KolorBGR kolorSiatki() const { return m_kolorSiatki; }
+    bool pogrubionyNaglowek() const { return m_pogrubionyNaglowek; }
+    KolorBGR kolorNaglowka() const { return m_kolorNaglowka; }
+    KolorBGR kolorTla() const { return m_kolorTla; }
+    bool ramkaZaznaczenia() const { return m_ramkaZaznaczenia; }
+    bool ramkaDzisiaj() const { return m_ramkaDzisiaj; }
 
-    void setKorektaWidth(int korekta);
-    void setKorektaHeight(int korekta);
-    void setKolorSiatki(KolorBGR kolor);
-    void setPogrubionyNaglowek(bool pogrubiony);
-    void setKolorNaglowka(KolorBGR kolor);
-    void setKolorTla(KolorBGR kolor);
-    void setRamkaZaznaczenie(bool ramka);
-    void setRamkaDzisiaj(bool ramka);
+    void ustawKorekteSzerokosci(int korekta);
+    void ustawKorekteWysokosci(int korekta);
+    void ustawKolorSiatki(KolorBGR kolor);
+    void ustawPogrubionyNaglowek(bool pogrubiony);
+    void ustawKolorNaglowka(KolorBGR kolor);
+    void ustawKolorTla(KolorBGR kolor);
+    void ustawRamkeZaznaczenia(bool ramka);
+    void ustawRamkeDzisiaj(bool ramka);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int szerokosc) const override { return wysokoscDla(szerokosc); }
@@ -110,12 +103,16 @@ private:
     void zglosDzien(int kolumna, int wiersz, void (SiatkaMiesiaca::*sygnal)(const QDate&));
 
     const Zegar& m_zegar;
-    int m_korektaWidth = 7;
-    int m_korektaHeight = 11;
+    QList<ZnacznikDnia> m_znaczniki;
+    QString m_tekstDzisiaj;
+    int m_rok = 0;
+    int m_miesiac = 0;
+    int m_korektaSzerokosci = 7;
+    int m_korektaWysokosci = 11;
     KolorBGR m_kolorSiatki = 0x00C0C0C0;
     bool m_pogrubionyNaglowek = true;
     KolorBGR m_kolorNaglowka = 0x00000000;
     KolorBGR m_kolorTla = 0x00FFFFFF;
-    bool m_ramkaZaznaczenie = true;
+    bool m_ramkaZaznaczenia = true;
     bool m_ramkaDzisiaj = true;
 };

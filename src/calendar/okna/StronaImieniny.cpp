@@ -1,11 +1,11 @@
 #include "calendar/okna/StronaImieniny.h"
 
+#include "core/Blad.h"
 #include "core/Daty.h"
+#include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
-#include "core/Blad.h"
-#include "events/Magazyn.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,37 +30,38 @@ constexpr std::array<const char*, 3> PODPISY_BAZ = {
 
 StronaImieniny::StronaImieniny(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
     auto* grupa = new QGroupBox(QStringLiteral("Wyszukiwarka imion"));
+    grupa->setAccessibleName(grupa->title());
     auto* uklad = new QGridLayout(grupa);
     uklad->setVerticalSpacing(Wyglad::zProjektu(8));
 
     auto* etykieta = new QLabel(QStringLiteral("Wpisz imię:"));
-    WpiszImie = new QLineEdit;
-    WpiszImie->setAccessibleName(QStringLiteral("Wpisz imię"));
-    etykieta->setBuddy(WpiszImie);
-    Szukaj = new QPushButton(QStringLiteral("Szukaj"));
-    Szukaj->setAccessibleName(QStringLiteral("Szukaj"));
+    m_imie = new QLineEdit;
+    m_imie->setAccessibleName(QStringLiteral("Wpisz imię"));
+    etykieta->setBuddy(m_imie);
+    m_szukaj = new QPushButton(QStringLiteral("Szukaj"));
+    m_szukaj->setAccessibleName(QStringLiteral("Szukaj"));
     uklad->addWidget(etykieta, 0, 0);
-    uklad->addWidget(WpiszImie, 0, 1);
-    uklad->addWidget(Szukaj, 0, 2);
+    uklad->addWidget(m_imie, 0, 1);
+    uklad->addWidget(m_szukaj, 0, 2);
 
     auto* bazy = new QVBoxLayout;
     bazy->setSpacing(Wyglad::zProjektu(2));
-    for (size_t i = 0; i < szukaj_baza.size(); ++i) {
-        szukaj_baza[i] = new QRadioButton(QString::fromUtf8(PODPISY_BAZ[i]));
-        szukaj_baza[i]->setAccessibleName(QStringLiteral("Szukaj w bazie %1").arg(i + 1));
-        bazy->addWidget(szukaj_baza[i]);
+    for (size_t i = 0; i < m_bazy.size(); ++i) {
+        m_bazy[i] = new QRadioButton(QString::fromUtf8(PODPISY_BAZ[i]));
+        m_bazy[i]->setAccessibleName(QStringLiteral("Szukaj w bazie %1").arg(i + 1));
+        bazy->addWidget(m_bazy[i]);
     }
     uklad->addLayout(bazy, 1, 0, 1, 3);
 
-    listaImieniny = new QListWidget;
-    listaImieniny->setAccessibleName(QStringLiteral("Wyniki wyszukiwania"));
-    uklad->addWidget(listaImieniny, 2, 0, 1, 3);
+    m_wynikiLista = new QListWidget;
+    m_wynikiLista->setAccessibleName(QStringLiteral("Wyniki wyszukiwania"));
+    uklad->addWidget(m_wynikiLista, 2, 0, 1, 3);
     uklad->setRowStretch(2, 1);
 
-    BitBtnDodajImie = new QPushButton(QStringLiteral("Dodaj"));
-    BitBtnDodajImie->setAccessibleName(QStringLiteral("Dodaj imieniny wybranego dnia"));
-    BitBtnDodajImie->setEnabled(false);
-    uklad->addWidget(BitBtnDodajImie, 3, 2);
+    m_dodaj = new QPushButton(QStringLiteral("Dodaj"));
+    m_dodaj->setAccessibleName(QStringLiteral("Dodaj imieniny wybranego dnia"));
+    m_dodaj->setEnabled(false);
+    uklad->addWidget(m_dodaj, 3, 2);
     uklad->setColumnStretch(1, 1);
 
     // Grupa w lewym górnym rogu, jak pozostałe strony; reszta strony zostaje wolna.
@@ -70,17 +71,17 @@ StronaImieniny::StronaImieniny(Kontekst& kontekst, QWidget* rodzic) : Strona(rod
     strona->addStretch(1);
 
     Wiadomosci& w = kontekst.wiadomosci;
-    connect(Szukaj, &QPushButton::clicked, this, strzezony(w, [this] { Button2Click(); }));
-    connect(WpiszImie, &QLineEdit::returnPressed, this, strzezony(w, [this] { Button2Click(); }));
-    connect(WpiszImie, &QLineEdit::textChanged, this, strzezony(w, [this] { WpiszImieChange(); }));
-    connect(BitBtnDodajImie, &QPushButton::clicked, this, strzezony(w, [this] { BitBtnDodajImieClick(); }));
+    connect(m_szukaj, &QPushButton::clicked, this, strzezony(w, [this] { szukaj(); }));
+    connect(m_imie, &QLineEdit::returnPressed, this, strzezony(w, [this] { szukaj(); }));
+    connect(m_imie, &QLineEdit::textChanged, this, strzezony(w, [this] { uaktualnijDodaj(); }));
+    connect(m_dodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajImieniny(); }));
 
     ustawBaze(kontekst.magazyn.ustawienia->baza_);
 }
 
 void StronaImieniny::ustawBaze(const QString& baza) {
-    for (size_t i = 0; i < szukaj_baza.size(); ++i) {
-        QRadioButton* przycisk = szukaj_baza[i];
+    for (size_t i = 0; i < m_bazy.size(); ++i) {
+        QRadioButton* przycisk = m_bazy[i];
         const bool wybrana = baza == QStringLiteral("baza_%1").arg(i + 1);
         // Zaznaczonego przycisku z grupy wyłącznej nie da się odznaczyć inaczej.
         przycisk->setAutoExclusive(false);
@@ -90,19 +91,19 @@ void StronaImieniny::ustawBaze(const QString& baza) {
 }
 
 QString StronaImieniny::zaznaczonaBaza() const {
-    for (size_t i = 0; i < szukaj_baza.size(); ++i) {
-        if (szukaj_baza[i]->isChecked()) {
+    for (size_t i = 0; i < m_bazy.size(); ++i) {
+        if (m_bazy[i]->isChecked()) {
             return QStringLiteral("baza_%1").arg(i + 1);
         }
     }
     return {};
 }
 
-void StronaImieniny::Button2Click() {
+void StronaImieniny::szukaj() {
     const QString baza = zaznaczonaBaza();
     const auto nazwa = [](int m) { return miesiac(static_cast<quint16>(m)); };
     try {
-        szukajImienin(m_kontekst.magazyn.sciezki, baza, WpiszImie->text(), nazwa, m_wyniki);
+        szukajImienin(m_kontekst.magazyn.sciezki, baza, m_imie->text(), nazwa, m_wyniki);
     } catch (const Blad& blad) {
         // To, co znaleziono przed błędem, zostaje na liście; komunikat mówi, że to nie koniec wyników.
         pokazWyniki();
@@ -114,26 +115,26 @@ void StronaImieniny::Button2Click() {
 }
 
 void StronaImieniny::pokazWyniki() {
-    listaImieniny->clear();
+    m_wynikiLista->clear();
     for (const TrafienieImienin& t : std::as_const(m_wyniki)) {
-        listaImieniny->addItem(t.linia);
+        m_wynikiLista->addItem(t.linia);
     }
-    if (listaImieniny->count() > 0) {
-        listaImieniny->setCurrentRow(0);
+    if (m_wynikiLista->count() > 0) {
+        m_wynikiLista->setCurrentRow(0);
     }
-    WpiszImieChange();
+    uaktualnijDodaj();
 }
 
-void StronaImieniny::WpiszImieChange() {
-    BitBtnDodajImie->setEnabled(!WpiszImie->text().isEmpty() && listaImieniny->count() > 0);
+void StronaImieniny::uaktualnijDodaj() {
+    m_dodaj->setEnabled(!m_imie->text().isEmpty() && m_wynikiLista->count() > 0);
 }
 
-void StronaImieniny::BitBtnDodajImieClick() {
-    const int wiersz = listaImieniny->currentRow();
+void StronaImieniny::dodajImieniny() {
+    const int wiersz = m_wynikiLista->currentRow();
     if (wiersz < 0 || wiersz >= m_wyniki.size()) {
         return;
     }
     const TrafienieImienin& t = m_wyniki[wiersz];
     // Opisem jest imię wpisane przez użytkownika, nie cały wiersz bazy.
-    emit dodajImieninyZadanie(t.miesiac, t.dzien.toInt(), WpiszImie->text());
+    emit dodajImieninyZadanie(t.miesiac, t.dzien.toInt(), m_imie->text());
 }

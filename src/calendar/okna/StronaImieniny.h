@@ -22,24 +22,22 @@ public:
     // inna wartość nie zaznacza żadnej. Wybór na tej stronie nie trafia do ustawień.
     void ustawBaze(const QString& baza);
 
-    void Button2Click();         // "Szukaj" i Enter w polu imienia
-    void WpiszImieChange();      // "Dodaj" dostępne przy niepustym imieniu i niepustej liście
-    void BitBtnDodajImieClick(); // "Dodaj": imieniny wybranego dnia z wpisanym imieniem
-
-    QLineEdit* WpiszImie;
-    QPushButton* Szukaj;
-    std::array<QRadioButton*, 3> szukaj_baza{}; // szukaj_baza1…szukaj_baza3
-    QListWidget* listaImieniny;
-    QPushButton* BitBtnDodajImie;
-
 signals:
     void dodajImieninyZadanie(int miesiac, int dzien, const QString& imie);
 
 private:
     // Wartość ustawienia dla zaznaczonej bazy; pusta, gdy żadna nie jest zaznaczona.
     QString zaznaczonaBaza() const;
+    void szukaj(); // "Szukaj" i Enter w polu imienia
     void pokazWyniki();
+    void uaktualnijDodaj(); // "Dodaj" dostępne przy niepustym imieniu i niepustej liście
+    void dodajImieniny();   // "Dodaj": imieniny wybranego dnia z wpisanym imieniem
 
     Kontekst& m_kontekst;
+    QLineEdit* m_imie = nullptr;
+    QPushButton* m_szukaj = nullptr;
+    std::array<QRadioButton*, 3> m_bazy{};
+    QListWidget* m_wynikiLista = nullptr;
+    QPushButton* m_dodaj = nullptr;
     QList<TrafienieImienin> m_wyniki; // wiersz listy i = m_wyniki[i]
 };

@@ -1,17 +1,17 @@
 #include "calendar/okna/StronaKalendarz.h"
 
 #include "calendar/Imieniny.h"
-#include "core/Daty.h"
-#include "gui/Kontekst.h"
-#include "gui/Straznik.h"
-#include "gui/Wiadomosci.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 #include "calendar/okna/LegendaKalendarza.h"
 #include "calendar/okna/MenuZdarzen.h"
 #include "calendar/okna/PanelDnia.h"
 #include "calendar/okna/SiatkaDnia.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
+#include "core/Daty.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
+#include "gui/Kontekst.h"
+#include "gui/Straznik.h"
+#include "gui/Wiadomosci.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -50,69 +50,71 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     const QDate dzis = kontekst.zegar.dzis();
 
     // Pole roku zaczyna od bieżącego roku: pierwsza zmiana roku przy starcie przelicza właśnie jego.
-    rok_e = new QSpinBox(this);
-    rok_e->setRange(ROK_OD, ROK_DO);
-    rok_e->setValue(m_rok);
-    rok_e->setAccessibleName(QStringLiteral("Rok"));
-    lewo = przycisk(QStringLiteral("<"), QStringLiteral("Poprzedni miesiąc"), this);
-    miesiac_e = new QComboBox(this);
+    m_poleRoku = new QSpinBox(this);
+    m_poleRoku->setRange(ROK_OD, ROK_DO);
+    m_poleRoku->setValue(m_rok);
+    m_poleRoku->setAccessibleName(QStringLiteral("Rok"));
+    m_poprzedni = przycisk(QStringLiteral("<"), QStringLiteral("Poprzedni miesiąc"), this);
+    m_poleMiesiaca = new QComboBox(this);
     for (quint16 m = 1; m <= 12; ++m) {
-        miesiac_e->addItem(::miesiac(m));
+        m_poleMiesiaca->addItem(::miesiac(m));
     }
-    miesiac_e->setCurrentIndex(dzis.month() - 1);
-    miesiac_e->setAccessibleName(QStringLiteral("Miesiąc"));
-    prawo = przycisk(QStringLiteral(">"), QStringLiteral("Następny miesiąc"), this);
-    for (QPushButton* p : {lewo, prawo}) {
+    m_poleMiesiaca->setCurrentIndex(dzis.month() - 1);
+    m_poleMiesiaca->setAccessibleName(QStringLiteral("Miesiąc"));
+    m_nastepny = przycisk(QStringLiteral(">"), QStringLiteral("Następny miesiąc"), this);
+    for (QPushButton* p : {m_poprzedni, m_nastepny}) {
         p->setFixedWidth(30);
     }
 
-    LumoKalendarz = new SiatkaMiesiaca(kontekst.zegar, this);
+    m_siatkaMiesiaca = new SiatkaMiesiaca(kontekst.zegar, this);
     // Poprawki szerokości i wysokości to sama ramka siatki: większe zostawiały pusty biały pas
     // za ostatnią kolumną i pod ostatnim wierszem.
-    const int ramka = 2 * LumoKalendarz->frameWidth();
-    LumoKalendarz->setKorektaWidth(ramka);
-    LumoKalendarz->setKorektaHeight(ramka);
-    LumoKalendarz->setFixedWidth(SiatkaMiesiaca::KOLUMNY * KOMORKA + ramka);
-    Button1 = przycisk(QStringLiteral("Ustaw na dzisiaj"), QStringLiteral("Ustaw na dzisiaj"), this);
+    const int ramka = 2 * m_siatkaMiesiaca->frameWidth();
+    m_siatkaMiesiaca->ustawKorekteSzerokosci(ramka);
+    m_siatkaMiesiaca->ustawKorekteWysokosci(ramka);
+    m_siatkaMiesiaca->setFixedWidth(SiatkaMiesiaca::KOLUMNY * KOMORKA + ramka);
+    m_naDzisiaj = przycisk(QStringLiteral("Ustaw na dzisiaj"), QStringLiteral("Ustaw na dzisiaj"), this);
 
-    panel = new PanelDnia(this);
-    legenda = new LegendaKalendarza(this);
-    listagrid = new SiatkaDnia(this);
-    BitBtnPokaz = przycisk(QStringLiteral("Pokaż"), QStringLiteral("Pokaż"), this);
-    BitBtnDodaj = przycisk(QStringLiteral("Dodaj"), QStringLiteral("Dodaj"), this);
-    BitBtnEdytuj = przycisk(QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), this);
-    BitBtnUsun = przycisk(QStringLiteral("Usuń"), QStringLiteral("Usuń"), this);
-    menuMiesiaca = new MenuZdarzen(this);
-    menuDnia = new MenuZdarzen(this);
+    m_panel = new PanelDnia(this);
+    m_legenda = new LegendaKalendarza(this);
+    m_siatkaDnia = new SiatkaDnia(this);
+    m_pokaz = przycisk(QStringLiteral("Pokaż"), QStringLiteral("Pokaż"), this);
+    m_dodaj = przycisk(QStringLiteral("Dodaj"), QStringLiteral("Dodaj"), this);
+    m_edytuj = przycisk(QStringLiteral("Edytuj"), QStringLiteral("Edytuj"), this);
+    m_usun = przycisk(QStringLiteral("Usuń"), QStringLiteral("Usuń"), this);
+    m_menuMiesiaca = new MenuZdarzen(this);
+    m_menuMiesiaca->setObjectName(QStringLiteral("menuMiesiaca"));
+    m_menuDnia = new MenuZdarzen(this);
+    m_menuDnia->setObjectName(QStringLiteral("menuDnia"));
 
     auto* nawigacja = new QHBoxLayout;
     nawigacja->setSpacing(4);
-    nawigacja->addWidget(rok_e);
-    nawigacja->addWidget(lewo);
-    nawigacja->addWidget(miesiac_e, 1);
-    nawigacja->addWidget(prawo);
+    nawigacja->addWidget(m_poleRoku);
+    nawigacja->addWidget(m_poprzedni);
+    nawigacja->addWidget(m_poleMiesiaca, 1);
+    nawigacja->addWidget(m_nastepny);
     auto* miesiacKolumna = new QVBoxLayout;
     miesiacKolumna->setSpacing(6);
     miesiacKolumna->addLayout(nawigacja);
-    miesiacKolumna->addWidget(LumoKalendarz);
-    miesiacKolumna->addWidget(Button1);
+    miesiacKolumna->addWidget(m_siatkaMiesiaca);
+    miesiacKolumna->addWidget(m_naDzisiaj);
     miesiacKolumna->addStretch(1);
     auto* miesiacObszar = new QWidget(this);
     miesiacObszar->setLayout(miesiacKolumna);
     miesiacKolumna->setContentsMargins(0, 0, 0, 0);
-    miesiacObszar->setFixedWidth(LumoKalendarz->width());
+    miesiacObszar->setFixedWidth(m_siatkaMiesiaca->width());
 
     auto* gora = new QHBoxLayout;
     gora->setSpacing(10);
     gora->addWidget(miesiacObszar);
     auto* dzien = new QVBoxLayout;
     dzien->setSpacing(8);
-    dzien->addWidget(panel, 1);
-    dzien->addWidget(legenda);
+    dzien->addWidget(m_panel, 1);
+    dzien->addWidget(m_legenda);
     gora->addLayout(dzien, 1);
 
     auto* przyciski = new QHBoxLayout;
-    for (QPushButton* p : {BitBtnPokaz, BitBtnDodaj, BitBtnEdytuj, BitBtnUsun}) {
+    for (QPushButton* p : {m_pokaz, m_dodaj, m_edytuj, m_usun}) {
         p->setMinimumWidth(90);
         przyciski->addWidget(p);
     }
@@ -121,66 +123,66 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->setSpacing(8);
     uklad->addLayout(gora);
-    uklad->addWidget(listagrid, 1);
+    uklad->addWidget(m_siatkaDnia, 1);
     uklad->addLayout(przyciski);
 
-    connect(rok_e, &QSpinBox::valueChanged, this, [this] { rok_eChange(); });
+    connect(m_poleRoku, &QSpinBox::valueChanged, this, [this] { zmienRok(); });
     // activated: tylko wybór użytkownika; miesiąc ustawiony z kodu nie rysuje drugi raz.
-    connect(miesiac_e, &QComboBox::activated, this, strzezony(w, [this] { miesiac_eChange(); }));
-    connect(lewo, &QPushButton::clicked, this, strzezony(w, [this] { lewoClick(); }));
-    connect(prawo, &QPushButton::clicked, this, strzezony(w, [this] { prawoClick(); }));
-    connect(Button1, &QPushButton::clicked, this, [this] { ustawnadzisiaj(); });
-    connect(LumoKalendarz, &SiatkaMiesiaca::zmianaKomorki, this, [this] {
+    connect(m_poleMiesiaca, &QComboBox::activated, this, strzezony(w, [this] { zmienMiesiac(); }));
+    connect(m_poprzedni, &QPushButton::clicked, this, strzezony(w, [this] { poprzedniMiesiac(); }));
+    connect(m_nastepny, &QPushButton::clicked, this, strzezony(w, [this] { nastepnyMiesiac(); }));
+    connect(m_naDzisiaj, &QPushButton::clicked, this, [this] { ustawNaDzisiaj(); });
+    connect(m_siatkaMiesiaca, &SiatkaMiesiaca::zmianaKomorki, this, [this] {
         if (!m_ustawiamKomorke) {
             odswiezDzien();
         }
     });
-    connect(LumoKalendarz, &SiatkaMiesiaca::menuKontekstowe, this,
-            [this](int kolumna, int wiersz, const QPoint& gdzie) { LumoKalendarzMouseDown(kolumna, wiersz, gdzie); });
-    connect(LumoKalendarz, &SiatkaMiesiaca::zmianaMiesiacaZadanie, this,
+    connect(m_siatkaMiesiaca, &SiatkaMiesiaca::menuKontekstowe, this,
+            [this](int kolumna, int wiersz, const QPoint& gdzie) { menuSiatkiMiesiaca(kolumna, wiersz, gdzie); });
+    connect(m_siatkaMiesiaca, &SiatkaMiesiaca::zmianaMiesiacaZadanie, this,
             [this, &w](int krok) { ::strzez(w, [&] { przesun(krok); }); });
-    connect(listagrid, &SiatkaDnia::menuKontekstowe, this, [this](const QPoint& gdzie) { listagridMouseDown(gdzie); });
-    connect(listagrid, &SiatkaDnia::aktywowano, this,
+    connect(m_siatkaDnia, &SiatkaDnia::menuKontekstowe, this, [this](const QPoint& gdzie) { menuSiatkiDnia(gdzie); });
+    connect(m_siatkaDnia, &SiatkaDnia::aktywowano, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Pokaż"), &StronaKalendarz::pokazZadanie); }));
-    connect(BitBtnPokaz, &QPushButton::clicked, this,
+    connect(m_pokaz, &QPushButton::clicked, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Pokaż"), &StronaKalendarz::pokazZadanie); }));
-    connect(BitBtnDodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajClick(); }));
-    connect(BitBtnEdytuj, &QPushButton::clicked, this,
+    connect(m_dodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajZdarzenie(); }));
+    connect(m_edytuj, &QPushButton::clicked, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Edycja"), &StronaKalendarz::edytujZadanie); }));
-    connect(BitBtnUsun, &QPushButton::clicked, this,
+    connect(m_usun, &QPushButton::clicked, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Usuwanie"), &StronaKalendarz::usunZadanie); }));
-    polaczMenu(menuMiesiaca);
-    polaczMenu(menuDnia);
+    polaczMenu(m_menuMiesiaca);
+    polaczMenu(m_menuDnia);
 }
 
 void StronaKalendarz::polaczMenu(MenuZdarzen* menu) {
     Wiadomosci& w = m_kontekst.wiadomosci;
-    connect(menu->Pokaz, &QAction::triggered, this, [this, b = BitBtnPokaz] { b->click(); });
-    connect(menu->Dodaj, &QAction::triggered, this, strzezony(w, [this] { dodajClick(); }));
-    connect(menu->Edytuj, &QAction::triggered, this, [this, b = BitBtnEdytuj] { b->click(); });
-    connect(menu->Usun, &QAction::triggered, this, [this, b = BitBtnUsun] { b->click(); });
+    connect(menu, &MenuZdarzen::pokazWybrane, m_pokaz, &QPushButton::click);
+    connect(menu, &MenuZdarzen::dodajNowe, this, strzezony(w, [this] { dodajZdarzenie(); }));
+    connect(menu, &MenuZdarzen::edytujWybrane, m_edytuj, &QPushButton::click);
+    connect(menu, &MenuZdarzen::usunWybrane, m_usun, &QPushButton::click);
 }
 
 int StronaKalendarz::miesiac() const {
-    return miesiac_e->currentIndex() + 1;
+    return m_poleMiesiaca->currentIndex() + 1;
 }
 
 QDate StronaKalendarz::wybranyDzien() const {
-    return LumoKalendarz->dataKomorki(LumoKalendarz->currentColumn(), LumoKalendarz->currentRow());
+    return m_siatkaMiesiaca->dataKomorki(m_siatkaMiesiaca->currentColumn(), m_siatkaMiesiaca->currentRow());
 }
 
-void StronaKalendarz::rok_eChange() {
-    strzez([this] { zmianaRoku(); });
+void StronaKalendarz::zmienRok() {
+    strzez([this] { przejdzDoRokuZPola(); });
 }
 
-void StronaKalendarz::zmianaRoku() {
-    const int rok = rok_e->value();
+void StronaKalendarz::przejdzDoRokuZPola() {
+    const int rok = m_poleRoku->value();
     if (!PochodneRoku::przeliczany(rok)) {
         return;
     }
     m_rok = rok;
     m_pochodne.przelicz(rok);
-    UstawKomorke(wypelnij());
+    zaznaczPoczatkowyDzien(wypelnij());
 }
 
 void StronaKalendarz::przeliczRok() {
@@ -194,29 +196,29 @@ void StronaKalendarz::przeliczRok() {
     });
 }
 
-void StronaKalendarz::ustawnadzisiaj() {
+void StronaKalendarz::ustawNaDzisiaj() {
     strzez([this] {
         const QDate dzis = m_kontekst.zegar.dzis();
         // Inny rok w polu: zmiana pola sama przelicza wiersze pochodne dzisiejszego roku.
-        rok_e->setValue(dzis.year());
+        m_poleRoku->setValue(dzis.year());
         m_rok = dzis.year();
-        miesiac_e->setCurrentIndex(dzis.month() - 1);
+        m_poleMiesiaca->setCurrentIndex(dzis.month() - 1);
         const MiesiacKalendarza dane = wypelnij();
         zaznaczDzien(QString::number(dzis.day()));
         // Także gdy dzisiejsza komórka już była bieżąca: panel ma pokazać dziś.
-        StringGrid1Click(&dane);
+        pokazWybranyDzien(&dane);
     });
 }
 
-void StronaKalendarz::miesiac_eChange() {
-    UstawKomorke(wypelnij());
+void StronaKalendarz::zmienMiesiac() {
+    zaznaczPoczatkowyDzien(wypelnij());
 }
 
-void StronaKalendarz::lewoClick() {
+void StronaKalendarz::poprzedniMiesiac() {
     przesun(-1);
 }
 
-void StronaKalendarz::prawoClick() {
+void StronaKalendarz::nastepnyMiesiac() {
     przesun(1);
 }
 
@@ -233,49 +235,49 @@ void StronaKalendarz::przesun(int krok) {
     if (r < ROK_OD || r > ROK_DO) {
         return;
     }
-    miesiac_e->setCurrentIndex(m - 1);
+    m_poleMiesiaca->setCurrentIndex(m - 1);
     m_rok = r;
     // Pole roku zawsze dostaje pokazany rok; prawdziwa zmiana przelicza rok i rysuje.
-    rok_e->setValue(r);
-    UstawKomorke(wypelnij());
+    m_poleRoku->setValue(r);
+    zaznaczPoczatkowyDzien(wypelnij());
 }
 
 MiesiacKalendarza StronaKalendarz::wypelnij() {
-    LumoKalendarz->setUpdatesEnabled(false);
-    const auto wlacz = qScopeGuard([this] { LumoKalendarz->setUpdatesEnabled(true); });
-    LumoKalendarz->Rysuj(miesiac(), m_rok);
-    return PobierzDane();
+    m_siatkaMiesiaca->setUpdatesEnabled(false);
+    const auto wlacz = qScopeGuard([this] { m_siatkaMiesiaca->setUpdatesEnabled(true); });
+    m_siatkaMiesiaca->rozloz(miesiac(), m_rok);
+    return wczytajZnaczniki();
 }
 
-MiesiacKalendarza StronaKalendarz::PobierzDane() {
+MiesiacKalendarza StronaKalendarz::wczytajZnaczniki() {
     MiesiacKalendarza dane = m_zapytania.miesiac(m_rok, miesiac());
-    LumoKalendarz->KasujWszystko();
+    m_siatkaMiesiaca->kasujZnaczniki();
     for (const ZnacznikDnia& z : dane.znaczniki()) {
-        LumoKalendarz->AddDzien(z.dzien, z.kolor);
+        m_siatkaMiesiaca->dodajZnacznik(z.dzien, z.kolor);
     }
-    LumoKalendarz->viewport()->update();
+    m_siatkaMiesiaca->viewport()->update();
     return dane;
 }
 
 void StronaKalendarz::odswiezZnaczniki() {
-    strzez([this] { PobierzDane(); });
+    strzez([this] { wczytajZnaczniki(); });
 }
 
-void StronaKalendarz::UstawKomorke(const MiesiacKalendarza& dane) {
+void StronaKalendarz::zaznaczPoczatkowyDzien(const MiesiacKalendarza& dane) {
     const QDate dzis = m_kontekst.zegar.dzis();
     const bool biezacyMiesiac = m_rok == dzis.year() && miesiac() == dzis.month();
     zaznaczDzien(biezacyMiesiac ? QString::number(dzis.day()) : QStringLiteral("1"));
-    StringGrid1Click(&dane);
+    pokazWybranyDzien(&dane);
 }
 
 void StronaKalendarz::zaznaczDzien(const QString& dzien) {
     for (int wiersz = 1; wiersz < SiatkaMiesiaca::WIERSZE; ++wiersz) {
         for (int kolumna = 0; kolumna < SiatkaMiesiaca::KOLUMNY; ++kolumna) {
-            if (LumoKalendarz->komorka(kolumna, wiersz) == dzien) {
+            if (m_siatkaMiesiaca->komorka(kolumna, wiersz) == dzien) {
                 // Panel odświeża wołający, raz, po ustawieniu komórki.
                 m_ustawiamKomorke = true;
                 const auto koniec = qScopeGuard([this] { m_ustawiamKomorke = false; });
-                LumoKalendarz->setCurrentCell(wiersz, kolumna);
+                m_siatkaMiesiaca->setCurrentCell(wiersz, kolumna);
                 return;
             }
         }
@@ -283,66 +285,66 @@ void StronaKalendarz::zaznaczDzien(const QString& dzien) {
 }
 
 void StronaKalendarz::odswiezDzien() {
-    strzez([this] { StringGrid1Click(); });
+    strzez([this] { pokazWybranyDzien(); });
 }
 
-void StronaKalendarz::StringGrid1Click(const MiesiacKalendarza* dane) {
-    const int kolumna = LumoKalendarz->currentColumn();
-    const int wiersz = LumoKalendarz->currentRow();
-    const QString komorka = LumoKalendarz->komorka(kolumna, wiersz);
-    const QDate dzien = LumoKalendarz->dataKomorki(kolumna, wiersz);
+void StronaKalendarz::pokazWybranyDzien(const MiesiacKalendarza* dane) {
+    const int kolumna = m_siatkaMiesiaca->currentColumn();
+    const int wiersz = m_siatkaMiesiaca->currentRow();
+    const QString komorka = m_siatkaMiesiaca->komorka(kolumna, wiersz);
+    const QDate dzien = m_siatkaMiesiaca->dataKomorki(kolumna, wiersz);
     // Pusta komórka i nagłówek zostawiają panel, jak był.
     if (komorka.isEmpty() || !dzien.isValid()) {
         return;
     }
-    panel->pokazFakty(komorka, dzien.month(), dzien.year(), m_kontekst.zegar.dzis());
+    m_panel->pokazFakty(komorka, dzien.month(), dzien.year(), m_kontekst.zegar.dzis());
     DzienKalendarza d = dane ? dane->dzien(dzien.day()) : m_zapytania.dzien(dzien);
-    listagrid->wypelnij(std::move(d.wiersze));
-    panel->pokazSwieta(d.napisy);
+    m_siatkaDnia->wypelnij(std::move(d.wiersze));
+    m_panel->pokazSwieta(d.napisy);
     // Imieniny na końcu: brak pliku bazy imion nie zostawia zdarzeń poprzedniego dnia.
     const Magazyn& m = m_kontekst.magazyn;
     if (const std::optional<ImieninyDnia> imieniny =
             imieninyDnia(m.sciezki, m.ustawienia->baza_, komorka, dzien.month())) {
-        panel->pokazImieniny(*imieniny);
+        m_panel->pokazImieniny(*imieniny);
     }
 }
 
-void StronaKalendarz::LumoKalendarzMouseDown(int kolumna, int wiersz, const QPoint& gdzie) {
+void StronaKalendarz::menuSiatkiMiesiaca(int kolumna, int wiersz, const QPoint& gdzie) {
     // Komórka jest już bieżąca, a jej dzień odświeżony.
-    menuMiesiaca->pokazZdarzenia(listagrid->liczbaZdarzen() > 0);
-    if (IsDigitsOnly(LumoKalendarz->komorka(kolumna, wiersz))) {
-        menuMiesiaca->popup(gdzie);
+    m_menuMiesiaca->pokazZdarzenia(m_siatkaDnia->liczbaZdarzen() > 0);
+    if (IsDigitsOnly(m_siatkaMiesiaca->komorka(kolumna, wiersz))) {
+        m_menuMiesiaca->popup(gdzie);
     }
 }
 
-void StronaKalendarz::listagridMouseDown(const QPoint& gdzie) {
-    menuDnia->pokazZdarzenia(listagrid->wybranyWiersz().has_value());
-    menuDnia->popup(gdzie);
+void StronaKalendarz::menuSiatkiDnia(const QPoint& gdzie) {
+    m_menuDnia->pokazZdarzenia(m_siatkaDnia->wybranyWiersz().has_value());
+    m_menuDnia->popup(gdzie);
 }
 
 void StronaKalendarz::naZdarzeniu(const QString& tytul, void (StronaKalendarz::*sygnal)(qint64)) {
-    if (listagrid->liczbaZdarzen() == 0) {
+    if (m_siatkaDnia->liczbaZdarzen() == 0) {
         m_kontekst.wiadomosci.WiadomoscOK(tytul, QStringLiteral("Pusta lista"));
         return;
     }
-    const std::optional<int> wiersz = listagrid->wybranyWiersz();
+    const std::optional<int> wiersz = m_siatkaDnia->wybranyWiersz();
     if (!wiersz) {
         return;
     }
     m_ostatniWierszDnia = *wiersz;
-    emit(this->*sygnal)(listagrid->model().id(*wiersz));
+    emit(this->*sygnal)(m_siatkaDnia->model().id(*wiersz));
 }
 
-void StronaKalendarz::dodajClick() {
+void StronaKalendarz::dodajZdarzenie() {
     if (wybranyDzien().isValid()) {
         emit dodajZadanie();
     }
 }
 
 void StronaKalendarz::zaznaczWierszDnia(qint64 id) {
-    if (const std::optional<int> wiersz = listagrid->model().wierszZdarzenia(id)) {
-        listagrid->zaznaczWiersz(*wiersz);
-    } else if (listagrid->liczbaZdarzen() > 0) {
-        listagrid->zaznaczWiersz(std::min(m_ostatniWierszDnia, listagrid->liczbaZdarzen() - 1));
+    if (const std::optional<int> wiersz = m_siatkaDnia->model().wierszZdarzenia(id)) {
+        m_siatkaDnia->zaznaczWiersz(*wiersz);
+    } else if (m_siatkaDnia->liczbaZdarzen() > 0) {
+        m_siatkaDnia->zaznaczWiersz(std::min(m_ostatniWierszDnia, m_siatkaDnia->liczbaZdarzen() - 1));
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/Strona.h"
 #include "calendar/PochodneRoku.h"
 #include "calendar/ZapytaniaKalendarza.h"
+#include "gui/Strona.h"
 
 #include <QDate>
 
@@ -24,12 +24,12 @@ class StronaKalendarz : public Strona {
 public:
     explicit StronaKalendarz(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
-    // Zmiana roku z pola rok_e (wpisanie, strzałki, kod): tylko rok 1801–2199 przelicza
+    // Zmiana roku w polu "Rok" (wpisanie, strzałki, kod): tylko rok 1801–2199 przelicza
     // wiersze pochodne i pokazuje miesiąc; inny zostaje w polu i niczego nie zmienia.
-    void rok_eChange();
+    void zmienRok();
     // Dzisiejszy miesiąc z zaznaczonym dniem dzisiejszym.
-    void ustawnadzisiaj();
-    void otworz() override { rok_eChange(); }
+    void ustawNaDzisiaj();
+    void otworz() override { zmienRok(); }
     // Wiersze pochodne pokazanego roku od nowa, potem paski miesiąca i wybrany dzień.
     void przeliczRok();
 
@@ -46,22 +46,6 @@ public:
     // Wybrany dzień siatki miesiąca; pusta komórka albo nagłówek: nieprawidłowa data.
     QDate wybranyDzien() const;
 
-    QSpinBox* rok_e;
-    QPushButton* lewo;
-    QComboBox* miesiac_e;
-    QPushButton* prawo;
-    SiatkaMiesiaca* LumoKalendarz;
-    QPushButton* Button1;
-    PanelDnia* panel;
-    SiatkaDnia* listagrid;
-    LegendaKalendarza* legenda;
-    QPushButton* BitBtnPokaz;
-    QPushButton* BitBtnDodaj;
-    QPushButton* BitBtnEdytuj;
-    QPushButton* BitBtnUsun;
-    MenuZdarzen* menuMiesiaca;
-    MenuZdarzen* menuDnia;
-
 signals:
     void pokazZadanie(qint64 id);
     void dodajZadanie();
@@ -69,24 +53,24 @@ signals:
     void usunZadanie(qint64 id);
 
 private:
-    // Kroki z nazwami zdarzeń okna; publiczne wejścia owijają je strażnikiem.
-    void zmianaRoku();
-    void miesiac_eChange();
-    void lewoClick();
-    void prawoClick();
+    // Kroki akcji okna; publiczne wejścia owijają je strażnikiem.
+    void przejdzDoRokuZPola();
+    void zmienMiesiac();
+    void poprzedniMiesiac();
+    void nastepnyMiesiac();
     void przesun(int krok);
     // Rysowanie miesiąca zwraca jego odczyt z tabeli: panel dnia bierze z niego dane bez drugiego odczytu.
     MiesiacKalendarza wypelnij();
-    MiesiacKalendarza PobierzDane();
-    void UstawKomorke(const MiesiacKalendarza& dane);
+    MiesiacKalendarza wczytajZnaczniki();
+    void zaznaczPoczatkowyDzien(const MiesiacKalendarza& dane);
     // Bez danych miesiąca czyta z tabeli sam wybrany dzień.
-    void StringGrid1Click(const MiesiacKalendarza* dane = nullptr);
+    void pokazWybranyDzien(const MiesiacKalendarza* dane = nullptr);
     void zaznaczDzien(const QString& dzien);
-    void LumoKalendarzMouseDown(int kolumna, int wiersz, const QPoint& gdzie);
-    void listagridMouseDown(const QPoint& gdzie);
+    void menuSiatkiMiesiaca(int kolumna, int wiersz, const QPoint& gdzie);
+    void menuSiatkiDnia(const QPoint& gdzie);
     // Akcja na zaznaczonym zdarzeniu; pusta siatka: "Pusta lista" pod tytułem akcji.
     void naZdarzeniu(const QString& tytul, void (StronaKalendarz::*sygnal)(qint64));
-    void dodajClick();
+    void dodajZdarzenie();
     void polaczMenu(MenuZdarzen* menu);
     template <class F> void strzez(F&& akcja);
 
@@ -96,4 +80,20 @@ private:
     int m_rok;
     int m_ostatniWierszDnia = 0; // pozycja zdarzenia, na którym ostatnio ruszyła akcja
     bool m_ustawiamKomorke = false;
+
+    QSpinBox* m_poleRoku = nullptr;
+    QPushButton* m_poprzedni = nullptr;
+    QComboBox* m_poleMiesiaca = nullptr;
+    QPushButton* m_nastepny = nullptr;
+    SiatkaMiesiaca* m_siatkaMiesiaca = nullptr;
+    QPushButton* m_naDzisiaj = nullptr;
+    PanelDnia* m_panel = nullptr;
+    SiatkaDnia* m_siatkaDnia = nullptr;
+    LegendaKalendarza* m_legenda = nullptr;
+    QPushButton* m_pokaz = nullptr;
+    QPushButton* m_dodaj = nullptr;
+    QPushButton* m_edytuj = nullptr;
+    QPushButton* m_usun = nullptr;
+    MenuZdarzen* m_menuMiesiaca = nullptr;
+    MenuZdarzen* m_menuDnia = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "calendar/okna/StronaKalkulator.h"
 
+#include "core/Zegar.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
-#include "core/Zegar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,10 +44,17 @@ QCheckBox* poleKlasy(const QString& podpis) {
     return pole;
 }
 
-QLabel* etykietaLiczby() {
-    auto* etykieta = new QLabel;
-    etykieta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return etykieta;
+// Trzy liczby dni pod wynikiem. Czytnik ekranu czyta cały ich napis razem z liczbą,
+// więc bez nazwy dostępnej; nazwa obiektu tylko dla testów.
+std::array<QLabel*, 3> etykietyLiczb() {
+    const char* nazwy[] = {"dniPowszednie", "soboty", "niedziele"};
+    std::array<QLabel*, 3> etykiety{};
+    for (std::size_t i = 0; i < etykiety.size(); ++i) {
+        etykiety[i] = new QLabel;
+        etykiety[i]->setObjectName(QLatin1String(nazwy[i]));
+        etykiety[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    return etykiety;
 }
 
 // Daty i liczby są krótkie: pola wąskie, wolne miejsce zostaje po prawej.
@@ -76,20 +83,32 @@ void dodajKlasyIWyniki(QGridLayout* uklad, const std::array<QCheckBox*, 3>& klas
     uklad->setRowStretch(WIERSZ_LICZB + 3, 1);
 }
 
-KlasyDni klasyZPol(const QCheckBox* powszednie, const QCheckBox* soboty, const QCheckBox* niedziele) {
-    return {powszednie->isChecked(), soboty->isChecked(), niedziele->isChecked()};
+std::array<QCheckBox*, 3> polaKlas(const QString& czasownik) {
+    return {poleKlasy(czasownik + QStringLiteral(" dni powszednie")), poleKlasy(czasownik + QStringLiteral(" Soboty")),
+            poleKlasy(czasownik + QStringLiteral(" Niedziele"))};
 }
 
-void pokazLiczby(QLabel* powszednie, QLabel* soboty, QLabel* niedziele, const LiczbyDni& liczby) {
-    powszednie->setText(QStringLiteral("Dni powszednie: %1").arg(liczby.powszednie));
-    soboty->setText(QStringLiteral("Soboty: %1").arg(liczby.soboty));
-    niedziele->setText(QStringLiteral("Niedziele: %1").arg(liczby.niedziele));
+KlasyDni klasyZPol(const std::array<QCheckBox*, 3>& pola) {
+    return {pola[0]->isChecked(), pola[1]->isChecked(), pola[2]->isChecked()};
+}
+
+void pokazLiczby(const std::array<QLabel*, 3>& etykiety, const LiczbyDni& liczby) {
+    etykiety[0]->setText(QStringLiteral("Dni powszednie: %1").arg(liczby.powszednie));
+    etykiety[1]->setText(QStringLiteral("Soboty: %1").arg(liczby.soboty));
+    etykiety[2]->setText(QStringLiteral("Niedziele: %1").arg(liczby.niedziele));
 }
 
 QPushButton* przyciskOblicz(const QString& nazwa) {
     auto* przycisk = new QPushButton(QStringLiteral("Oblicz"));
     przycisk->setAccessibleName(nazwa);
     return przycisk;
+}
+
+// Grupa nazwana swoim tytułem: dwie grupy mają pola o tych samych nazwach.
+QGroupBox* grupa(const QString& tytul) {
+    auto* g = new QGroupBox(tytul);
+    g->setAccessibleName(tytul);
+    return g;
 }
 
 } // namespace
@@ -108,83 +127,72 @@ StronaKalkulator::StronaKalkulator(Kontekst& kontekst, QWidget* rodzic) : Strona
     uklad->addStretch(1);
 
     Wiadomosci& w = kontekst.wiadomosci;
-    connect(oblicz, &QPushButton::clicked, this, strzezony(w, [this] { obliczClick(); }));
-    connect(oblicz2, &QPushButton::clicked, this, strzezony(w, [this] { oblicz2Click(); }));
+    connect(m_obliczRoznice, &QPushButton::clicked, this, strzezony(w, [this] { policzRozniceDni(); }));
+    connect(m_obliczDate, &QPushButton::clicked, this, strzezony(w, [this] { policzDate(); }));
 }
 
 QWidget* StronaKalkulator::grupaRoznicy() {
     const QDate dzis = m_kontekst.zegar.dzis();
-    auto* grupa = new QGroupBox(QStringLiteral("Oblicz różnicę dni między datami"));
-    auto* uklad = new QGridLayout(grupa);
-    od_ = poleDaty(QStringLiteral("Data od"), dzis);
-    do_ = poleDaty(QStringLiteral("Data do"), dzis);
-    wierszDaty(uklad, 0, QStringLiteral("Data od:"), od_);
-    wierszDaty(uklad, 1, QStringLiteral("Data do:"), do_);
+    QGroupBox* g = grupa(QStringLiteral("Oblicz różnicę dni między datami"));
+    auto* uklad = new QGridLayout(g);
+    m_dataOd = poleDaty(QStringLiteral("Data od"), dzis);
+    m_dataDo = poleDaty(QStringLiteral("Data do"), dzis);
+    wierszDaty(uklad, 0, QStringLiteral("Data od:"), m_dataOd);
+    wierszDaty(uklad, 1, QStringLiteral("Data do:"), m_dataDo);
 
-    licz_powszednie = poleKlasy(QStringLiteral("Licz dni powszednie"));
-    licz_soboty = poleKlasy(QStringLiteral("Licz Soboty"));
-    licz_niedziele = poleKlasy(QStringLiteral("Licz Niedziele"));
-    oblicz = przyciskOblicz(QStringLiteral("Oblicz różnicę dni"));
-    DniWynik = new QLineEdit(QStringLiteral("0"));
-    DniWynik->setReadOnly(true);
-    DniWynik->setAccessibleName(QStringLiteral("Dni wynik"));
-    powszednie = etykietaLiczby();
-    soboty = etykietaLiczby();
-    niedziele = etykietaLiczby();
-    pokazLiczby(powszednie, soboty, niedziele, {});
-    dodajKlasyIWyniki(uklad, {licz_powszednie, licz_soboty, licz_niedziele}, oblicz, QStringLiteral("Dni wynik:"),
-                      DniWynik, {powszednie, soboty, niedziele});
-    return grupa;
+    m_liczKlasy = polaKlas(QStringLiteral("Licz"));
+    m_obliczRoznice = przyciskOblicz(QStringLiteral("Oblicz różnicę dni"));
+    m_wynikDni = new QLineEdit(QStringLiteral("0"));
+    m_wynikDni->setReadOnly(true);
+    m_wynikDni->setAccessibleName(QStringLiteral("Dni wynik"));
+    m_liczbyRoznicy = etykietyLiczb();
+    pokazLiczby(m_liczbyRoznicy, {});
+    dodajKlasyIWyniki(uklad, m_liczKlasy, m_obliczRoznice, QStringLiteral("Dni wynik:"), m_wynikDni, m_liczbyRoznicy);
+    return g;
 }
 
 QWidget* StronaKalkulator::grupaDodawania() {
     const QDate dzis = m_kontekst.zegar.dzis();
-    auto* grupa = new QGroupBox(QStringLiteral("Dodaj ilość dni do daty"));
-    auto* uklad = new QGridLayout(grupa);
-    data = poleDaty(QStringLiteral("Data"), dzis);
-    wierszDaty(uklad, 0, QStringLiteral("Data:"), data);
+    QGroupBox* g = grupa(QStringLiteral("Dodaj ilość dni do daty"));
+    auto* uklad = new QGridLayout(g);
+    m_dataStartu = poleDaty(QStringLiteral("Data"), dzis);
+    wierszDaty(uklad, 0, QStringLiteral("Data:"), m_dataStartu);
 
-    operacja = new QComboBox;
-    operacja->addItems({QStringLiteral("Dodaj dni:"), QStringLiteral("Odejmij dni:")});
-    operacja->setAccessibleName(QStringLiteral("Dodaj albo odejmij dni"));
-    DodajDni = new QSpinBox;
+    m_operacja = new QComboBox;
+    m_operacja->addItems({QStringLiteral("Dodaj dni:"), QStringLiteral("Odejmij dni:")});
+    m_operacja->setAccessibleName(QStringLiteral("Dodaj albo odejmij dni"));
+    m_liczbaDni = new QSpinBox;
     // Bez własnych granic: liczba większa niż zakres dat zatrzymuje się na jego końcu.
-    DodajDni->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    DodajDni->setAccessibleName(QStringLiteral("Liczba dni"));
-    DodajDni->setFixedWidth(SZEROKOSC_POLA);
-    uklad->addWidget(operacja, 1, 0);
-    uklad->addWidget(DodajDni, 1, 1);
+    m_liczbaDni->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    m_liczbaDni->setAccessibleName(QStringLiteral("Liczba dni"));
+    m_liczbaDni->setFixedWidth(SZEROKOSC_POLA);
+    uklad->addWidget(m_operacja, 1, 0);
+    uklad->addWidget(m_liczbaDni, 1, 1);
 
-    wliczaj_powszednie = poleKlasy(QStringLiteral("Wliczaj dni powszednie"));
-    wliczaj_soboty = poleKlasy(QStringLiteral("Wliczaj Soboty"));
-    wliczaj_niedziele = poleKlasy(QStringLiteral("Wliczaj Niedziele"));
-    oblicz2 = przyciskOblicz(QStringLiteral("Oblicz datę"));
-    data_wynik = poleDaty(QStringLiteral("Data wynik"), dzis);
+    m_wliczajKlasy = polaKlas(QStringLiteral("Wliczaj"));
+    m_obliczDate = przyciskOblicz(QStringLiteral("Oblicz datę"));
+    m_wynikDaty = poleDaty(QStringLiteral("Data wynik"), dzis);
     // Wynik obliczenia, nie pole do wpisywania.
-    data_wynik->setReadOnly(true);
-    data_wynik->setCalendarPopup(false);
-    data_wynik->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    powszednie2 = etykietaLiczby();
-    soboty2 = etykietaLiczby();
-    niedziele2 = etykietaLiczby();
-    pokazLiczby(powszednie2, soboty2, niedziele2, {});
-    dodajKlasyIWyniki(uklad, {wliczaj_powszednie, wliczaj_soboty, wliczaj_niedziele}, oblicz2,
-                      QStringLiteral("Data wynik:"), data_wynik, {powszednie2, soboty2, niedziele2});
-    return grupa;
+    m_wynikDaty->setReadOnly(true);
+    m_wynikDaty->setCalendarPopup(false);
+    m_wynikDaty->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_liczbyDodawania = etykietyLiczb();
+    pokazLiczby(m_liczbyDodawania, {});
+    dodajKlasyIWyniki(uklad, m_wliczajKlasy, m_obliczDate, QStringLiteral("Data wynik:"), m_wynikDaty,
+                      m_liczbyDodawania);
+    return g;
 }
 
-void StronaKalkulator::obliczClick() {
-    const LiczbyDni liczby =
-        obliczRozniceDni(od_->date(), do_->date(), klasyZPol(licz_powszednie, licz_soboty, licz_niedziele));
-    DniWynik->setText(QString::number(liczby.razem()));
-    pokazLiczby(powszednie, soboty, niedziele, liczby);
+void StronaKalkulator::policzRozniceDni() {
+    const LiczbyDni liczby = obliczRozniceDni(m_dataOd->date(), m_dataDo->date(), klasyZPol(m_liczKlasy));
+    m_wynikDni->setText(QString::number(liczby.razem()));
+    pokazLiczby(m_liczbyRoznicy, liczby);
 }
 
-void StronaKalkulator::oblicz2Click() {
-    const Kierunek kierunek = operacja->currentIndex() == 1 ? Kierunek::Odejmij : Kierunek::Dodaj;
-    const WynikDodawania wynik =
-        obliczDodawanieDni(data->date(), DodajDni->value(), kierunek,
-                           klasyZPol(wliczaj_powszednie, wliczaj_soboty, wliczaj_niedziele), m_kontekst.zegar.dzis());
-    data_wynik->setDate(wynik.data);
-    pokazLiczby(powszednie2, soboty2, niedziele2, wynik.liczby);
+void StronaKalkulator::policzDate() {
+    const Kierunek kierunek = m_operacja->currentIndex() == 1 ? Kierunek::Odejmij : Kierunek::Dodaj;
+    const WynikDodawania wynik = obliczDodawanieDni(m_dataStartu->date(), m_liczbaDni->value(), kierunek,
+                                                    klasyZPol(m_wliczajKlasy), m_kontekst.zegar.dzis());
+    m_wynikDaty->setDate(wynik.data);
+    pokazLiczby(m_liczbyDodawania, wynik.liczby);
 }

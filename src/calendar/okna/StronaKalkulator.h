@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,37 +21,28 @@ class StronaKalkulator : public Strona {
 public:
     explicit StronaKalkulator(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
-    void obliczClick();
-    void oblicz2Click();
-
-    // "Oblicz różnicę dni między datami"
-    QDateEdit* od_;
-    QDateEdit* do_;
-    QCheckBox* licz_powszednie;
-    QCheckBox* licz_soboty;
-    QCheckBox* licz_niedziele;
-    QPushButton* oblicz;
-    QLineEdit* DniWynik;
-    QLabel* powszednie;
-    QLabel* soboty;
-    QLabel* niedziele;
-
-    // "Dodaj ilość dni do daty"
-    QDateEdit* data;
-    QComboBox* operacja; // 0 "Dodaj dni:", 1 "Odejmij dni:"
-    QSpinBox* DodajDni;
-    QCheckBox* wliczaj_powszednie;
-    QCheckBox* wliczaj_soboty;
-    QCheckBox* wliczaj_niedziele;
-    QPushButton* oblicz2;
-    QDateEdit* data_wynik;
-    QLabel* powszednie2;
-    QLabel* soboty2;
-    QLabel* niedziele2;
-
 private:
     QWidget* grupaRoznicy();
     QWidget* grupaDodawania();
+    void policzRozniceDni();
+    void policzDate();
 
     Kontekst& m_kontekst;
+
+    // "Oblicz różnicę dni między datami"
+    QDateEdit* m_dataOd = nullptr;
+    QDateEdit* m_dataDo = nullptr;
+    std::array<QCheckBox*, 3> m_liczKlasy{}; // powszednie, soboty, niedziele
+    QPushButton* m_obliczRoznice = nullptr;
+    QLineEdit* m_wynikDni = nullptr;
+    std::array<QLabel*, 3> m_liczbyRoznicy{};
+
+    // "Dodaj ilość dni do daty"
+    QDateEdit* m_dataStartu = nullptr;
+    QComboBox* m_operacja = nullptr; // 0 "Dodaj dni:", 1 "Odejmij dni:"
+    QSpinBox* m_liczbaDni = nullptr;
+    std::array<QCheckBox*, 3> m_wliczajKlasy{};
+    QPushButton* m_obliczDate = nullptr;
+    QDateEdit* m_wynikDaty = nullptr;
+    std::array<QLabel*, 3> m_liczbyDodawania{};
 };
