@@ -1,9 +1,0 @@
-#include "gui/RozgrzewkaCzcionek.h"
-
-#include <fontconfig/fontconfig.h>
-
-RozgrzewkaCzcionek::RozgrzewkaCzcionek() : m_watek([] { FcInit(); }) {}
-
-RozgrzewkaCzcionek::~RozgrzewkaCzcionek() {
-    m_watek.join();
-}
