@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     m.uruchom();
     wypelnij(m);
     Cykle cykle(m.zdarzenia, zegar);
-    cykle.CykleClickLista(); // rozgrzewka, a zarazem wiersze dla podłogi
+    cykle.rozpiszOdDzis(); // rozgrzewka, a zarazem wiersze dla podłogi
 
     sqlite3* db = nullptr;
     sqlite3_open_v2(m.baza.plik().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     for (int i = 0; i < powtorzen; ++i) {
         t.start();
-        cykle.CykleClickLista();
+        cykle.rozpiszOdDzis();
         program.push_back(t.nsecsElapsed() / 1e6);
         t.start();
         podloga(db, wiersze);

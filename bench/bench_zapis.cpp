@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     baza.ustawPlik(plik);
     Zdarzenia zdarzenia(baza);
     Cykle cykle(zdarzenia, zegar);
-    ZapisZdarzenia zapis(zdarzenia, zegar, [&] { cykle.CykleClickLista(); });
+    ZapisZdarzenia zapis(zdarzenia, zegar, [&] { cykle.rozpiszOdDzis(); });
     Zapytanie lista(baza);
     int numer = 0;
     int wierszeListy = 0;

@@ -62,7 +62,7 @@ void Cykle::rozpiszRok(int row) {
     });
 }
 
-void Cykle::CykleClickLista() {
+void Cykle::rozpiszOdDzis() {
     const QDate dzis = m_zegar.dzis();
     przebuduj([dzis](const QDate& start, int co) {
         const int miesiecy = (dzis.year() - start.year()) * 12 + (dzis.month() - start.month());

@@ -13,9 +13,9 @@ public:
     Cykle(Zdarzenia& zdarzenia, const Zegar& zegar);
 
     // Od pierwszego wystąpienia w podanym roku kalendarza, na 12 miesięcy.
-    void rozpiszRok(int row);
+    void rozpiszRok(int rok);
     // Od pierwszego wystąpienia dziś lub później, na 12 miesięcy.
-    void CykleClickLista();
+    void rozpiszOdDzis();
 
 private:
     // Data w miesiącu pierwszego wystąpienia serii (dzień liczy się potem od dnia startu).

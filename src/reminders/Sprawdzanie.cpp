@@ -96,7 +96,7 @@ WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
     // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
     m_ruchome.wypelnijNajblizsze();
     m_niedziele.wypelnijNajblizsze();
-    m_cykle.CykleClickLista();
+    m_cykle.rozpiszOdDzis();
     wynik.linie = linie();
     wynik.pokaz = !wynik.linie.isEmpty();
     return wynik;

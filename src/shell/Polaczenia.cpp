@@ -59,7 +59,7 @@ void Polaczenia::program() {
     okno.przyStronie<StronaUstawienia>([&okno, &polecenia, &w](StronaUstawienia& u) {
         QObject::connect(&u, &StronaUstawienia::zakonczZadanie, &okno, [&okno] { okno.zakonczProgram(); });
         QObject::connect(&u, &StronaUstawienia::usunWszystkoZadanie, &polecenia,
-                         strzezony(w, [&polecenia] { polecenia.usunWszystkoClick(); }));
+                         strzezony(w, [&polecenia] { polecenia.usunWszystko(); }));
     });
     QObject::connect(
         &okno, &OknoGlowne::zakonczenie, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
@@ -122,7 +122,7 @@ void Polaczenia::start(StartProgramu& start, ObserwatorEkranu& ekran) {
         &m_zasilanie, &Zasilanie::wznowienie, &start, [&start, &w] { strzez(w, [&] { start.poWznowieniu(); }); },
         Qt::QueuedConnection);
     QObject::connect(&ekran, &ObserwatorEkranu::zmianaSkali, &m_polecenia,
-                     strzezony(w, [this] { m_polecenia.reset_aplikacjiClick(); }));
+                     strzezony(w, [this] { m_polecenia.resetujProgram(); }));
 }
 
 // Strona "Kalendarz": zadania dodania, pokazania, edycji i usunięcia zdarzenia.
@@ -270,9 +270,9 @@ void Polaczenia::kopia() {
     PoleceniaProgramu& polecenia = m_polecenia;
     m_okno.przyStronie<StronaKopia>([&polecenia, &w](StronaKopia& k) {
         QObject::connect(&k, &StronaKopia::zaimportowano, &polecenia,
-                         strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+                         strzezony(w, [&polecenia] { polecenia.resetujProgram(); }));
         QObject::connect(&k, &StronaKopia::resetZadanie, &polecenia,
-                         strzezony(w, [&polecenia] { polecenia.reset_aplikacjiClick(); }));
+                         strzezony(w, [&polecenia] { polecenia.resetujProgram(); }));
     });
 }
 

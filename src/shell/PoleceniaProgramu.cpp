@@ -11,14 +11,14 @@
 
 PoleceniaProgramu::PoleceniaProgramu(Kontekst& kontekst, QObject* rodzic) : QObject(rodzic), m_kontekst(kontekst) {}
 
-void PoleceniaProgramu::reset_aplikacjiClick() {
+void PoleceniaProgramu::resetujProgram() {
     const QStringList argumenty{QStringLiteral("/pid:%1").arg(QCoreApplication::applicationPid())};
     if (m_kontekst.pulpit.uruchom(QCoreApplication::applicationFilePath(), argumenty)) {
         emit zakonczProgram();
     }
 }
 
-void PoleceniaProgramu::usunWszystkoClick() {
+void PoleceniaProgramu::usunWszystko() {
     if (m_kontekst.wiadomosci.Wiadomosc(
             QStringLiteral("Kasowanie"),
             QStringLiteral("Czy napewno chcesz skasować całą bazę danych ?? Wszystkie rekordy zostaną usunięte ??"))) {

@@ -11,9 +11,9 @@ public:
     explicit PoleceniaProgramu(Kontekst& kontekst, QObject* rodzic = nullptr);
 
     // Uruchamia nową kopię ("/pid:<numer>") i każe tej się zakończyć; gdy start się nie uda, nic się nie dzieje.
-    void reset_aplikacjiClick();
+    void resetujProgram();
     // Po potwierdzeniu usuwa wszystkie wpisy użytkownika; święta, dni ważne i niedziele handlowe zostają.
-    void usunWszystkoClick();
+    void usunWszystko();
     // Uruchamia deinstalator z folderu programu; brak deinstalatora nie jest zgłaszany.
     void odinstaluj();
 

@@ -91,7 +91,7 @@ private slots:
         Stanowisko s(teraz);
         s.dodajZrodlo(QStringLiteral("Czynsz"), start, kod);
         if (rokKalendarza == 0) {
-            s.cykle.CykleClickLista();
+            s.cykle.rozpiszOdDzis();
         } else {
             s.cykle.rozpiszRok(rokKalendarza);
         }
@@ -106,7 +106,7 @@ private slots:
             s.dodajZrodlo(QStringLiteral("Przegląd"), QDate(2024, 3, 5), QStringLiteral("n12"), QString(), QString());
         const QString reszta = QStringLiteral("SELECT * FROM lumo WHERE usun IS NOT 'gen' ORDER BY id");
         const QStringList przed = s.polaczone(reszta);
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         const QString kolumny = QStringLiteral("opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, przyp, "
                                                "opis2, rodzaj2, data_dodania");
         QCOMPARE(
@@ -126,22 +126,22 @@ private slots:
         s.dodajZrodlo(QStringLiteral("Woda"), QDate(2024, 11, 30), QStringLiteral("n03"));
         const QString wszystko = QStringLiteral("opis, rok, miesiac, dzien, usun, zapas2, data, rodzaj, zapas1, "
                                                 "przyp, opis2");
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         const QStringList pierwsza = s.powtorzenia(wszystko);
         QCOMPARE(pierwsza.size(), 16);
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         QCOMPARE(s.powtorzenia(wszystko), pierwsza);
         s.cykle.rozpiszRok(2030);
         QCOMPARE(s.powtorzenia().first(), QStringLiteral("2030-01-31"));
         QCOMPARE(s.powtorzenia().size(), 16);
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         QCOMPARE(s.powtorzenia(wszystko), pierwsza);
     }
 
     void blad_zostawia_poprzednie_powtorzenia() {
         Stanowisko s(QStringLiteral("2025-02-10 12:00:00"));
         s.dodajZrodlo(QStringLiteral("Czynsz"), QDate(2025, 1, 31), QStringLiteral("n01"));
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         const QStringList przed = s.powtorzenia();
         // Awaria zapisu w połowie przebudowy.
         s.magazyn.zapytania.wykonaj(
@@ -154,12 +154,12 @@ private slots:
     void zrodlo_z_bledna_data() {
         Stanowisko s(QStringLiteral("2025-02-10 12:00:00"));
         s.dodajZrodlo(QStringLiteral("Czynsz"), QDate(2025, 1, 31), QStringLiteral("n01"));
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         const QStringList przed = s.powtorzenia();
         s.magazyn.zapytania.wykonaj(QStringLiteral("INSERT INTO lumo (opis, rok, miesiac, dzien, usun) "
                                               "VALUES ('Rata', '2025', '02', '30', 'n01')"));
         try {
-            s.cykle.CykleClickLista();
+            s.cykle.rozpiszOdDzis();
             QFAIL("Przebudowa przyjęła datę 30 lutego.");
         } catch (const Blad& blad) {
             QVERIFY2(blad.tekst().contains(QStringLiteral("„Rata”")), qPrintable(blad.tekst()));

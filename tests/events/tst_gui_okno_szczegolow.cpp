@@ -127,7 +127,7 @@ private slots:
                     QStringLiteral("2024-11-15"), QStringLiteral("n01"),
                     QStringLiteral("Przelew do spółdzielni do 15. dnia miesiąca, numer konta w segregatorze "
                                    "na półce, tytuł: czynsz i media za bieżący miesiąc"));
-        Cykle(s.magazyn.zdarzenia, s.zegar).CykleClickLista();
+        Cykle(s.magazyn.zdarzenia, s.zegar).rozpiszOdDzis();
         s.okno.pokaz(zrodlo);
         QVERIFY(QTest::qWaitForWindowExposed(&s.okno));
         QCOMPARE(s.wartosc("Najbliższe zdarzenie"), QStringLiteral("15.03.2025r. (Sobota)"));

@@ -274,7 +274,7 @@ private slots:
         const qint64 zrodlo = s.dodaj(QStringLiteral("Czynsz"), QStringLiteral("2024-11-15"),
                                       QStringLiteral("Przypomnienie"), QStringLiteral("n01"));
         if (przebuduj) {
-            Cykle(s.magazyn.zdarzenia, s.zegar).CykleClickLista();
+            Cykle(s.magazyn.zdarzenia, s.zegar).rozpiszOdDzis();
         }
         const qint64 id = otworzPowtorzenie
                               ? s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE usun='gen' ORDER BY data DESC"))

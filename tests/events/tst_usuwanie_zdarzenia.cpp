@@ -82,7 +82,7 @@ private slots:
             s.dodaj(QStringLiteral("Czynsz"), QStringLiteral("2024-11-15"), QStringLiteral("Przypomnienie"), usun);
         const qint64 inna = s.dodaj(QStringLiteral("Leki"), QStringLiteral("2024-12-01"),
                                     QStringLiteral("Przypomnienie"), QStringLiteral("n01"));
-        s.cykle.CykleClickLista();
+        s.cykle.rozpiszOdDzis();
         const int powtorzeniaInnej = s.ile(QStringLiteral("zapas2 = %1").arg(inna));
         QCOMPARE(powtorzeniaInnej, 12);
         const qint64 id =

@@ -28,7 +28,7 @@ class TestZapisZdarzenia : public QObject {
         Cykle cykle{magazyn.zdarzenia, zegar};
         ZapisZdarzenia zapis{magazyn.zdarzenia, zegar, [this] {
                                  ++przebudowy;
-                                 cykle.CykleClickLista();
+                                 cykle.rozpiszOdDzis();
                              }};
         Srodowisko() { zegar.ustaw(chwila(QStringLiteral("2025-06-15 14:30:00"))); }
         QList<QStringList> uzytkownika() { return wiersze(QStringLiteral("SELECT * FROM lumo ORDER BY id")); }

@@ -325,7 +325,7 @@ private slots:
         const int wszystkie = ile(QStringLiteral("1"));
         PoleceniaProgramu polecenia(m_t->kontekst);
         m_t->wiadomosci.zaplanuj(odpowiedz);
-        polecenia.usunWszystkoClick();
+        polecenia.usunWszystko();
         QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
         QCOMPARE(m_t->wiadomosci.pokazane().first().tytul, QStringLiteral("Kasowanie"));
         if (odpowiedz) {
@@ -346,7 +346,7 @@ private slots:
         m_t->pulpit.startUdany = startUdany;
         PoleceniaProgramu polecenia(m_t->kontekst);
         QSignalSpy koniec(&polecenia, &PoleceniaProgramu::zakonczProgram);
-        polecenia.reset_aplikacjiClick();
+        polecenia.resetujProgram();
         QCOMPARE(m_t->pulpit.procesy.size(), 1);
         QCOMPARE(m_t->pulpit.procesy.first().program, QCoreApplication::applicationFilePath());
         QCOMPARE(m_t->pulpit.procesy.first().argumenty,

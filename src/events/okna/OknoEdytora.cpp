@@ -76,7 +76,7 @@ void ustawPodpisZapisu(QPushButton* przycisk, const QString& podpis) {
 OknoEdytora::OknoEdytora(Kontekst& kontekst, QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_kontekst(kontekst), m_cykle(kontekst.magazyn.zdarzenia, kontekst.zegar),
-      m_zapis(kontekst.magazyn.zdarzenia, kontekst.zegar, [this] { m_cykle.CykleClickLista(); }) {
+      m_zapis(kontekst.magazyn.zdarzenia, kontekst.zegar, [this] { m_cykle.rozpiszOdDzis(); }) {
     setWindowTitle(QStringLiteral("Dodaj"));
     setModal(false);
     zbuduj();

@@ -167,7 +167,7 @@ void StronaLista::otworz() {
         // Lista pokazuje najbliższe wystąpienia, licząc od dziś.
         m_ruchome.wypelnijNajblizsze();
         m_niedziele.wypelnijNajblizsze();
-        m_cykle.CykleClickLista();
+        m_cykle.rozpiszOdDzis();
         m_zapytanie.ustawPowtorzenia(m_filtry->powtorzenia());
         wypelnij();
     });
