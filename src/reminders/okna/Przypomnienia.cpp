@@ -36,8 +36,8 @@ OknoPrzypomnienia& Przypomnienia::komunikat() {
     return *m_komunikat;
 }
 
-void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
-    m_sprawdzanie.zdarzenie_kom = zdarzenie_kom;
+void Przypomnienia::sprawdz(const QString& powod) {
+    m_sprawdzanie.zdarzenie_kom = powod;
     if (m_komunikat) {
         m_komunikat->sprawdzTeraz(m_sprawdzanie);
         return;

@@ -31,7 +31,7 @@ public:
     ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
-    void sprawdz(const QString& zdarzenie_kom);
+    void sprawdz(const QString& powod);
     // Przycisk "Sprawdź przypomnienia": bez limitu dnia i bez ciszy.
     void sprawdzNaZadanie();
     // obsluzTakt: tyknięcie co 10 s.
