@@ -196,6 +196,12 @@ private slots:
         for (const char* podpis : {"Przypominaj", "Przypominaj maksymalnie", "na dobę"}) {
             QVERIFY2(podpisy.contains(QString::fromUtf8(podpis)), qPrintable(podpisy.join(u'|')));
         }
+        // Każda kontrolka, do której prowadzi klawiatura, ma nazwę dla czytnika ekranu.
+        for (const QWidget* w : u.panel.findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&u.panel) && w->focusProxy() == nullptr) {
+                QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+            }
+        }
         // Zrzut do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
         if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
             u.panel.grab().save(folder + QStringLiteral("/panel_przypomnien.png"));

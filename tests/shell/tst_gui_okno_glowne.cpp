@@ -335,6 +335,15 @@ private slots:
         QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
         StronaInfo* info = m_okno->strona<StronaInfo>();
         QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
+        // Czytnik ekranu czyta przyciski ich podpisem, a odnośniki adresem.
+        for (const QPushButton* p : info->findChildren<QPushButton*>()) {
+            QCOMPARE(p->accessibleName(), p->text());
+        }
+        for (const EtykietaLinku* e : info->findChildren<EtykietaLinku*>()) {
+            QCOMPARE(e->accessibleName(), e->text());
+        }
+        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Odinstaluj aplikację")));
+        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Sprawdź aktualizacje programu")));
         EtykietaLinku* mail = kontrolka<EtykietaLinku>(info, QStringLiteral("kontakt@notulnik.example.org"));
         QVERIFY(mail);
         najedz(mail);
