@@ -1,11 +1,11 @@
 #include "shell/StronaInfo.h"
 
+#include "events/Magazyn.h"
 #include "gui/EtykietaLinku.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
-#include "events/Magazyn.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,6 +39,12 @@ QString adresStrony() {
     return zBudowy.isEmpty() ? QStringLiteral("https://notulnik.example.org/") : zBudowy;
 }
 
+QPushButton* przycisk(const QString& podpis, QWidget* rodzic) {
+    auto* p = new QPushButton(podpis, rodzic);
+    p->setAccessibleName(podpis);
+    return p;
+}
+
 } // namespace
 
 StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {}
@@ -65,6 +71,7 @@ void StronaInfo::zbuduj() {
 
     m_tekst = new QTextEdit(ramka);
     m_tekst->setReadOnly(true);
+    m_tekst->setAccessibleName(QStringLiteral("Opis programu"));
     m_tekst->setPlainText(QStringLiteral("Kalendarz & Notulnik\n") + WERSJA + u'\n' + OPIS);
     // Tytuł wyróżniony, reszta zwykłym tekstem.
     QTextCursor kursor(m_tekst->document());
@@ -77,36 +84,41 @@ void StronaInfo::zbuduj() {
 
     auto* odnosniki = new QGridLayout;
     const QString strona = adresStrony();
-    LabelStrona = new EtykietaLinku(strona, QUrl(strona), ramka);
-    LabelMail1 = new EtykietaLinku(QStringLiteral("kontakt@notulnik.example.org"),
-                                   QUrl(QStringLiteral("mailto:kontakt@notulnik.example.org")), ramka);
-    LabelMail2 = new EtykietaLinku(QStringLiteral("pomoc@notulnik.example.org"),
-                                   QUrl(QStringLiteral("mailto:pomoc@notulnik.example.org")), ramka);
+    auto* adresStronyWww = odnosnik(strona, QUrl(strona), ramka);
+    auto* mailKontakt = odnosnik(QStringLiteral("kontakt@notulnik.example.org"),
+                                 QUrl(QStringLiteral("mailto:kontakt@notulnik.example.org")), ramka);
+    auto* mailPomoc = odnosnik(QStringLiteral("pomoc@notulnik.example.org"),
+                               QUrl(QStringLiteral("mailto:pomoc@notulnik.example.org")), ramka);
     odnosniki->addWidget(new QLabel(QStringLiteral("Strona:"), ramka), 0, 0);
-    odnosniki->addWidget(LabelStrona, 0, 1);
+    odnosniki->addWidget(adresStronyWww, 0, 1);
     odnosniki->addWidget(new QLabel(QStringLiteral("E-mail:"), ramka), 1, 0);
-    odnosniki->addWidget(LabelMail1, 1, 1);
-    odnosniki->addWidget(LabelMail2, 2, 1);
+    odnosniki->addWidget(mailKontakt, 1, 1);
+    odnosniki->addWidget(mailPomoc, 2, 1);
     odnosniki->setColumnStretch(2, 1);
     siatka->addLayout(odnosniki, 1, 1, 1, 2);
-    for (EtykietaLinku* e : {LabelStrona, LabelMail1, LabelMail2}) {
-        connect(e, &EtykietaLinku::klikniecie, this,
-                strzezony(kontekst.wiadomosci, [this, e] { m_kontekst.pulpit.otworzUrl(e->adres()); }));
-    }
 
-    odinstalujBit = new QPushButton(QStringLiteral("Odinstaluj aplikację"), ramka);
-    sprawdzAktualizacje = new QPushButton(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
+    auto* przyciskOdinstaluj = przycisk(QStringLiteral("Odinstaluj aplikację"), ramka);
+    auto* przyciskAktualizacji = przycisk(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
-    przyciski->addWidget(odinstalujBit);
-    przyciski->addWidget(sprawdzAktualizacje);
+    przyciski->addWidget(przyciskOdinstaluj);
+    przyciski->addWidget(przyciskAktualizacji);
     siatka->addLayout(przyciski, 2, 0, 1, 3);
     siatka->setColumnStretch(2, 1);
     // Strona już się pokazuje: treść dodana teraz musi pokazać się od razu, nie w następnym obiegu pętli.
     ramka->setVisible(true);
     uklad->activate();
-    connect(odinstalujBit, &QPushButton::clicked, this, &StronaInfo::odinstaluj);
-    connect(sprawdzAktualizacje, &QPushButton::clicked, this, &StronaInfo::szukajAktualizacji);
+    connect(przyciskOdinstaluj, &QPushButton::clicked, this, &StronaInfo::odinstaluj);
+    connect(przyciskAktualizacji, &QPushButton::clicked, this, &StronaInfo::szukajAktualizacji);
+}
+
+// Odnośnik z nazwą dostępną równą swojemu tekstowi; kliknięcie otwiera adres przez pulpit.
+EtykietaLinku* StronaInfo::odnosnik(const QString& tekst, const QUrl& adres, QWidget* rodzic) {
+    auto* e = new EtykietaLinku(tekst, adres, rodzic);
+    e->setAccessibleName(tekst);
+    connect(e, &EtykietaLinku::klikniecie, this,
+            strzezony(m_kontekst.wiadomosci, [this, e] { m_kontekst.pulpit.otworzUrl(e->adres()); }));
+    return e;
 }
 
 QString StronaInfo::tekst() const {

@@ -3,7 +3,7 @@
 #include "gui/Strona.h"
 
 class EtykietaLinku;
-class QPushButton;
+class QUrl;
 struct Kontekst;
 
 // Strona "O programie": nazwa, wersja, krótka notka z licencją, odnośniki i dwa przyciski.
@@ -18,12 +18,6 @@ public:
     void zbuduj();
     QString tekst() const;
 
-    EtykietaLinku* LabelStrona = nullptr;
-    EtykietaLinku* LabelMail1 = nullptr;
-    EtykietaLinku* LabelMail2 = nullptr;
-    QPushButton* odinstalujBit = nullptr;
-    QPushButton* sprawdzAktualizacje = nullptr;
-
 signals:
     void odinstaluj();
     void szukajAktualizacji();
@@ -32,6 +26,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    EtykietaLinku* odnosnik(const QString& tekst, const QUrl& adres, QWidget* rodzic);
+
     Kontekst& m_kontekst;
     class QTextEdit* m_tekst = nullptr;
 };

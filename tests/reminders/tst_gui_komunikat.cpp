@@ -1,9 +1,10 @@
+#include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
+#include "core/Blad.h"
 #include "reminders/Powody.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
 #include "reminders/okna/OknoPrzypomnienia.h"
-#include "core/Blad.h"
 #include "settings/PlikIni.h"
 #include "settings/Ustawienia.h"
 
@@ -34,7 +35,17 @@ class TestGuiKomunikat : public QObject {
             okno = std::make_unique<OknoPrzypomnienia>(
                 u, zegar, QPixmap(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png")));
         }
-        QTableWidget& siatka() const { return *okno->siatkaKomunikatu(); }
+        // Siatka i pole ciszy tak, jak znajduje je czytnik ekranu.
+        QTableWidget& siatka() const {
+            QTableWidget* s = kontrolka<QTableWidget>(okno.get(), QStringLiteral("Przypomnienia"));
+            if (s == nullptr) {
+                qFatal("Brak siatki przypomnień");
+            }
+            return *s;
+        }
+        QCheckBox* cisza() const {
+            return kontrolka<QCheckBox>(okno.get(), QStringLiteral("Nie pokazuj więcej dzisiaj tego przypomnienia"));
+        }
         QString zPliku(const QString& klucz) const {
             return PlikIni(u.INI.sciezka()).czytajTekst(Ustawienia::SEKCJA, klucz, QStringLiteral("<brak>"));
         }
@@ -157,10 +168,10 @@ private slots:
         s.okno->pokazWynik(wynik(linie));
         QVERIFY(s.okno->isVisible());
         QCOMPARE(s.siatka().rowCount(), linii + 1);
-        const int wysokosc = widocznych * s.siatka().rowHeight(0) + s.okno->NiePokazujDzisiaj()->height() + 10;
+        const int wysokosc = widocznych * s.siatka().rowHeight(0) + s.cisza()->height() + 10;
         QCOMPARE(s.siatka().height(), wysokosc);
         QCOMPARE(s.okno->height(), wysokosc + 80);
-        QCOMPARE(s.okno->NiePokazujDzisiaj()->y(), wysokosc + 10);
+        QCOMPARE(s.cisza()->y(), wysokosc + 10);
         QCOMPARE(s.siatka().verticalScrollBar()->maximum() > 0, linii > widocznych);
         // Nagłówki i wszystkie widoczne linie mieszczą się bez przewijania.
         QVERIFY(s.siatka().visualRect(s.siatka().model()->index(widocznych, 0)).bottom() <
@@ -172,7 +183,7 @@ private slots:
         // Pierwsze uruchomienie: brakujące klucze dopisane przy tworzeniu okna.
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Nie"));
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisData")), QStringLiteral("01.01.1900"));
-        QCheckBox* pole = s.okno->NiePokazujDzisiaj();
+        QCheckBox* pole = s.cisza();
         QCOMPARE(pole->text(), QStringLiteral("Nie pokazuj więcej dzisiaj tego przypomnienia"));
         QVERIFY(!pole->isChecked());
 
@@ -184,10 +195,10 @@ private slots:
         // Nowe okno pokazuje zapisany stan i niczego nie zapisuje.
         const QByteArray plik = czytajPlik(s.u.INI.sciezka());
         s.utworzOkno();
-        QVERIFY(s.okno->NiePokazujDzisiaj()->isChecked());
+        QVERIFY(s.cisza()->isChecked());
         QCOMPARE(czytajPlik(s.u.INI.sciezka()), plik);
 
-        QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
+        QTest::mouseClick(s.cisza(), Qt::LeftButton);
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Nie"));
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisData")), QStringLiteral("01.01.1900"));
     }
@@ -206,10 +217,10 @@ private slots:
         const QString ini = s.u.INI.sciezka();
         QVERIFY(QFile::remove(ini));
         QVERIFY(QDir().mkdir(ini));
-        QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
+        QTest::mouseClick(s.cisza(), Qt::LeftButton);
         QCOMPARE(bledy.size(), 1);
         QVERIFY(bledy[0].contains(ini));
-        QVERIFY(!s.okno->NiePokazujDzisiaj()->isChecked());
+        QVERIFY(!s.cisza()->isChecked());
         QVERIFY(!s.u.stNiePokazujDzisiaj);
     }
 
@@ -235,7 +246,7 @@ private slots:
         const int wiersze = s.siatka().rowCount();
 
         // Cisza zaznaczona w oknie: kolejne automatyczne sprawdzenie zdejmuje okno i nic nie pokazuje.
-        QTest::mouseClick(s.okno->NiePokazujDzisiaj(), Qt::LeftButton);
+        QTest::mouseClick(s.cisza(), Qt::LeftButton);
         s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isHidden());
         QCOMPARE(s.siatka().rowCount(), wiersze);
@@ -245,13 +256,13 @@ private slots:
         s.okno->sprawdzTeraz(sprawdzanie);
         sprawdzanie.kliknieto = false;
         QVERIFY(s.okno->isVisible());
-        QVERIFY(s.okno->NiePokazujDzisiaj()->isChecked());
+        QVERIFY(s.cisza()->isChecked());
 
         // Następnego dnia pierwsze sprawdzenie odznacza pole i pokazuje.
         s.zegar.ustaw(chwila(QStringLiteral("2025-06-16 00:00:05")));
         s.okno->sprawdzTeraz(sprawdzanie);
         QVERIFY(s.okno->isVisible());
-        QVERIFY(!s.okno->NiePokazujDzisiaj()->isChecked());
+        QVERIFY(!s.cisza()->isChecked());
         QCOMPARE(s.zPliku(QStringLiteral("NiePokazujDzisiaj")), QStringLiteral("Nie"));
     }
 

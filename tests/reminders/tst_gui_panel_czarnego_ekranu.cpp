@@ -1,8 +1,9 @@
+#include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
-#include "reminders/okna/Kurant.h"
-#include "reminders/okna/PanelCzarnegoEkranu.h"
-#include "reminders/okna/OknoCzarnegoEkranu.h"
 #include "core/Blad.h"
+#include "reminders/okna/Kurant.h"
+#include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "reminders/okna/PanelCzarnegoEkranu.h"
 #include "settings/PlikIni.h"
 #include "settings/Ustawienia.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 // Suwak czasu czarnego ekranu i przycisk próby na prawdziwym pliku ustawień.
 class TestPanelCzarnegoEkranu : public QObject {
@@ -35,6 +37,16 @@ class TestPanelCzarnegoEkranu : public QObject {
                                                               }
                                                           });
         }
+        // Kontrolki panelu i czarnego ekranu tak, jak znajduje je czytnik ekranu albo po nazwie obiektu.
+        QSlider* suwak() const {
+            return kontrolka<QSlider>(panel.get(), QStringLiteral("Czas wyświetlania czarnego ekranu"));
+        }
+        QLabel* opis() const { return podpisKontrolki(panel.get(), suwak()); }
+        QPushButton* proba() const {
+            return kontrolka<QPushButton>(panel.get(), QStringLiteral("Sprawdź czarny ekran"));
+        }
+        const QTimer* licznik(const char* nazwa) const { return czarny.findChild<QTimer*>(QString::fromUtf8(nazwa)); }
+        QString napis() const { return czarny.findChild<QLabel*>(QStringLiteral("napisGodziny"))->text(); }
         QString czasEkranWPliku() const {
             return PlikIni(s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")))
                 .czytajTekst(Ustawienia::SEKCJA, QStringLiteral("CzasEkran"), QString());
@@ -57,22 +69,23 @@ private slots:
         QFETCH(int, pozycja);
         QFETCH(QString, sekundy);
         Panel p(wPliku);
-        QCOMPARE(p.panel->TrackEkran->value(), pozycja);
-        QCOMPARE(p.panel->LabelEkran->text(),
+        QVERIFY(p.suwak() && p.opis());
+        QCOMPARE(p.suwak()->value(), pozycja);
+        QCOMPARE(p.opis()->text(),
                  QStringLiteral("Czas wyświetlania czarnego ekranu: ") + sekundy + QStringLiteral(" sek"));
-        QCOMPARE(p.czarny.CzasEkran(), pozycja * 500);
-        QCOMPARE(p.czarny.m_zamykanie.interval(), pozycja * 500);
+        QCOMPARE(p.czarny.czasEkranu(), pozycja * 500);
+        QCOMPARE(p.licznik("zamykanie")->interval(), pozycja * 500);
         // Wartość spoza suwaka nie zostaje w pliku: czyta się ją tak, jak stoi suwak.
         QCOMPARE(p.czasEkranWPliku(), QString::number(pozycja));
     }
 
     void ruch_suwaka_zmienia_czas_opis_i_plik() {
         Panel p;
-        p.panel->TrackEkran->setFocus();
-        QTest::keyClick(p.panel->TrackEkran, Qt::Key_Right);
-        QCOMPARE(p.panel->TrackEkran->value(), 3);
-        QCOMPARE(p.panel->LabelEkran->text(), QStringLiteral("Czas wyświetlania czarnego ekranu: 1,5 sek"));
-        QCOMPARE(p.czarny.m_zamykanie.interval(), 1500);
+        p.suwak()->setFocus();
+        QTest::keyClick(p.suwak(), Qt::Key_Right);
+        QCOMPARE(p.suwak()->value(), 3);
+        QCOMPARE(p.opis()->text(), QStringLiteral("Czas wyświetlania czarnego ekranu: 1,5 sek"));
+        QCOMPARE(p.licznik("zamykanie")->interval(), 1500);
         QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("3"));
         QCOMPARE(p.czasEkranWPliku(), QStringLiteral("3"));
     }
@@ -83,7 +96,7 @@ private slots:
         const QString plik = p.s.folder.sciezki().dane(QStringLiteral("ustawienia.ini"));
         QVERIFY(QFile::remove(plik));
         QVERIFY(QDir().mkdir(plik));
-        p.panel->TrackEkran->setValue(5);
+        p.suwak()->setValue(5);
         QCOMPARE(p.bledy.size(), 1);
         QVERIFY(p.bledy.first().contains(plik));
         QCOMPARE(p.s.magazyn.ustawienia->CzasEkran, QStringLiteral("2"));
@@ -98,12 +111,13 @@ private slots:
         p.s.magazyn.ustawienia->ustaw(&Ustawienia::ekran_co_godzine, false);
         p.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 09:37:12")));
 
-        QTest::mouseClick(p.panel->m_przyciskProby, Qt::LeftButton);
-        QCOMPARE(p.panel->m_przyciskProby->text(), QStringLiteral("Sprawdź czarny ekran"));
+        QVERIFY(p.proba());
+        QCOMPARE(p.proba()->text(), QStringLiteral("Sprawdź czarny ekran"));
+        QTest::mouseClick(p.proba(), Qt::LeftButton);
         QVERIFY(p.czarny.isVisible());
-        QCOMPARE(p.czarny.m_napisGodziny->text(), QStringLiteral("Godzina: 9:00"));
-        QVERIFY(p.czarny.m_zamykanieProby.isActive());
-        QCOMPARE(p.czarny.m_zamykanieProby.interval(), 500);
+        QCOMPARE(p.napis(), QStringLiteral("Godzina: 9:00"));
+        QVERIFY(p.licznik("zamykanieProby")->isActive());
+        QCOMPARE(p.licznik("zamykanieProby")->interval(), 500);
         QCOMPARE(p.kurant.ostatniPlik(), p.s.folder.sciezki().program(QStringLiteral("dzwieki/9.mp3")));
         QTRY_VERIFY_WITH_TIMEOUT(!p.czarny.isVisible(), 3000);
     }

@@ -1,3 +1,4 @@
+#include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
 #include "reminders/Powody.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
@@ -11,10 +12,31 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 // Wyzwalacze i panel ustawień przypomnień na prawdziwej bazie i prawdziwych kontrolkach.
 class TestPrzypomnienia : public QObject {
     Q_OBJECT
+
+    // Kontrolki panelu po nazwach dostępnych.
+    static QComboBox* godzinaDoDodania(const QWidget& panel) {
+        return kontrolka<QComboBox>(&panel, QStringLiteral("Godzina do dodania"));
+    }
+    static QListWidget* godzinySprawdzen(const QWidget& panel) {
+        return kontrolka<QListWidget>(&panel, QStringLiteral("Sprawdzaj o godz:"));
+    }
+    static QComboBox* wyprzedzenie(const QWidget& panel) {
+        return kontrolka<QComboBox>(&panel, QStringLiteral("Przypominaj"));
+    }
+    static QPushButton* przycisk(const QWidget& panel, const QString& podpis) {
+        return kontrolka<QPushButton>(&panel, podpis);
+    }
+    static QPushButton* dodaj(const QWidget& panel) { return przycisk(panel, QStringLiteral("Dodaj godzinę")); }
+    static QPushButton* usun(const QWidget& panel) { return przycisk(panel, QStringLiteral("Usuń godzinę")); }
+    // Siatka okna przypomnień, tak jak widzi ją czytnik ekranu.
+    static QTableWidget* siatka(const QWidget& komunikat) {
+        return kontrolka<QTableWidget>(&komunikat, QStringLiteral("Przypomnienia"));
+    }
 
     static QString lupaProgramu() { return FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"); }
 
@@ -38,8 +60,8 @@ class TestPrzypomnienia : public QObject {
         // Godziny dodane przyciskiem, panel pokazany i aktywny (fokus klawiatury ma sens).
         bool pokazZGodzinami(const QStringList& godziny) {
             for (const QString& g : godziny) {
-                panel.ComboBoxGodzina->setCurrentText(g);
-                QTest::mouseClick(panel.DodajGodzine, Qt::LeftButton);
+                godzinaDoDodania(panel)->setCurrentText(g);
+                QTest::mouseClick(dodaj(panel), Qt::LeftButton);
             }
             panel.show();
             return QTest::qWaitForWindowActive(&panel);
@@ -55,13 +77,14 @@ private slots:
         }
         QVERIFY(!u.przypomnienia.komunikat().isVisible()); // drugie automatyczne ponad limit
         // Ręczne nie liczy się do limitu, ale pokazuje, ile było automatycznych.
-        QTest::mouseClick(u.panel.Sprawdz2, Qt::LeftButton);
+        QTest::mouseClick(przycisk(u.panel, QStringLiteral("Sprawdź przypomnienia")), Qt::LeftButton);
         QVERIFY(u.przypomnienia.komunikat().isVisible());
         QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::KLIKNIETO));
         QVERIFY2(u.przypomnienia.komunikat().windowTitle().endsWith(QStringLiteral(" - 2/1")),
                  qPrintable(u.przypomnienia.komunikat().windowTitle()));
-        const QTableWidget* siatka = u.przypomnienia.komunikat().siatkaKomunikatu();
-        QCOMPARE(siatka->item(1, 1)->text(), QStringLiteral("Ala"));
+        const QTableWidget* wiersze = siatka(u.przypomnienia.komunikat());
+        QVERIFY(wiersze);
+        QCOMPARE(wiersze->item(1, 1)->text(), QStringLiteral("Ala"));
         QVERIFY(u.bledy.isEmpty());
     }
 
@@ -79,7 +102,9 @@ private slots:
         p.sprawdzNaZadanie();
         QVERIFY(p.komunikatZbudowany());
         QVERIFY(p.komunikat().isVisible());
-        QTableWidget& siatka = *p.komunikat().siatkaKomunikatu();
+        QTableWidget* wiersze = siatka(p.komunikat());
+        QVERIFY(wiersze);
+        QTableWidget& siatka = *wiersze;
         QCOMPARE(siatka.item(1, 1)->text(), QStringLiteral("Ala"));
         const QPoint lupa = siatka.visualRect(siatka.model()->index(1, KolumnaKomunikatu::POKAZ)).center();
         siatka.clearSelection();
@@ -93,27 +118,35 @@ private slots:
     void przyciski_godzin_przenosza_godzine_i_zapisuja_pliki() {
         Uklad u;
         PanelPrzypomnien& p = u.panel;
-        QVERIFY(!p.UsunGodzine->isEnabled());
-        p.ComboBoxGodzina->setCurrentText(QStringLiteral("07:00"));
-        QTest::mouseClick(p.DodajGodzine, Qt::LeftButton);
-        QCOMPARE(p.ListBoxGodziny->count(), 1);
-        QCOMPARE(p.ComboBoxGodzina->count(), 22);
+        QComboBox* oferowane = godzinaDoDodania(p);
+        QListWidget* wybrane = godzinySprawdzen(p);
+        QVERIFY(oferowane && wybrane && dodaj(p) && usun(p));
+        QVERIFY(!usun(p)->isEnabled());
+        oferowane->setCurrentText(QStringLiteral("07:00"));
+        QTest::mouseClick(dodaj(p), Qt::LeftButton);
+        QCOMPARE(wybrane->count(), 1);
+        QCOMPARE(oferowane->count(), 22);
         QCOMPARE(czytajPlik(u.s.folder.sciezki().dane(QStringLiteral("list_godz.dan"))), QByteArray("07:00\r\n"));
 
-        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton); // nic nie zaznaczono
-        QCOMPARE(p.ListBoxGodziny->count(), 1);
-        p.ListBoxGodziny->setCurrentRow(0);
-        QVERIFY(p.UsunGodzine->isEnabled());
-        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton);
-        QCOMPARE(p.ListBoxGodziny->count(), 0);
-        QCOMPARE(p.ComboBoxGodzina->itemText(6), QStringLiteral("07:00"));
+        QTest::mouseClick(usun(p), Qt::LeftButton); // nic nie zaznaczono
+        QCOMPARE(wybrane->count(), 1);
+        wybrane->setCurrentRow(0);
+        QVERIFY(usun(p)->isEnabled());
+        QTest::mouseClick(usun(p), Qt::LeftButton);
+        QCOMPARE(wybrane->count(), 0);
+        QCOMPARE(oferowane->itemText(6), QStringLiteral("07:00"));
         QVERIFY(czytajPlik(u.s.folder.sciezki().dane(QStringLiteral("combo_godz.dan"))).contains("06:00\r\n07:00\r\n"));
     }
 
     void listy_ustawien_pokazuja_i_zapisuja_wartosc() {
         Uklad u;
-        QCOMPARE(u.panel.wczesniejCombo->currentText(), QStringLiteral("14 dni wcześniej"));
-        u.panel.razy_combo->activated(10);
+        QCOMPARE(wyprzedzenie(u.panel)->currentText(), QStringLiteral("14 dni wcześniej"));
+        // Klawiatura: End wybiera ostatnią pozycję, "bez ograniczeń".
+        QComboBox* limit = kontrolka<QComboBox>(&u.panel, QStringLiteral("Przypominaj maksymalnie"));
+        QVERIFY(limit);
+        QCOMPARE(podpisKontrolki(&u.panel, limit)->text(), QStringLiteral("Przypominaj maksymalnie"));
+        QTest::keyClick(limit, Qt::Key_End);
+        QCOMPARE(limit->currentText(), QStringLiteral("bez ograniczeń"));
         QCOMPARE(u.s.magazyn.ustawienia->razy, 999);
         QCOMPARE(u.s.magazyn.ustawienia->INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("razy"), {}),
                  QStringLiteral("999"));
@@ -124,18 +157,20 @@ private slots:
         Uklad u;
         PanelPrzypomnien& p = u.panel;
         QVERIFY(u.pokazZGodzinami({QStringLiteral("07:00"), QStringLiteral("09:00")}));
-        p.ListBoxGodziny->setFocus(Qt::TabFocusReason);
-        QVERIFY(p.ListBoxGodziny->hasFocus());
-        QVERIFY(p.ListBoxGodziny->selectedItems().isEmpty());
-        QVERIFY(!p.UsunGodzine->isEnabled());
+        QListWidget* wybrane = godzinySprawdzen(p);
+        QVERIFY(wybrane);
+        wybrane->setFocus(Qt::TabFocusReason);
+        QVERIFY(wybrane->hasFocus());
+        QVERIFY(wybrane->selectedItems().isEmpty());
+        QVERIFY(!usun(p)->isEnabled());
         p.usunGodzine();
-        QCOMPARE(p.ListBoxGodziny->count(), 2);
+        QCOMPARE(wybrane->count(), 2);
 
         // Strzałka przesuwa i zaznacza wiersz: dopiero wtedy godzinę można usunąć.
-        QTest::keyClick(p.ListBoxGodziny, Qt::Key_Down);
-        QVERIFY(p.UsunGodzine->isEnabled());
-        QTest::mouseClick(p.UsunGodzine, Qt::LeftButton);
-        QCOMPARE(p.ListBoxGodziny->count(), 1);
+        QTest::keyClick(wybrane, Qt::Key_Down);
+        QVERIFY(usun(p)->isEnabled());
+        QTest::mouseClick(usun(p), Qt::LeftButton);
+        QCOMPARE(wybrane->count(), 1);
     }
 
     // Otwarcie strony "Ustawienia" daje fokus liście godzin i zaznacza jej pierwszą pozycję.
@@ -143,12 +178,13 @@ private slots:
         Uklad u;
         PanelPrzypomnien& p = u.panel;
         QVERIFY(u.pokazZGodzinami({QStringLiteral("09:00"), QStringLiteral("07:00")}));
-        p.Sprawdz2->setFocus();
+        przycisk(p, QStringLiteral("Sprawdź przypomnienia"))->setFocus();
         p.otworz();
-        QVERIFY(p.ListBoxGodziny->hasFocus());
-        QCOMPARE(p.ListBoxGodziny->selectedItems().size(), 1);
-        QCOMPARE(p.ListBoxGodziny->selectedItems().first()->text(), QStringLiteral("07:00"));
-        QVERIFY(p.UsunGodzine->isEnabled());
+        QListWidget* wybrane = godzinySprawdzen(p);
+        QVERIFY(wybrane->hasFocus());
+        QCOMPARE(wybrane->selectedItems().size(), 1);
+        QCOMPARE(wybrane->selectedItems().first()->text(), QStringLiteral("07:00"));
+        QVERIFY(usun(p)->isEnabled());
     }
 
     void podpisy_panelu() {
@@ -159,6 +195,12 @@ private slots:
         }
         for (const char* podpis : {"Przypominaj", "Przypominaj maksymalnie", "na dobę"}) {
             QVERIFY2(podpisy.contains(QString::fromUtf8(podpis)), qPrintable(podpisy.join(u'|')));
+        }
+        // Każda kontrolka, do której prowadzi klawiatura, ma nazwę dla czytnika ekranu.
+        for (const QWidget* w : u.panel.findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&u.panel) && w->focusProxy() == nullptr) {
+                QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+            }
         }
         // Zrzut do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
         if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
@@ -187,15 +229,16 @@ private slots:
         Uklad u;
         u.s.magazyn.ustawienia->ustaw(&Ustawienia::dni, dni);
         PanelPrzypomnien panel(u.przypomnienia, *u.s.magazyn.ustawienia);
-        QCOMPARE(panel.wczesniejCombo->currentText(), pokazane);
+        QCOMPARE(wyprzedzenie(panel)->currentText(), pokazane);
         QCOMPARE(u.s.magazyn.ustawienia->INI.czytajTekst(Ustawienia::SEKCJA, QStringLiteral("dni"), {}), dni);
     }
 
     void takt_o_pelnej_godzinie_sprawdza_godziny_uzytkownika() {
         Uklad u;
-        u.panel.ComboBoxGodzina->setCurrentText(QStringLiteral("13:00"));
-        QTest::mouseClick(u.panel.DodajGodzine, Qt::LeftButton);
-        QVERIFY(u.przypomnienia.m_zegarTaktu.isActive());
+        godzinaDoDodania(u.panel)->setCurrentText(QStringLiteral("13:00"));
+        QTest::mouseClick(dodaj(u.panel), Qt::LeftButton);
+        const QTimer* takt = u.przypomnienia.findChild<QTimer*>(QStringLiteral("takt"));
+        QVERIFY(takt && takt->isActive());
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
         u.przypomnienia.obsluzTakt();
         QVERIFY(u.przypomnienia.komunikat().isVisible());

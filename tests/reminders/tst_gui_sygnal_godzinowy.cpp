@@ -2,8 +2,8 @@
 #include "SrodowiskoBazy.h"
 #include "reminders/TaktGodzinowy.h"
 #include "reminders/okna/Kurant.h"
-#include "reminders/okna/SygnalGodzinowy.h"
 #include "reminders/okna/OknoCzarnegoEkranu.h"
+#include "reminders/okna/SygnalGodzinowy.h"
 #include "settings/Ustawienia.h"
 
 #include <QDir>
@@ -97,12 +97,13 @@ private slots:
         QCOMPARE(dzwieki.ostatniPlik(), kurant.isEmpty() ? QString() : sciezki.program(kurant));
         QCOMPARE(czarny.isVisible(), !napis.isEmpty());
         if (!napis.isEmpty()) {
-            QCOMPARE(czarny.m_napisGodziny->text(), napis);
+            QCOMPARE(czarny.findChild<QLabel*>(QStringLiteral("napisGodziny"))->text(), napis);
         }
         // Reszta taktu idzie dalej: sprawdzenie godzin użytkownika i licznik zamykania.
         QVERIFY(!sprawdzenia.isEmpty());
-        QVERIFY(czarny.m_zamykanie.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!czarny.isVisible() && !czarny.m_zamykanie.isActive(), 3000);
+        const QTimer* zamykanie = czarny.findChild<QTimer*>(QStringLiteral("zamykanie"));
+        QVERIFY(zamykanie && zamykanie->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!czarny.isVisible() && !zamykanie->isActive(), 3000);
         if (!jestModul) {
             QTRY_VERIFY(nagrywacz.ostatni(QStringLiteral("/dzwieki/14.mp3"), StanKurantu::BrakPliku));
             QCOMPARE(nagrywacz.stany.last().blad, BladKurantu::BrakModulu);

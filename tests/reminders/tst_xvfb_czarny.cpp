@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 // Czarny ekran na prawdziwym serwerze X: to, co widać na ekranie, czytane z okna głównego X.
 class TestCzarny : public QObject {
     Q_OBJECT
 
-    enum class Zamkniecie { m_zamykanie, Esc, X };
+    enum class Zamkniecie { Licznik, Esc, X };
 
     QWidget m_inneOkno; // zwykłe białe okno, które czarny ekran ma przykryć
     const QPoint m_punktInnegoOkna{150, 400};
@@ -26,6 +27,13 @@ class TestCzarny : public QObject {
             }
         }
         return false;
+    }
+    // Napisy i liczniki czarnego ekranu po nazwach obiektów.
+    static QLabel* etykieta(const QWidget& okno, const char* nazwa) {
+        return okno.findChild<QLabel*>(QString::fromUtf8(nazwa));
+    }
+    static QTimer* licznik(const QWidget& okno, const char* nazwa) {
+        return okno.findChild<QTimer*>(QString::fromUtf8(nazwa));
     }
     bool inneOknoWidac() const { return bialy(ekran().pixel(m_punktInnegoOkna)); }
 
@@ -48,24 +56,29 @@ private slots:
         QVERIFY(okno.windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
         const QRect obszarEkranu = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(okno.frameGeometry(), obszarEkranu);
+        const QLabel* napis = etykieta(okno, "napisGodziny");
+        const QLabel* podpowiedz = etykieta(okno, "podpowiedz");
+        const QLabel* krzyzyk = etykieta(okno, "krzyzyk");
+        QVERIFY(napis && podpowiedz && krzyzyk);
+        QCOMPARE(krzyzyk->accessibleName(), QStringLiteral("X"));
 
-        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 14:00"));
-        QCOMPARE(okno.m_napisGodziny->font().pixelSize(), 64);
-        QVERIFY((okno.m_napisGodziny->geometry().center() - okno.rect().center()).manhattanLength() <= 2);
-        QCOMPARE(okno.m_podpowiedz->text(), QStringLiteral("Klawisz ESC - wyjście"));
-        QCOMPARE(okno.m_podpowiedz->pos(), QPoint(10, 6));
-        QCOMPARE(okno.m_krzyzyk->text(), QStringLiteral("X"));
-        QCOMPARE(okno.m_krzyzyk->geometry().right() + 1, okno.width() - 10);
-        QCOMPARE(okno.m_krzyzyk->y(), 5);
-        QCOMPARE(okno.m_krzyzyk->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(napis->text(), QStringLiteral("Godzina: 14:00"));
+        QCOMPARE(napis->font().pixelSize(), 64);
+        QVERIFY((napis->geometry().center() - okno.rect().center()).manhattanLength() <= 2);
+        QCOMPARE(podpowiedz->text(), QStringLiteral("Klawisz ESC - wyjście"));
+        QCOMPARE(podpowiedz->pos(), QPoint(10, 6));
+        QCOMPARE(krzyzyk->text(), QStringLiteral("X"));
+        QCOMPARE(krzyzyk->geometry().right() + 1, okno.width() - 10);
+        QCOMPARE(krzyzyk->y(), 5);
+        QCOMPARE(krzyzyk->cursor().shape(), Qt::PointingHandCursor);
 
         // Na prawdziwym ekranie: czerń także tam, gdzie było inne okno, i biały napis godziny.
         QTRY_VERIFY(!inneOknoWidac());
         const QImage obraz = ekran();
         QVERIFY(czarny(obraz.pixel(m_punktInnegoOkna)));
         QVERIFY(czarny(obraz.pixel(obszarEkranu.width() - 2, obszarEkranu.height() - 2)));
-        QVERIFY(cosBialegoW(obraz, okno.m_napisGodziny->geometry()));
-        QVERIFY(cosBialegoW(obraz, okno.m_krzyzyk->geometry()));
+        QVERIFY(cosBialegoW(obraz, napis->geometry()));
+        QVERIFY(cosBialegoW(obraz, krzyzyk->geometry()));
         const QString zrzut = qEnvironmentVariable("NOTULNIK_ZRZUT");
         if (!zrzut.isEmpty()) {
             obraz.save(zrzut);
@@ -74,31 +87,31 @@ private slots:
 
     void zamyka_sie_data() {
         QTest::addColumn<Zamkniecie>("sposob");
-        QTest::newRow("licznik m_zamykanie") << Zamkniecie::m_zamykanie;
+        QTest::newRow("licznik zamykania") << Zamkniecie::Licznik;
         QTest::newRow("klawisz Esc") << Zamkniecie::Esc;
         QTest::newRow("kliknięcie X") << Zamkniecie::X;
     }
     void zamyka_sie() {
         QFETCH(Zamkniecie, sposob);
         OknoCzarnegoEkranu okno;
-        okno.ustawCzasEkran(sposob == Zamkniecie::m_zamykanie ? 500 : 1500);
+        okno.ustawCzasEkran(sposob == Zamkniecie::Licznik ? 500 : 1500);
         okno.pokazGodzine(0, 0);
-        okno.m_zamykanie.start(); // jak takt godzinowy po pokazaniu
+        okno.uruchomZamykanie(); // jak takt godzinowy po pokazaniu
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 0:00"));
+        QCOMPARE(etykieta(okno, "napisGodziny")->text(), QStringLiteral("Godzina: 0:00"));
         QTRY_VERIFY(!inneOknoWidac());
 
         if (sposob == Zamkniecie::Esc) {
             QTest::keyClick(&okno, Qt::Key_Escape);
             QVERIFY(!okno.isVisible());
         } else if (sposob == Zamkniecie::X) {
-            QTest::mouseClick(okno.m_krzyzyk, Qt::LeftButton);
+            QTest::mouseClick(etykieta(okno, "krzyzyk"), Qt::LeftButton);
             QVERIFY(!okno.isVisible());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 3000);
         QTRY_VERIFY(inneOknoWidac());
         // Licznik, który przyjdzie po zamknięciu, niczego już nie pokazuje i staje.
-        QTRY_VERIFY_WITH_TIMEOUT(!okno.m_zamykanie.isActive(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!licznik(okno, "zamykanie")->isActive(), 3000);
         QVERIFY(!okno.isVisible());
     }
 
@@ -107,11 +120,11 @@ private slots:
         okno.ustawCzasEkran(500);
         okno.pokazProbe(9);
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QCOMPARE(okno.m_napisGodziny->text(), QStringLiteral("Godzina: 9:00"));
-        QCOMPARE(okno.m_zamykanieProby.interval(), 500);
-        QVERIFY(!okno.m_zamykanie.isActive());
+        QCOMPARE(etykieta(okno, "napisGodziny")->text(), QStringLiteral("Godzina: 9:00"));
+        QCOMPARE(licznik(okno, "zamykanieProby")->interval(), 500);
+        QVERIFY(!licznik(okno, "zamykanie")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 3000);
-        QVERIFY(!okno.m_zamykanieProby.isActive());
+        QVERIFY(!licznik(okno, "zamykanieProby")->isActive());
         QTRY_VERIFY(inneOknoWidac());
     }
 };

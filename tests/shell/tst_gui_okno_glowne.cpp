@@ -340,12 +340,23 @@ private slots:
         QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
         StronaInfo* info = m_okno->strona<StronaInfo>();
         QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
-        najedz(info->LabelMail1);
-        QVERIFY(info->LabelMail1->podMysza());
-        QVERIFY(!info->LabelMail1->font().underline());
-        opusc(info->LabelMail1);
-        QVERIFY(info->LabelMail1->font().underline());
-        QTest::mouseClick(info->LabelMail1, Qt::LeftButton);
+        // Czytnik ekranu czyta przyciski ich podpisem, a odnośniki adresem.
+        for (const QPushButton* p : info->findChildren<QPushButton*>()) {
+            QCOMPARE(p->accessibleName(), p->text());
+        }
+        for (const EtykietaLinku* e : info->findChildren<EtykietaLinku*>()) {
+            QCOMPARE(e->accessibleName(), e->text());
+        }
+        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Odinstaluj aplikację")));
+        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Sprawdź aktualizacje programu")));
+        EtykietaLinku* mail = kontrolka<EtykietaLinku>(info, QStringLiteral("kontakt@notulnik.example.org"));
+        QVERIFY(mail);
+        najedz(mail);
+        QVERIFY(mail->podMysza());
+        QVERIFY(!mail->font().underline());
+        opusc(mail);
+        QVERIFY(mail->font().underline());
+        QTest::mouseClick(mail, Qt::LeftButton);
         QCOMPARE(m_t->pulpit.adresy.size(), 1);
         QCOMPARE(m_t->pulpit.adresy.first().scheme(), QStringLiteral("mailto"));
     }

@@ -12,8 +12,9 @@
 
 namespace {
 
-QLabel* etykieta(const QString& tekst, int pikseli, bool pogrubiona, QWidget* rodzic) {
+QLabel* etykieta(const QString& nazwa, const QString& tekst, int pikseli, bool pogrubiona, QWidget* rodzic) {
     auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(nazwa);
     QFont f = Wyglad::czcionka();
     f.setPixelSize(pikseli);
     f.setBold(pogrubiona);
@@ -36,13 +37,16 @@ OknoCzarnegoEkranu::OknoCzarnegoEkranu(QWidget* rodzic)
     setPalette(p);
     setAutoFillBackground(true);
 
-    m_napisGodziny = etykieta(QString(), 64, false, this);
-    m_podpowiedz = etykieta(QStringLiteral("Klawisz ESC - wyjście"), 16, false, this);
+    m_napisGodziny = etykieta(QStringLiteral("napisGodziny"), QString(), 64, false, this);
+    m_podpowiedz = etykieta(QStringLiteral("podpowiedz"), QStringLiteral("Klawisz ESC - wyjście"), 16, false, this);
     m_podpowiedz->move(10, 6);
-    m_krzyzyk = etykieta(QStringLiteral("X"), 19, true, this);
+    m_krzyzyk = etykieta(QStringLiteral("krzyzyk"), QStringLiteral("X"), 19, true, this);
+    m_krzyzyk->setAccessibleName(m_krzyzyk->text());
     m_krzyzyk->setCursor(Qt::PointingHandCursor);
     m_krzyzyk->installEventFilter(this);
 
+    m_zamykanie.setObjectName(QStringLiteral("zamykanie"));
+    m_zamykanieProby.setObjectName(QStringLiteral("zamykanieProby"));
     m_zamykanie.setInterval(m_czasEkran);
     connect(&m_zamykanie, &QTimer::timeout, this, &OknoCzarnegoEkranu::zamknijPoCzasie);
     connect(&m_zamykanieProby, &QTimer::timeout, this, &OknoCzarnegoEkranu::zamknijProbe);
@@ -51,6 +55,10 @@ OknoCzarnegoEkranu::OknoCzarnegoEkranu(QWidget* rodzic)
 void OknoCzarnegoEkranu::ustawCzasEkran(int ms) {
     m_czasEkran = ms;
     m_zamykanie.setInterval(ms);
+}
+
+void OknoCzarnegoEkranu::uruchomZamykanie() {
+    m_zamykanie.start();
 }
 
 void OknoCzarnegoEkranu::pokazGodzine(int godzina, int minuta) {
@@ -92,10 +100,6 @@ void OknoCzarnegoEkranu::zamknijProbe() {
     m_zamykanieProby.stop();
 }
 
-void OknoCzarnegoEkranu::zamknijKrzyzykiem() {
-    hide();
-}
-
 void OknoCzarnegoEkranu::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         hide();
@@ -118,7 +122,7 @@ void OknoCzarnegoEkranu::resizeEvent(QResizeEvent* e) {
 bool OknoCzarnegoEkranu::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == m_krzyzyk && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        zamknijKrzyzykiem();
+        hide();
         return true;
     }
     return QWidget::eventFilter(obiekt, e);

@@ -12,24 +12,16 @@ class OknoCzarnegoEkranu : public QWidget {
 public:
     explicit OknoCzarnegoEkranu(QWidget* rodzic = nullptr);
 
-    // Pokazanie w pełnej godzinie: "Godzina: 14:00". Zamknie je m_zamykanie, uruchamiany przez takt.
+    // Pokazanie w pełnej godzinie: "Godzina: 14:00". Zamknie je licznik uruchomiony przez takt.
     void pokazGodzine(int godzina, int minuta);
-    // Próba z ustawień: "Godzina: 9:00" i własny licznik zamykania m_zamykanieProby.
+    // Próba z ustawień: "Godzina: 9:00" i własny licznik zamykania próby.
     void pokazProbe(int godzina);
 
-    // Czas wyświetlania w ms (CzasEkran): od razu interwał m_zamykanie.
+    // Czas wyświetlania w ms (CzasEkran): od razu interwał licznika zamykania.
     void ustawCzasEkran(int ms);
-    int CzasEkran() const { return m_czasEkran; }
-
-    void zamknijPoCzasie();
-    void zamknijProbe();
-    void zamknijKrzyzykiem();
-
-    QLabel* m_napisGodziny; // godzina, na środku
-    QLabel* m_podpowiedz; // "Klawisz ESC - wyjście"
-    QLabel* m_krzyzyk; // "X" w prawym górnym rogu
-    QTimer m_zamykanie;
-    QTimer m_zamykanieProby;
+    int czasEkranu() const { return m_czasEkran; }
+    // Licznik zamykania po czasie wyświetlania; takt godzinowy uruchamia go w każdej obsłużonej godzinie.
+    void uruchomZamykanie();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -40,6 +32,14 @@ protected:
 private:
     void pokaz(const QString& tekst);
     void rozmiesc();
+    void zamknijPoCzasie();
+    void zamknijProbe();
 
     int m_czasEkran;
+    QLabel* m_napisGodziny; // godzina, na środku
+    QLabel* m_podpowiedz;   // "Klawisz ESC - wyjście"
+    QLabel* m_krzyzyk;      // "X" w prawym górnym rogu
+    // Dzieci okna z nazwami obiektów "zamykanie" i "zamykanieProby".
+    QTimer m_zamykanie{this};
+    QTimer m_zamykanieProby{this};
 };

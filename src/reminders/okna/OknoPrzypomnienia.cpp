@@ -1,11 +1,11 @@
 #include "reminders/okna/OknoPrzypomnienia.h"
 
+#include "core/Zegar.h"
 #include "gui/Wyglad.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
 #include "settings/Ustawienia.h"
-#include "core/Zegar.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -53,6 +53,7 @@ OknoPrzypomnienia::OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar,
     setPalette(paleta);
     setAutoFillBackground(true);
     zbudujSiatke(lupa);
+    m_cisza->setAccessibleName(m_cisza->text());
     m_cisza->setFont(tahoma(16, true));
     m_cisza->adjustSize();
     connect(m_cisza, &QCheckBox::toggled, this, [this](bool zaznaczone) {
@@ -66,6 +67,7 @@ OknoPrzypomnienia::OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar,
 
 void OknoPrzypomnienia::zbudujSiatke(const QPixmap& lupa) {
     QTableWidget& s = *m_siatka;
+    s.setAccessibleName(QStringLiteral("Przypomnienia"));
     s.move(zProjektu(10), zProjektu(10));
     // Nagłówki schowane przed dodaniem kolumn: inaczej tabela mierzy ich napisy (czcionka) już przy starcie.
     s.horizontalHeader()->hide();

@@ -29,9 +29,6 @@ public:
     // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
     void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
 
-    QTableWidget* siatkaKomunikatu() const { return m_siatka; }
-    QCheckBox* NiePokazujDzisiaj() const { return m_cisza; }
-
 signals:
     // Naciśnięta lupa wiersza: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);

@@ -19,18 +19,19 @@ class PanelCzarnegoEkranu : public QWidget {
 public:
     // Każda obsługa biegnie przez strażnika: błąd zapisu ustawień trafia do okienka błędu.
     // Suwak od razu dostaje pozycję z ustawienia "CzasEkran".
-    PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar, Straznik straznik,
-                        QWidget* rodzic = nullptr);
+    PanelCzarnegoEkranu(Ustawienia& ustawienia, OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar,
+                        Straznik straznik, QWidget* rodzic = nullptr);
 
+public slots:
+    // Pozycja suwaka: czas wyświetlania, opis nad suwakiem i klucz "CzasEkran".
     void zmienCzasEkranu(int pozycja);
     // Próba: kurant bieżącej godziny (bez względu na przełącznik) i czarny ekran z "H:00".
     void pokazProbeEkranu();
 
-    QSlider* TrackEkran;
-    QLabel* LabelEkran;
-    QPushButton* m_przyciskProby;
-
 private:
+    QLabel* m_opisCzasu;
+    QSlider* m_suwakCzasu;
+    QPushButton* m_przyciskProby;
     Ustawienia& m_ustawienia;
     OknoCzarnegoEkranu& m_czarny;
     Kurant& m_kurant;

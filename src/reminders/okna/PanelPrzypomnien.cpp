@@ -15,35 +15,50 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace {
+
+// Przycisk z nazwą dostępną równą podpisowi.
+QPushButton* przycisk(const QString& podpis) {
+    auto* p = new QPushButton(podpis);
+    p->setAccessibleName(podpis);
+    return p;
+}
+
+} // namespace
+
 PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ustawienia, QWidget* rodzic)
-    : QWidget(rodzic), wczesniejCombo(new QComboBox), razy_combo(new QComboBox),
-      Sprawdz2(new QPushButton(QStringLiteral("Sprawdź przypomnienia"))), ListBoxGodziny(new QListWidget),
-      ComboBoxGodzina(new QComboBox), DodajGodzine(new QPushButton(QStringLiteral("Dodaj godzinę"))),
-      UsunGodzine(new QPushButton(QStringLiteral("Usuń godzinę"))), m_przypomnienia(przypomnienia),
-      m_ustawienia(ustawienia) {
+    : QWidget(rodzic), m_przypomnienia(przypomnienia), m_ustawienia(ustawienia), m_wyprzedzenie(new QComboBox),
+      m_limitDzienny(new QComboBox), m_sprawdzTeraz(przycisk(QStringLiteral("Sprawdź przypomnienia"))),
+      m_godzinySprawdzen(new QListWidget), m_godzinaDoDodania(new QComboBox),
+      m_dodajGodzine(przycisk(QStringLiteral("Dodaj godzinę"))),
+      m_usunGodzine(przycisk(QStringLiteral("Usuń godzinę"))) {
+    m_wyprzedzenie->setAccessibleName(QStringLiteral("Przypominaj"));
+    m_limitDzienny->setAccessibleName(QStringLiteral("Przypominaj maksymalnie"));
+    m_godzinaDoDodania->setAccessibleName(QStringLiteral("Godzina do dodania"));
+    m_godzinySprawdzen->setAccessibleName(QStringLiteral("Sprawdzaj o godz:"));
     auto* przyp = new QGroupBox(QStringLiteral("Przypomnienia"));
     auto* siatka = new QGridLayout(przyp);
     auto* przypominaj = new QLabel(QStringLiteral("Przypominaj"));
-    przypominaj->setBuddy(wczesniejCombo);
+    przypominaj->setBuddy(m_wyprzedzenie);
     auto* maksymalnie = new QLabel(QStringLiteral("Przypominaj maksymalnie"));
-    maksymalnie->setBuddy(razy_combo);
+    maksymalnie->setBuddy(m_limitDzienny);
     // W dwóch wierszach: w jednym podpis ścinał pola wyboru obok siebie.
     maksymalnie->setWordWrap(true);
     siatka->addWidget(przypominaj, 0, 0);
-    siatka->addWidget(wczesniejCombo, 0, 1, 1, 2);
+    siatka->addWidget(m_wyprzedzenie, 0, 1, 1, 2);
     siatka->addWidget(maksymalnie, 1, 0);
-    siatka->addWidget(razy_combo, 1, 1);
+    siatka->addWidget(m_limitDzienny, 1, 1);
     siatka->addWidget(new QLabel(QStringLiteral("na dobę")), 1, 2);
-    siatka->addWidget(Sprawdz2, 2, 0, 1, 3);
+    siatka->addWidget(m_sprawdzTeraz, 2, 0, 1, 3);
 
     auto* godzinyGrupa = new QGroupBox(QStringLiteral("Sprawdzaj o godz:"));
     auto* godzinyUklad = new QGridLayout(godzinyGrupa);
-    ComboBoxGodzina->setMaxVisibleItems(12);
-    godzinyUklad->addWidget(ComboBoxGodzina, 0, 0);
-    godzinyUklad->addWidget(DodajGodzine, 0, 1);
-    godzinyUklad->addWidget(ListBoxGodziny, 1, 0, 2, 1);
-    godzinyUklad->addWidget(UsunGodzine, 1, 1, Qt::AlignTop);
-    ListBoxGodziny->setMaximumHeight(110);
+    m_godzinaDoDodania->setMaxVisibleItems(12);
+    godzinyUklad->addWidget(m_godzinaDoDodania, 0, 0);
+    godzinyUklad->addWidget(m_dodajGodzine, 0, 1);
+    godzinyUklad->addWidget(m_godzinySprawdzen, 1, 0, 2, 1);
+    godzinyUklad->addWidget(m_usunGodzine, 1, 1, Qt::AlignTop);
+    m_godzinySprawdzen->setMaximumHeight(110);
 
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -52,58 +67,58 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
 
     // Stan z ustawień bez zapisu; dopiero zmiana użytkownika zapisuje klucz.
     {
-        const QSignalBlocker b1(wczesniejCombo);
-        const QSignalBlocker b2(razy_combo);
-        wczesniejCombo->addItems(pozycjeWczesniej());
-        razy_combo->addItems(pozycjeRazy());
+        const QSignalBlocker b1(m_wyprzedzenie);
+        const QSignalBlocker b2(m_limitDzienny);
+        m_wyprzedzenie->addItems(pozycjeWczesniej());
+        m_limitDzienny->addItems(pozycjeRazy());
         // Pozycja tego, czego użyje sprawdzenie: tekst spoza listy ("", "abc") to 14 dni, "07" to 7.
-        wczesniejCombo->setCurrentIndex(indeksWczesniej(QString::number(dniWyprzedzenia(ustawienia.dni))));
-        razy_combo->setCurrentIndex(indeksRazy(ustawienia.razy));
+        m_wyprzedzenie->setCurrentIndex(indeksWczesniej(QString::number(dniWyprzedzenia(ustawienia.dni))));
+        m_limitDzienny->setCurrentIndex(indeksRazy(ustawienia.razy));
     }
     auto strzez = [this](std::function<void()> akcja) {
         return [this, akcja = std::move(akcja)] { m_przypomnienia.straznik()(akcja); };
     };
-    connect(wczesniejCombo, &QComboBox::activated, this,
+    connect(m_wyprzedzenie, &QComboBox::activated, this,
             [this, strzez](int i) { strzez([this, i] { ustawDniWczesniej(m_ustawienia, i); })(); });
-    connect(razy_combo, &QComboBox::activated, this,
+    connect(m_limitDzienny, &QComboBox::activated, this,
             [this, strzez](int i) { strzez([this, i] { ustawLiczbeRazy(m_ustawienia, i); })(); });
-    connect(Sprawdz2, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.sprawdzNaZadanie(); }));
-    connect(DodajGodzine, &QPushButton::clicked, this, strzez([this] { dodajGodzine(); }));
-    connect(UsunGodzine, &QPushButton::clicked, this, strzez([this] { usunGodzine(); }));
+    connect(m_sprawdzTeraz, &QPushButton::clicked, this, strzez([this] { m_przypomnienia.sprawdzNaZadanie(); }));
+    connect(m_dodajGodzine, &QPushButton::clicked, this, strzez([this] { dodajGodzine(); }));
+    connect(m_usunGodzine, &QPushButton::clicked, this, strzez([this] { usunGodzine(); }));
     // Sam fokus ustawia bieżący wiersz bez zaznaczenia: liczy się tylko zaznaczona godzina.
-    connect(ListBoxGodziny, &QListWidget::itemSelectionChanged, this,
-            [this] { UsunGodzine->setEnabled(!ListBoxGodziny->selectedItems().isEmpty()); });
+    connect(m_godzinySprawdzen, &QListWidget::itemSelectionChanged, this,
+            [this] { m_usunGodzine->setEnabled(!m_godzinySprawdzen->selectedItems().isEmpty()); });
     odswiezGodziny();
 }
 
 void PanelPrzypomnien::odswiezGodziny() {
-    const QSignalBlocker b1(ListBoxGodziny);
-    ListBoxGodziny->clear();
-    ListBoxGodziny->addItems(m_przypomnienia.godziny.wybrane());
-    ComboBoxGodzina->clear();
-    ComboBoxGodzina->addItems(m_przypomnienia.godziny.oferowane());
-    ComboBoxGodzina->setCurrentIndex(ComboBoxGodzina->count() > 0 ? 0 : -1);
-    DodajGodzine->setEnabled(ComboBoxGodzina->count() > 0);
-    UsunGodzine->setEnabled(false);
+    const QSignalBlocker b1(m_godzinySprawdzen);
+    m_godzinySprawdzen->clear();
+    m_godzinySprawdzen->addItems(m_przypomnienia.godziny().wybrane());
+    m_godzinaDoDodania->clear();
+    m_godzinaDoDodania->addItems(m_przypomnienia.godziny().oferowane());
+    m_godzinaDoDodania->setCurrentIndex(m_godzinaDoDodania->count() > 0 ? 0 : -1);
+    m_dodajGodzine->setEnabled(m_godzinaDoDodania->count() > 0);
+    m_usunGodzine->setEnabled(false);
 }
 
 void PanelPrzypomnien::dodajGodzine() {
-    m_przypomnienia.godziny.dodaj(ComboBoxGodzina->currentText());
+    m_przypomnienia.godziny().dodaj(m_godzinaDoDodania->currentText());
     odswiezGodziny();
 }
 
 void PanelPrzypomnien::usunGodzine() {
-    const QList<QListWidgetItem*> zaznaczone = ListBoxGodziny->selectedItems();
+    const QList<QListWidgetItem*> zaznaczone = m_godzinySprawdzen->selectedItems();
     if (zaznaczone.isEmpty()) {
         return;
     }
-    m_przypomnienia.godziny.usun(zaznaczone.first()->text());
+    m_przypomnienia.godziny().usun(zaznaczone.first()->text());
     odswiezGodziny();
 }
 
 void PanelPrzypomnien::otworz() {
-    ListBoxGodziny->setFocus(Qt::OtherFocusReason);
-    if (ListBoxGodziny->count() > 0) {
-        ListBoxGodziny->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    m_godzinySprawdzen->setFocus(Qt::OtherFocusReason);
+    if (m_godzinySprawdzen->count() > 0) {
+        m_godzinySprawdzen->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
     }
 }

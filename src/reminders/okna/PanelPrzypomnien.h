@@ -15,21 +15,24 @@ class PanelPrzypomnien : public QWidget {
 public:
     PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ustawienia, QWidget* rodzic = nullptr);
 
-    QComboBox* wczesniejCombo;
-    QComboBox* razy_combo;
-    QPushButton* Sprawdz2;
-    QListWidget* ListBoxGodziny;
-    QComboBox* ComboBoxGodzina;
-    QPushButton* DodajGodzine;
-    QPushButton* UsunGodzine;
-
+public slots:
+    // Godzina wybrana na liście oferowanych trafia do godzin sprawdzeń.
     void dodajGodzine();
+    // Zaznaczona godzina sprawdzeń wraca do oferowanych; bez zaznaczenia nic się nie dzieje.
     void usunGodzine();
     // Otwarcie strony ustawień: fokus na liście godzin i jej pierwsza pozycja zaznaczona.
     void otworz();
 
 private:
     void odswiezGodziny();
+
     Przypomnienia& m_przypomnienia;
     Ustawienia& m_ustawienia;
+    QComboBox* m_wyprzedzenie;
+    QComboBox* m_limitDzienny;
+    QPushButton* m_sprawdzTeraz;
+    QListWidget* m_godzinySprawdzen;
+    QComboBox* m_godzinaDoDodania;
+    QPushButton* m_dodajGodzine;
+    QPushButton* m_usunGodzine;
 };

@@ -1,16 +1,16 @@
 #include "reminders/okna/Przypomnienia.h"
 
-#include "gui/Obrazek.h"
-#include "reminders/Powody.h"
 #include "db/Konserwacja.h"
 #include "events/Magazyn.h"
+#include "gui/Obrazek.h"
+#include "reminders/Powody.h"
 
 #include <QScopeGuard>
 
 Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
                              Godzinowe godzinowe)
-    : godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
-              magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
+    : m_godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
+                magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
       m_magazyn(magazyn), m_lupa(std::move(lupa)), m_straznik(std::move(straznik)),
       m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
@@ -18,6 +18,7 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomZamykanieEkranu)}) {
+    m_zegarTaktu.setObjectName(QStringLiteral("takt"));
     m_zegarTaktu.setInterval(10000);
     connect(&m_zegarTaktu, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });
     m_zegarTaktu.start();
@@ -27,15 +28,16 @@ Przypomnienia::~Przypomnienia() = default;
 
 OknoPrzypomnienia& Przypomnienia::komunikat() {
     if (!m_komunikat) {
-        m_komunikat = std::make_unique<OknoPrzypomnienia>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
+        m_komunikat =
+            std::make_unique<OknoPrzypomnienia>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
         m_komunikat->ustawStraznika(m_straznik);
         connect(m_komunikat.get(), &OknoPrzypomnienia::pokazZdarzenie, this, &Przypomnienia::pokazZdarzenie);
     }
     return *m_komunikat;
 }
 
-void Przypomnienia::sprawdz(const QString& zdarzenie_kom) {
-    m_sprawdzanie.zdarzenie_kom = zdarzenie_kom;
+void Przypomnienia::sprawdz(const QString& powod) {
+    m_sprawdzanie.zdarzenie_kom = powod;
     if (m_komunikat) {
         m_komunikat->sprawdzTeraz(m_sprawdzanie);
         return;

@@ -31,7 +31,7 @@ public:
     ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
-    void sprawdz(const QString& zdarzenie_kom);
+    void sprawdz(const QString& powod);
     // Przycisk "Sprawdź przypomnienia": bez limitu dnia i bez ciszy.
     void sprawdzNaZadanie();
     // obsluzTakt: tyknięcie co 10 s.
@@ -43,14 +43,16 @@ public:
     OknoPrzypomnienia& komunikat();
     bool komunikatZbudowany() const { return m_komunikat != nullptr; }
 
-    EdytorGodzin godziny;
-    QTimer m_zegarTaktu; // takt godzinowy, 10 s, od startu do końca
+    // Godziny dodatkowych sprawdzeń wybrane przez użytkownika i te, które jeszcze można dodać.
+    EdytorGodzin& godziny() { return m_godziny; }
 
 signals:
     // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
 
 private:
+    EdytorGodzin m_godziny;
+    QTimer m_zegarTaktu{this}; // takt godzinowy, 10 s, od startu do końca ("takt")
     Magazyn& m_magazyn;
     QString m_lupa;
     std::unique_ptr<OknoPrzypomnienia> m_komunikat;

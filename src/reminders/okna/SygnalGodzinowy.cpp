@@ -1,8 +1,8 @@
 #include "reminders/okna/SygnalGodzinowy.h"
 
+#include "core/Zegar.h"
 #include "reminders/okna/Kurant.h"
 #include "reminders/okna/OknoCzarnegoEkranu.h"
-#include "core/Zegar.h"
 
 Przypomnienia::Godzinowe sygnalGodzinowy(OknoCzarnegoEkranu& czarny, Kurant& kurant, const Zegar& zegar) {
     return {[&kurant](int godzina) { kurant.zagraj(godzina); },
@@ -10,5 +10,5 @@ Przypomnienia::Godzinowe sygnalGodzinowy(OknoCzarnegoEkranu& czarny, Kurant& kur
                 const QTime teraz = zegar.teraz().time();
                 czarny.pokazGodzine(teraz.hour(), teraz.minute());
             },
-            [&czarny] { czarny.m_zamykanie.start(); }};
+            [&czarny] { czarny.uruchomZamykanie(); }};
 }
