@@ -8,10 +8,10 @@ function(notulnik_zrodla cel)
   target_sources(notulnik_gui PRIVATE ${okna})
 endfunction()
 
-# notulnik_testy_folderu(): każdy tst_*.cpp to osobny test; tst_gui_*.cpp z oknami,
+# notulnik_testy_folderu(folder): każdy tst_*.cpp podfolderu to osobny test; tst_gui_*.cpp z oknami,
 # tst_xvfb_*.cpp na prawdziwym serwerze X z zasobnikiem.
-function(notulnik_testy_folderu)
-  file(GLOB testy CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+function(notulnik_testy_folderu folder)
+  file(GLOB testy CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/tst_*.cpp)
   foreach(plik IN LISTS testy)
     get_filename_component(nazwa ${plik} NAME_WE)
     if(nazwa MATCHES "^tst_xvfb_")

@@ -1,3 +1,2 @@
-notulnik_testy_folderu()
 # Test czyta archiwa samą libzip, niezależnie od modułu programu.
 target_link_libraries(tst_kopia_zapasowa PRIVATE PkgConfig::LIBZIP)

@@ -1,4 +1,3 @@
-notulnik_testy_folderu()
 # Test wznowienia sam nadaje sygnały logind na prywatnej szynie.
 target_link_libraries(tst_e2e_wznowienie PRIVATE Qt6::DBus)
 # Test instalacji instaluje i pakuje to drzewo budowania.
