@@ -101,7 +101,7 @@ QWidget* OknoAktualizacji::zbudujKarteNowejWersji() {
     m_postep->setRange(0, 100);
     m_postep->setValue(0);
 
-    auto* opisLinku = etykieta(QStringLiteral("lub pobierz i zainstaluj ręcznie klikając w poniższy m_link:"), karta);
+    auto* opisLinku = etykieta(QStringLiteral("lub pobierz i zainstaluj ręcznie klikając w poniższy link:"), karta);
     const QUrl strona(m_aktualizacja.konfiguracja().strona);
     m_link = new EtykietaLinku(QString(), strona, karta);
     m_link->setAccessibleName(QStringLiteral("Strona programu"));
