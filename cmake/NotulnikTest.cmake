@@ -18,6 +18,12 @@ function(notulnik_test nazwa)
   # Każdy test z tymi samymi bibliotekami: wtedy wszystkie biorą jeden nagłówek prekompilowany.
   target_link_libraries(${nazwa} PRIVATE notulnik_testwsparcie Qt6::Test notulnik_gui)
   target_precompile_headers(${nazwa} REUSE_FROM notulnik_test_pch)
+  # Testy włączają swój plik .moc same, więc zbiorczy plik moc jest prawie pusty: wczytanie nagłówka
+  # prekompilowanego (ćwierć gigabajta) kosztowałoby go więcej niż samo kompilowanie.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${nazwa}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # gold łączy duże pliki z sanitizerami i informacją dla debugera o jedną trzecią szybciej niż ld.bfd.
+  target_link_options(${nazwa} PRIVATE -fuse-ld=gold)
   add_dependencies(${nazwa} notulnik_dane notulnik_moduly)
   if(T_XVFB)
     add_test(NAME ${nazwa} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/xvfb-z-tacka $<TARGET_FILE:${nazwa}>)
