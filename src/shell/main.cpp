@@ -3,6 +3,7 @@
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
+#include "gui/RozgrzewkaCzcionek.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
@@ -79,6 +80,7 @@ bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Kalendarz & Notulnik"));
     // Okno chowa się do zasobnika; program kończy tylko zasada zamykania okna głównego.
