@@ -102,6 +102,8 @@ void StartProgramu::przeliczRokBezStrony() {
 bool StartProgramu::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == &m_okno && e->type() == QEvent::Paint && !m_malowane) {
         m_malowane = true;
+        // Jedno malowanie wystarczy: program czeka potem godzinami, filtr nie musi oglądać każdego zdarzenia okna.
+        m_okno.removeEventFilter(this);
         // Malowanie dzieci i wysłanie obrazu kończą się przed następnym obrotem pętli.
         QTimer::singleShot(0, this, [this] {
             emit namalowane();

@@ -4,6 +4,7 @@
 #include "gui/EtykietaLinku.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
+#include "gui/Podpisana.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
 
@@ -37,12 +38,6 @@ const QString OPIS = QStringLiteral(
 QString adresStrony() {
     const QString zBudowy = QStringLiteral(NOTULNIK_STRONA_WWW);
     return zBudowy.isEmpty() ? QStringLiteral("https://notulnik.example.org/") : zBudowy;
-}
-
-QPushButton* przycisk(const QString& podpis, QWidget* rodzic) {
-    auto* p = new QPushButton(podpis, rodzic);
-    p->setAccessibleName(podpis);
-    return p;
 }
 
 } // namespace
@@ -97,8 +92,8 @@ void StronaInfo::zbuduj() {
     odnosniki->setColumnStretch(2, 1);
     siatka->addLayout(odnosniki, 1, 1, 1, 2);
 
-    auto* przyciskOdinstaluj = przycisk(QStringLiteral("Odinstaluj aplikację"), ramka);
-    auto* przyciskAktualizacji = przycisk(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
+    auto* przyciskOdinstaluj = podpisana<QPushButton>(QStringLiteral("Odinstaluj aplikację"), ramka);
+    auto* przyciskAktualizacji = podpisana<QPushButton>(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(przyciskOdinstaluj);

@@ -4,6 +4,7 @@
 #include "events/okna/OknoEdytora.h"
 #include "gui/Kontekst.h"
 #include "gui/OknoDialogu.h"
+#include "gui/Podpisana.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/Wyglad.h"
@@ -27,17 +28,10 @@ constexpr std::array<Reakcja, 3> REAKCJE = {Reakcja::Pytaj, Reakcja::Dodawaj, Re
 
 // Przyciski okna nie przejmują Entera (ten należy do "Dodaj"); nazwa dla czytnika to podpis.
 QPushButton* przycisk(const QString& podpis) {
-    auto* p = new QPushButton(podpis);
-    p->setAccessibleName(podpis);
+    auto* p = podpisana<QPushButton>(podpis);
     p->setAutoDefault(false);
     p->setMinimumWidth(zProjektu(110));
     return p;
-}
-
-QRadioButton* wyborReakcji(const QString& podpis) {
-    auto* r = new QRadioButton(podpis);
-    r->setAccessibleName(podpis);
-    return r;
 }
 
 } // namespace
@@ -79,9 +73,9 @@ void OknoSzybkichOpisow::zbuduj() {
     m_usun = przycisk(QStringLiteral("Usuń"));
     m_zatwierdz = przycisk(QStringLiteral("Zatwierdź"));
     m_anuluj = przycisk(QStringLiteral("Anuluj"));
-    m_reakcje[0] = wyborReakcji(QStringLiteral("Pytaj, czy dodać opis do listy szybkich opisów"));
-    m_reakcje[1] = wyborReakcji(QStringLiteral("Dodawaj automatycznie bez pytania"));
-    m_reakcje[2] = wyborReakcji(QStringLiteral("Nic nie rób"));
+    m_reakcje[0] = podpisana<QRadioButton>(QStringLiteral("Pytaj, czy dodać opis do listy szybkich opisów"));
+    m_reakcje[1] = podpisana<QRadioButton>(QStringLiteral("Dodawaj automatycznie bez pytania"));
+    m_reakcje[2] = podpisana<QRadioButton>(QStringLiteral("Nic nie rób"));
     m_reakcje[0]->setChecked(true);
     // Enter w polu opisu dodaje opis do listy.
     m_dodaj->setDefault(true);

@@ -1,5 +1,6 @@
 #include "reminders/okna/PanelPrzypomnien.h"
 
+#include "gui/Podpisana.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
@@ -15,23 +16,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-
-// Przycisk z nazwą dostępną równą podpisowi.
-QPushButton* przycisk(const QString& podpis) {
-    auto* p = new QPushButton(podpis);
-    p->setAccessibleName(podpis);
-    return p;
-}
-
-} // namespace
-
 PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ustawienia, QWidget* rodzic)
     : QWidget(rodzic), m_przypomnienia(przypomnienia), m_ustawienia(ustawienia), m_wyprzedzenie(new QComboBox),
-      m_limitDzienny(new QComboBox), m_sprawdzTeraz(przycisk(QStringLiteral("Sprawdź przypomnienia"))),
+      m_limitDzienny(new QComboBox), m_sprawdzTeraz(podpisana<QPushButton>(QStringLiteral("Sprawdź przypomnienia"))),
       m_godzinySprawdzen(new QListWidget), m_godzinaDoDodania(new QComboBox),
-      m_dodajGodzine(przycisk(QStringLiteral("Dodaj godzinę"))),
-      m_usunGodzine(przycisk(QStringLiteral("Usuń godzinę"))) {
+      m_dodajGodzine(podpisana<QPushButton>(QStringLiteral("Dodaj godzinę"))),
+      m_usunGodzine(podpisana<QPushButton>(QStringLiteral("Usuń godzinę"))) {
     m_wyprzedzenie->setAccessibleName(QStringLiteral("Przypominaj"));
     m_limitDzienny->setAccessibleName(QStringLiteral("Przypominaj maksymalnie"));
     m_godzinaDoDodania->setAccessibleName(QStringLiteral("Godzina do dodania"));
