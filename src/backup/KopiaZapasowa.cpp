@@ -66,6 +66,9 @@ QString proponowanaNazwa(const QDate& dzis) {
 }
 
 QString celEksportu(const QString& wybrana) {
+    if (wybrana.endsWith(QStringLiteral(".prz"), Qt::CaseInsensitive)) {
+        return wybrana;
+    }
     return wybrana + QStringLiteral(".prz");
 }
 

@@ -15,7 +15,7 @@ const QStringList& pliki();
 
 // "Notulnik Kopia Zapasowa dd.MM.yyyy"
 QString proponowanaNazwa(const QDate& dzis);
-// Do wybranej nazwy zawsze dopisujemy ".prz", także gdy już się tak kończy.
+// Do wybranej nazwy dopisujemy ".prz", chyba że już się tak kończy (bez względu na wielkość liter).
 QString celEksportu(const QString& wybrana);
 
 // Zapisuje archiwum pod celem: najpierw plik tymczasowy w tym samym folderze, potem zmiana nazwy,

@@ -7,6 +7,8 @@
 Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), baza(z) {}
 
 QStringList Magazyn::uruchom() {
+    // Sprawdzone przed zaopatrzeniem, które skopiuje ustawienia startowe.
+    pierwszyStart = !QFileInfo::exists(sciezki.dane(QStringLiteral("ustawienia.ini")));
     Zaopatrzenie::Wynik wynik = Zaopatrzenie::przygotuj(sciezki, zegar);
     wybraneGodziny = std::move(wynik.wybraneGodziny);
     oferowaneGodziny = std::move(wynik.oferowaneGodziny);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "db/Baza.h"
-#include "settings/PlikListy.h"
 #include "core/Sciezki.h"
-#include "settings/Ustawienia.h"
+#include "db/Baza.h"
 #include "db/Zapytanie.h"
 #include "events/Zdarzenia.h"
+#include "settings/PlikListy.h"
+#include "settings/Ustawienia.h"
 
 #include <QStringList>
 #include <memory>
@@ -21,15 +21,18 @@ struct Magazyn {
     // i zapytania list. Zwraca komunikaty dla użytkownika (np. odsunięta baza).
     QStringList uruchom();
 
+    // Pierwszy start na tym koncie: przed uruchom() w folderze danych nie było pliku ustawień.
+    bool pierwszyStart = false;
+
     Sciezki sciezki;
     const Zegar& zegar;
     std::unique_ptr<Ustawienia> ustawienia; // otwierane w uruchom()
     Baza baza;
     Zapytanie zapytania{baza};  // instrukcje z tekstu SQL
-    Zdarzenia zdarzenia{baza}; // brama tabeli lumo
-    PlikListy wybraneGodziny;        // list_godz.dan
-    PlikListy oferowaneGodziny;      // combo_godz.dan
+    Zdarzenia zdarzenia{baza};  // brama tabeli lumo
+    PlikListy wybraneGodziny;   // list_godz.dan
+    PlikListy oferowaneGodziny; // combo_godz.dan
 
-    QString zapytanie1;          // lista.sql
-    QString zapytanie2;          // lista2.sql
+    QString zapytanie1; // lista.sql
+    QString zapytanie2; // lista2.sql
 };

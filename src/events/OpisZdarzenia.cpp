@@ -129,7 +129,7 @@ OpisZdarzenia opiszZdarzenie(const Zdarzenie& z, const QString& kodOtwarcia, std
     o.dataZd = pelnaData(cel);
     const qint64 dni = dzis.daysTo(cel);
     o.zaDni = dni == 0 ? QStringLiteral("Dzisiaj") : dni == 1 ? QStringLiteral("Jutro") : QString::number(dni) + " dni";
-    o.etykietaZaDni = dni <= 1 ? QStringLiteral("Najbiższe zdarzenie:") : QStringLiteral("Najbiższe zdarzenie za:");
+    o.etykietaZaDni = dni <= 1 ? QStringLiteral("Najbliższe zdarzenie:") : QStringLiteral("Najbliższe zdarzenie za:");
 
     o.pokazRocznice = z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice;
     o.rocznica = QString::number(najblizsza.year() - data.year());

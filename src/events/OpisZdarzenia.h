@@ -16,7 +16,7 @@ struct OpisZdarzenia {
     QString uwagi; // pusty: wiersz uwag zwinięty
     QString dataL;
     QString dataZd;
-    QString etykietaZaDni; // "Najbiższe zdarzenie:" albo "Najbiższe zdarzenie za:"
+    QString etykietaZaDni; // "Najbliższe zdarzenie:" albo "Najbliższe zdarzenie za:"
     QString zaDni;         // "Dzisiaj", "Jutro" albo "77 dni"
     QString rocznica;
     bool pokazRocznice = false;

@@ -33,7 +33,7 @@ PlanUsuniecia UsuwanieZdarzenia::planuj(qint64 id) const {
     PlanUsuniecia plan;
     plan.krok = PlanUsuniecia::Krok::Pytanie;
     plan.tresc =
-        QStringLiteral("Czy napewno chcesz skasować: \"<b>") + doslownie(wiersz->opis) + QStringLiteral("</b>\" ?? ");
+        QStringLiteral("Czy na pewno chcesz skasować: \"<b>") + doslownie(wiersz->opis) + QStringLiteral("</b>\"? ");
     if (mowiOPowtorzeniach(wiersz->usun)) {
         plan.tresc += QStringLiteral("Usuwasz przypomnienie cykliczne. Zostaną usunięte wszystkie powtórzenia "
                                      "przypomnienia.");

@@ -60,11 +60,11 @@ std::optional<QString> sprawdzZdarzenie(const Zdarzenie& z, const QDate& dzis) {
     const QDate dzien = QDate::fromString(z.data, QStringLiteral("yyyy-MM-dd"));
     // Północ dnia zdarzenia jest późniejsza od teraz dokładnie wtedy, gdy to dzień po dzisiejszym.
     if (z.rodzaj == Rodzaj::Urodziny && dzien > dzis) {
-        return QStringLiteral("Dla urodzin data powinna być wcześniejsza niż dzisiejsza. Dla poźniejszej daty użyj "
+        return QStringLiteral("Dla urodzin data powinna być wcześniejsza niż dzisiejsza. Dla późniejszej daty użyj "
                               "\"przypomnień\".");
     }
     if (z.rodzaj == Rodzaj::Rocznice && dzien > dzis) {
-        return QStringLiteral("Dla rocznic data powinna być wcześniejsza niż dzisiejsza. Dla poźniejszej daty użyj "
+        return QStringLiteral("Dla rocznic data powinna być wcześniejsza niż dzisiejsza. Dla późniejszej daty użyj "
                               "\"przypomnień\".");
     }
     // Jednorazowe na dziś przechodzi także z godziną, która już minęła.

@@ -14,7 +14,8 @@ public:
     void resetujProgram();
     // Po potwierdzeniu usuwa wszystkie wpisy użytkownika; święta, dni ważne i niedziele handlowe zostają.
     void usunWszystko();
-    // Uruchamia deinstalator z folderu programu; brak deinstalatora nie jest zgłaszany.
+    // Uruchamia deinstalator z folderu programu i pokazuje w okienku, co powiedział;
+    // brak deinstalatora nie jest zgłaszany.
     void odinstaluj();
 
 signals:

@@ -41,6 +41,7 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
 
     const bool ukryj = pierwszyParametr.contains(QStringLiteral("ukryj"));
     m_ukryty = ukryj && u.stStartUkryj;
+    m_powitanie = m.pierwszyStart && !ukryj;
 
     if (m_ukryty && m_kontekst.pulpit.jestZasobnik()) {
         // Okna nie widać: kalendarz powstanie przy pierwszym pokazaniu, a wiersze pochodne roku,

@@ -21,6 +21,8 @@ public:
     bool ukryty() const { return m_ukryty; }
     // Pokazanie po starcie: okno albo tylko ikona w zasobniku.
     void pokazPoStarcie();
+    // Pierwszy start na tym koncie i nie z autostartu: czas na powitanie z wyborem tego, co program robi sam.
+    bool pokazacPowitanie() const { return m_powitanie; }
 
     // System wrócił z uśpienia: porządki i, jeśli włączone, sprawdzenie przypomnień.
     void poWznowieniu();
@@ -48,6 +50,7 @@ private:
     // Powód ostatniego sprawdzenia zleconego przy starcie albo wznowieniu.
     QString m_powod;
     bool m_ukryty = false;
+    bool m_powitanie = false;
     bool m_malowane = false;
     bool m_dokonczPoMalowaniu = false;
 };

@@ -16,10 +16,6 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#ifndef NOTULNIK_STRONA_WWW
-#define NOTULNIK_STRONA_WWW ""
-#endif
-
 const QString StronaInfo::WERSJA = QStringLiteral("Wersja: 4.7 (27.08.2026r.) 64-bit");
 
 namespace {
@@ -35,14 +31,10 @@ const QString OPIS = QStringLiteral(
     "\n"
     "Autor: zespół programu Kalendarz & Notulnik.");
 
-QString adresStrony() {
-    const QString zBudowy = QStringLiteral(NOTULNIK_STRONA_WWW);
-    return zBudowy.isEmpty() ? QStringLiteral("https://notulnik.example.org/") : zBudowy;
-}
-
 } // namespace
 
-StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {}
+StronaInfo::StronaInfo(Kontekst& kontekst, QWidget* rodzic, AdresyProgramu adresy)
+    : Strona(rodzic), m_kontekst(kontekst), m_adresy(std::move(adresy)) {}
 
 void StronaInfo::showEvent(QShowEvent* e) {
     zbuduj();
@@ -77,34 +69,42 @@ void StronaInfo::zbuduj() {
     kursor.mergeCharFormat(tytul);
     siatka->addWidget(m_tekst, 0, 1, 1, 2);
 
+    // Tylko adresy podane przy budowaniu; wiersza bez adresu nie ma wcale.
     auto* odnosniki = new QGridLayout;
-    const QString strona = adresStrony();
-    auto* adresStronyWww = odnosnik(strona, QUrl(strona), ramka);
-    auto* mailKontakt = odnosnik(QStringLiteral("kontakt@notulnik.example.org"),
-                                 QUrl(QStringLiteral("mailto:kontakt@notulnik.example.org")), ramka);
-    auto* mailPomoc = odnosnik(QStringLiteral("pomoc@notulnik.example.org"),
-                               QUrl(QStringLiteral("mailto:pomoc@notulnik.example.org")), ramka);
-    odnosniki->addWidget(new QLabel(QStringLiteral("Strona:"), ramka), 0, 0);
-    odnosniki->addWidget(adresStronyWww, 0, 1);
-    odnosniki->addWidget(new QLabel(QStringLiteral("E-mail:"), ramka), 1, 0);
-    odnosniki->addWidget(mailKontakt, 1, 1);
-    odnosniki->addWidget(mailPomoc, 2, 1);
+    int wiersz = 0;
+    const auto dodajWiersz = [&](const QString& podpis, const QString& tekst, const QUrl& adres) {
+        if (tekst.isEmpty()) {
+            return;
+        }
+        if (!podpis.isEmpty()) {
+            odnosniki->addWidget(new QLabel(podpis, ramka), wiersz, 0);
+        }
+        odnosniki->addWidget(odnosnik(tekst, adres, ramka), wiersz++, 1);
+    };
+    dodajWiersz(QStringLiteral("Strona:"), m_adresy.strona, QUrl(m_adresy.strona));
+    const QString podpisPoczty = QStringLiteral("E-mail:");
+    dodajWiersz(podpisPoczty, m_adresy.kontakt, QUrl(QStringLiteral("mailto:") + m_adresy.kontakt));
+    dodajWiersz(m_adresy.kontakt.isEmpty() ? podpisPoczty : QString(), m_adresy.pomoc,
+                QUrl(QStringLiteral("mailto:") + m_adresy.pomoc));
     odnosniki->setColumnStretch(2, 1);
     siatka->addLayout(odnosniki, 1, 1, 1, 2);
 
     auto* przyciskOdinstaluj = podpisana<QPushButton>(QStringLiteral("Odinstaluj aplikację"), ramka);
-    auto* przyciskAktualizacji = podpisana<QPushButton>(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
     przyciski->addWidget(przyciskOdinstaluj);
-    przyciski->addWidget(przyciskAktualizacji);
+    // Bez adresu serwera nie ma czego sprawdzać: polecenia nie ma.
+    if (!m_adresy.aktualizacje.isEmpty()) {
+        auto* przyciskAktualizacji = podpisana<QPushButton>(QStringLiteral("Sprawdź aktualizacje programu"), ramka);
+        przyciski->addWidget(przyciskAktualizacji);
+        connect(przyciskAktualizacji, &QPushButton::clicked, this, &StronaInfo::szukajAktualizacji);
+    }
     siatka->addLayout(przyciski, 2, 0, 1, 3);
     siatka->setColumnStretch(2, 1);
     // Strona już się pokazuje: treść dodana teraz musi pokazać się od razu, nie w następnym obiegu pętli.
     ramka->setVisible(true);
     uklad->activate();
     connect(przyciskOdinstaluj, &QPushButton::clicked, this, &StronaInfo::odinstaluj);
-    connect(przyciskAktualizacji, &QPushButton::clicked, this, &StronaInfo::szukajAktualizacji);
 }
 
 // Odnośnik z nazwą dostępną równą swojemu tekstowi; kliknięcie otwiera adres przez pulpit.

@@ -1,14 +1,18 @@
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "gui/Autostart.h"
+#include "gui/JezykPolski.h"
 #include "gui/Kontekst.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Pulpit.h"
 #include "gui/RozgrzewkaCzcionek.h"
 #include "gui/Straznik.h"
+#include "gui/TytulyOkien.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
 #include "settings/Zaopatrzenie.h"
+#include "settings/okna/OknoPowitania.h"
 #include "shell/Aplikacja.h"
 #include "shell/JednaKopia.h"
 #include "shell/ObserwatorEkranu.h"
@@ -19,30 +23,24 @@
 #include "shell/Zasilanie.h"
 #include "shell/ZnacznikiStartu.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <iostream>
 
 namespace {
 
-void zaladujTlumaczenieQt(QTranslator& tlumaczenie) {
-    // Bez tego przyciski okienek i okna plików Qt mówią po angielsku.
-    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&tlumaczenie);
-    }
-}
-
 // Stan dla zapytania przez gniazdo jednej kopii: co widać, ile sprawdzeń zlecono i kiedy start się skończył.
-QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki) {
+QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki,
+                     const QWidget* powitanie) {
     const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
-    return QStringLiteral("okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\n")
+    return QStringLiteral(
+               "okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\npowitanie=%7\n")
         .arg(QLatin1String(widok), okno.tackaWidoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
         .arg(polaczenia.sprawdzenia())
         .arg(polaczenia.ostatniPowod())
         .arg(znaczniki.malowanie())
         .arg(znaczniki.bezczynnosc())
+        .arg(powitanie && powitanie->isVisible() ? QStringLiteral("pokazane") : QStringLiteral("brak"))
         .toUtf8();
 }
 
@@ -82,11 +80,12 @@ bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci) {
 int main(int argc, char* argv[]) {
     const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Kalendarz & Notulnik"));
+    TytulyOkien tytuly;
+    tytuly.pilnuj();
     // Okno chowa się do zasobnika; program kończy tylko zasada zamykania okna głównego.
     QApplication::setQuitOnLastWindowClosed(false);
     QTranslator tlumaczenieQt;
-    zaladujTlumaczenieQt(tlumaczenieQt);
+    JezykPolski::ustaw(tlumaczenieQt);
     Wyglad::zastosuj(aplikacja);
     Wiadomosci wiadomosci;
     aplikacja.ustawObslugeBledu([&](std::exception_ptr e) { wiadomosci.pokazBlad(tekstWyjatku(e)); });
@@ -125,11 +124,23 @@ int main(int argc, char* argv[]) {
         &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
         Qt::QueuedConnection);
     ZnacznikiStartu znaczniki(start);
-    jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki); });
+    QPointer<OknoPowitania> powitanie;
+    jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });
 
     start.uruchom(pierwszyParametr);
     ekran.obserwuj();
     start.pokazPoStarcie();
+    if (start.pokazacPowitanie()) {
+        // Najpierw okno główne na ekranie, potem powitanie na nim.
+        QObject::connect(
+            &start, &StartProgramu::namalowane, &okno,
+            [&] {
+                powitanie = new OknoPowitania(kontekst, &okno);
+                powitanie->setAttribute(Qt::WA_DeleteOnClose);
+                OknoDialogu::pokaz(powitanie);
+            },
+            Qt::SingleShotConnection);
+    }
     znaczniki.startZakonczony();
     const int wynik = aplikacja.exec();
     // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.

@@ -1,5 +1,6 @@
 #include "update/Aktualizacja.h"
 
+#include "core/AdresyProgramu.h"
 #include "core/Blad.h"
 #include "core/Modul.h"
 #include "core/Sciezki.h"
@@ -8,12 +9,6 @@
 #include <QSaveFile>
 
 // Ustawienia budowania; puste, gdy ktoś buduje bez nich.
-#ifndef NOTULNIK_ADRES_AKTUALIZACJI
-#define NOTULNIK_ADRES_AKTUALIZACJI ""
-#endif
-#ifndef NOTULNIK_ADRES_STRONY
-#define NOTULNIK_ADRES_STRONY ""
-#endif
 #ifndef NOTULNIK_KLUCZ_WYDAWCY
 #define NOTULNIK_KLUCZ_WYDAWCY ""
 #endif
@@ -33,19 +28,13 @@ const QString BLAD_ZAPISU = QStringLiteral("Nie można zapisać instalatora w fo
 const QString BRAK_MODULU =
     QStringLiteral("Brak działającego modułu %1 w folderze programu. Zainstaluj program ponownie.");
 
-QString bezUkosnika(QString adres) {
-    while (adres.endsWith(u'/')) {
-        adres.chop(1);
-    }
-    return adres;
-}
-
 } // namespace
 
 KonfiguracjaAktualizacji KonfiguracjaAktualizacji::zBudowy(const Sciezki& sciezki) {
     KonfiguracjaAktualizacji k;
-    k.adres = bezUkosnika(QStringLiteral(NOTULNIK_ADRES_AKTUALIZACJI));
-    k.strona = QStringLiteral(NOTULNIK_ADRES_STRONY);
+    const AdresyProgramu adresy = AdresyProgramu::zBudowy();
+    k.adres = adresy.aktualizacje;
+    k.strona = adresy.strona;
     k.klucz = QStringLiteral(NOTULNIK_KLUCZ_WYDAWCY);
     k.folder = sciezki.PathAppData;
     k.folderProgramu = sciezki._PATH;

@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString PYTANIE_NADPISANIA = QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać ??");
+const QString PYTANIE_NADPISANIA = QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać?");
 const QString PYTANIE_IMPORTU =
-    QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien??");
+    QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien?");
 
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "Migawka.h"
 #include "SrodowiskoBazy.h"
 #include "ZipReczny.h"
+#include "backup/KopiaZapasowa.h"
 #include "core/Blad.h"
 #include "events/Kasowanie.h"
-#include "backup/KopiaZapasowa.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,9 +119,24 @@ private slots:
         m_cel.reset();
     }
 
+    void nazwy_celu_i_propozycji_data() {
+        QTest::addColumn<QString>("wybrana");
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("bez końcówki") << "/k/kopia"
+                                      << "/k/kopia.prz";
+        QTest::newRow("z końcówką") << "/k/kopia.prz"
+                                    << "/k/kopia.prz";
+        QTest::newRow("wielkimi literami") << "/k/kopia.PRZ"
+                                           << "/k/kopia.PRZ";
+        QTest::newRow("inna końcówka") << "/k/kopia.zip"
+                                       << "/k/kopia.zip.prz";
+        QTest::newRow("prz w środku") << "/k/kopia.prz.bak"
+                                      << "/k/kopia.prz.bak.prz";
+    }
     void nazwy_celu_i_propozycji() {
-        QCOMPARE(KopiaZapasowa::celEksportu(QStringLiteral("/k/kopia")), QStringLiteral("/k/kopia.prz"));
-        QCOMPARE(KopiaZapasowa::celEksportu(QStringLiteral("/k/kopia.prz")), QStringLiteral("/k/kopia.prz.prz"));
+        QFETCH(QString, wybrana);
+        QFETCH(QString, cel);
+        QCOMPARE(KopiaZapasowa::celEksportu(wybrana), cel);
         QCOMPARE(KopiaZapasowa::proponowanaNazwa(QDate(2026, 8, 27)),
                  QStringLiteral("Notulnik Kopia Zapasowa 27.08.2026"));
     }

@@ -2,6 +2,7 @@
 #include "settings/PlikIni.h"
 #include "settings/Ustawienia.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTest>
@@ -45,6 +46,43 @@ private slots:
         walidator.start(QStringLiteral("desktop-file-validate"), {p.autostart()});
         QVERIFY(walidator.waitForFinished(10000));
         QCOMPARE(walidator.exitCode(), 0);
+    }
+
+    // Powitanie tylko przy pierwszym starcie z menu: nie z autostartu i nie wtedy, gdy plik ustawień już jest
+    // (także po skasowaniu bazy, które ustawienia zostawia).
+    void powitanieTylkoPrzyPierwszymStarcie_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<bool>("ustawieniaJuzSa");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("powitanie");
+        QTest::newRow("pierwszy start z menu") << QStringList{} << false << "pokazane"
+                                               << "pokazane";
+        QTest::newRow("pierwszy start z autostartu")
+            << QStringList{QStringLiteral("/ukryj")} << false << "zminimalizowane"
+            << "brak";
+        QTest::newRow("ustawienia zostały, bazy brak") << QStringList{} << true << "pokazane"
+                                                       << "brak";
+    }
+    void powitanieTylkoPrzyPierwszymStarcie() {
+        QFETCH(QStringList, argumenty);
+        QFETCH(bool, ustawieniaJuzSa);
+        QFETCH(QString, okno);
+        QFETCH(QString, powitanie);
+        ProgramTestowy p;
+        if (ustawieniaJuzSa) {
+            QDir().mkpath(p.dane(QString()));
+            QVERIFY(
+                QFile::copy(p.program() + QStringLiteral("/ustawienia.ini"), p.dane(QStringLiteral("ustawienia.ini"))));
+        }
+        p.uruchom(argumenty);
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), okno));
+        // Powitanie przychodzi po pierwszym malowaniu okna głównego.
+        if (powitanie == QStringLiteral("pokazane")) {
+            QVERIFY(p.czekajNaStan(QStringLiteral("powitanie"), powitanie));
+        } else {
+            QTest::qWait(2000);
+            QCOMPARE(p.stan(QStringLiteral("powitanie")), powitanie);
+        }
     }
 
     // Dwie kopie obok siebie (osobne katalogi domowe): z autostartu i z menu.

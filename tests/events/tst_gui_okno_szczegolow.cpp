@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(s.odznaka()->tekst(), QStringLiteral("Urodziny"));
         QCOMPARE(s.odznaka()->tlo(), QColor(0xFF, 0xFF, 0x00));
         QCOMPARE(s.wartosc("Najbliższe zdarzenie"), QStringLiteral("17.05.2025r. (Sobota)"));
-        QCOMPARE(s.podpis("Najbliższe zdarzenie za"), QStringLiteral("Najbiższe zdarzenie za:"));
+        QCOMPARE(s.podpis("Najbliższe zdarzenie za"), QStringLiteral("Najbliższe zdarzenie za:"));
         QCOMPARE(s.wartosc("Najbliższe zdarzenie za"), QStringLiteral("77 dni"));
         QCOMPARE(s.wartosc("Rocznica"), QStringLiteral("35"));
         QCOMPARE(s.wartosc("Data wprowadzenia"), QStringLiteral("03.02.2025r. godz. 08:09:10"));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(pytanie.tytul, QStringLiteral("Usuwanie"));
         QCOMPARE(pytanie.rodzaj, Wiadomosci::Rodzaj::TakNie);
         // Znaczniki z opisu widać dosłownie, pogrubiony jest cały opis.
-        QCOMPARE(wyrenderowany(pytanie), QStringLiteral("Czy napewno chcesz skasować: \"<b>Ala</b> & Ola\" ?? "));
+        QCOMPARE(wyrenderowany(pytanie), QStringLiteral("Czy na pewno chcesz skasować: \"<b>Ala</b> & Ola\"? "));
         QVERIFY(
             Wiadomosci::zbuduj(pytanie)->text().contains(QStringLiteral("<b>&lt;b&gt;Ala&lt;/b&gt; &amp; Ola</b>")));
     }

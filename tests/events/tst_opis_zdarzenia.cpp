@@ -34,8 +34,8 @@ private slots:
         QTest::addColumn<QString>("zaDni");
         QTest::addColumn<QString>("rocznica"); // pusty: wiersz rocznicy zwinięty
 
-        const QString za = QStringLiteral("Najbiższe zdarzenie za:");
-        const QString bez = QStringLiteral("Najbiższe zdarzenie:");
+        const QString za = QStringLiteral("Najbliższe zdarzenie za:");
+        const QString bez = QStringLiteral("Najbliższe zdarzenie:");
         QTest::newRow("urodziny przed dniem w tym roku") << "Urodziny"
                                                          << "1990-05-17"
                                                          << ""

@@ -21,7 +21,7 @@ class TestUsuwanieZdarzenia : public QObject {
     };
 
     static QString pytanie(const QString& opisHtml, bool seria) {
-        return QStringLiteral("Czy napewno chcesz skasować: \"<b>") + opisHtml + QStringLiteral("</b>\" ?? ") +
+        return QStringLiteral("Czy na pewno chcesz skasować: \"<b>") + opisHtml + QStringLiteral("</b>\"? ") +
                (seria ? QStringLiteral("Usuwasz przypomnienie cykliczne. Zostaną usunięte wszystkie powtórzenia "
                                        "przypomnienia.")
                       : QString());

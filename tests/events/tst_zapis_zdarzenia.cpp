@@ -53,9 +53,9 @@ private slots:
         const QString zaDlugieUwagi =
             QStringLiteral("Za długie pole \"Uwagi\". Uwaga maksymalnie powinna mieć 1999 znaków.");
         const QString urodzinyPozniej = QStringLiteral(
-            "Dla urodzin data powinna być wcześniejsza niż dzisiejsza. Dla poźniejszej daty użyj \"przypomnień\".");
+            "Dla urodzin data powinna być wcześniejsza niż dzisiejsza. Dla późniejszej daty użyj \"przypomnień\".");
         const QString rocznicePozniej = QStringLiteral(
-            "Dla rocznic data powinna być wcześniejsza niż dzisiejsza. Dla poźniejszej daty użyj \"przypomnień\".");
+            "Dla rocznic data powinna być wcześniejsza niż dzisiejsza. Dla późniejszej daty użyj \"przypomnień\".");
         const QString przypomnienieWczesniej =
             QStringLiteral("Dla przypomnień data powinna być późniejsza niż dzisiejsza. Dla wcześniejszej daty użyj "
                            "\"urodzin\" lub \"rocznic\" lub \"przypomnień cyklicznych\".");

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -365,6 +366,29 @@ private slots:
         QCOMPARE(kolorRodzajuListy(QStringLiteral("Przypomnienie: Imieniny")),
                  std::optional<KolorBGR>(0x00FFFF00u)); // "Imieniny" przed "Przypomnienie"
         QCOMPARE(kolorRodzajuListy(QStringLiteral("coś innego")), std::nullopt);
+    }
+
+    // Każdą nazwę miesiąca w filtrze daty widać w całości ("Październik", nie "Paździe…").
+    void miesiace_filtra_daty_w_calosci() {
+        Pokazana t;
+        t.k<QPushButton>("Filtr daty")->click();
+        QComboBox* pole = t.k<QComboBox>("Miesiąc");
+        for (int m = 1; m <= 12; ++m) {
+            pole->setCurrentIndex(m);
+            QStyleOptionComboBox opcje;
+            opcje.initFrom(pole);
+            opcje.currentText = pole->currentText();
+            const QRect tekst =
+                pole->style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, pole);
+            QVERIFY2(pole->fontMetrics().horizontalAdvance(pole->currentText()) <= tekst.width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3")
+                                    .arg(pole->currentText())
+                                    .arg(pole->fontMetrics().horizontalAdvance(pole->currentText()))
+                                    .arg(tekst.width())));
+        }
+        pole->setCurrentIndex(10);
+        t.s.grab().save(qEnvironmentVariable("NOTULNIK_ZRZUTY", QStringLiteral("/tmp")) +
+                        QStringLiteral("/lista_filtr_pazdziernik.png"));
     }
 };
 

@@ -101,6 +101,40 @@ private slots:
         QCOMPARE(s.obraz().pixelColor(naglowek.topLeft() + QPoint(3, 3)), s.siatka().palette().color(QPalette::Base));
     }
 
+    // Napis rodzaju nie dotyka krawędzi komórki, także najdłuższy.
+    void napis_rodzaju_z_marginesem_data() {
+        QTest::addColumn<QString>("etykieta");
+        for (const char* e : {"Niedziela Handlowa", "Przypomnienie", "Święto (wolne)", "Urodziny (100)"}) {
+            QTest::newRow(e) << QString::fromUtf8(e);
+        }
+    }
+    void napis_rodzaju_z_marginesem() {
+        QFETCH(QString, etykieta);
+        Stanowisko s;
+        s.okno->pokazWynik(wynik({linia(QStringLiteral("Zdarzenie"), etykieta)}));
+        s.siatka().clearSelection();
+        const QRect komorka = s.siatka().visualRect(s.siatka().model()->index(1, K::RODZAJ));
+        const QImage obraz = s.obraz();
+        int prawy = -1;
+        int lewy = komorka.right();
+        // Wnętrze komórki bez jej czarnego obrysu.
+        for (int y = komorka.top() + 2; y < komorka.bottom() - 1; ++y) {
+            for (int x = komorka.left() + 2; x < komorka.right() - 1; ++x) {
+                if (qGray(obraz.pixel(x, y)) < 100) {
+                    prawy = qMax(prawy, x);
+                    lewy = qMin(lewy, x);
+                }
+            }
+        }
+        QVERIFY(prawy > 0);
+        QVERIFY2(komorka.right() - prawy >= 5, qPrintable(QStringLiteral("%1 %2").arg(prawy).arg(komorka.right())));
+        QVERIFY(lewy - komorka.left() >= 5);
+        if (etykieta.startsWith(QStringLiteral("Niedziela"))) {
+            s.okno->grab().save(qEnvironmentVariable("NOTULNIK_ZRZUTY", QStringLiteral("/tmp")) +
+                                QStringLiteral("/przypomnienie_niedziela.png"));
+        }
+    }
+
     void naglowki_i_ukryta_kolumna_id() {
         Stanowisko s;
         s.okno->pokazWynik(

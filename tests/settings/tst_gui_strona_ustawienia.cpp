@@ -4,6 +4,8 @@
 #include "settings/okna/PrzelacznikUstawienia.h"
 #include "settings/okna/StronaUstawienia.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +125,37 @@ private slots:
         QVERIFY(!ukryj->isChecked());
     }
 
+    // Czytnik ekranu przełącza akcją dostępności, bez kliknięcia: zapis i skutki są te same.
+    void czytnik_ekranu_jak_mysz_data() {
+        QTest::addColumn<QString>("podpis");
+        QTest::addColumn<QString>("klucz");
+        QTest::addColumn<QString>("wartosc");
+        QTest::newRow("baza imienin") << "Baza imienin 2"
+                                      << "baza"
+                                      << "baza_2";
+        QTest::newRow("pokazuj w kalendarzu") << "Urodziny"
+                                              << "urodziny_kalendarz"
+                                              << "Nie";
+    }
+    void czytnik_ekranu_jak_mysz() {
+        QFETCH(QString, podpis);
+        QFETCH(QString, klucz);
+        QFETCH(QString, wartosc);
+        OknoTestowe o;
+        StronaUstawienia strona(o.kontekst);
+        strona.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strona));
+        QSignalSpy baza(&strona, &StronaUstawienia::bazaImieninWybrana);
+        QSignalSpy kalendarz(&strona, &StronaUstawienia::pokazywanieWKalendarzuZmienione);
+        QAbstractButton* przycisk = kontrolka<QAbstractButton>(&strona, podpis);
+        QVERIFY(przycisk);
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(przycisk);
+        QVERIFY(dostep->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        dostep->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(wPliku(o, qPrintable(klucz)), wartosc);
+        QCOMPARE(baza.size() + kalendarz.size(), 1);
+    }
+
     // Podpisy mówią o systemie, na którym program działa, bez nazwy cudzego systemu.
     void podpisy_bez_nazwy_systemu() {
         OknoTestowe o;
@@ -164,7 +197,7 @@ private slots:
         QFETCH(QString, podpis);
         QFETCH(int, sygnal);
         OknoTestowe o;
-        StronaUstawienia strona(o.kontekst);
+        StronaUstawienia strona(o.kontekst, nullptr, AdresyProgramu{{}, {}, {}, QStringLiteral("https://a.test")});
         for (const QAbstractButton* b : strona.findChildren<QAbstractButton*>()) {
             QCOMPARE(b->accessibleName(), b->text());
         }
@@ -174,6 +207,15 @@ private slots:
         przycisk->setFocus();
         QTest::keyClick(przycisk, Qt::Key_Space);
         QCOMPARE(spy.size(), 1);
+    }
+
+    // Budowa bez adresu serwera aktualizacji: polecenia, które i tak nic by nie zrobiło, nie ma.
+    void bez_adresu_aktualizacji_bez_polecenia() {
+        OknoTestowe o;
+        StronaUstawienia strona(o.kontekst);
+        QVERIFY(AdresyProgramu::zBudowy().aktualizacje.isEmpty());
+        QVERIFY(!kontrolka<QPushButton>(&strona, QStringLiteral("Sprawdź aktualizacje programu")));
+        QVERIFY(kontrolka<QPushButton>(&strona, QStringLiteral("Szybkie opisy")));
     }
 
     // Otwarcie strony daje znać grupom dokładanym z zewnątrz (np. godzinom przypomnień).

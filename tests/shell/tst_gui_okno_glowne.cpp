@@ -28,14 +28,18 @@
 #include <QDateEdit>
 #include <QEnterEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 // Okno główne: strony i ich przyciski, kolory, zamykanie do zasobnika i menu zasobnika.
+Q_DECLARE_METATYPE(AdresyProgramu)
+
 class TestOknoGlowne : public QObject {
     Q_OBJECT
 
@@ -71,6 +75,25 @@ class TestOknoGlowne : public QObject {
         najedz(przycisk(podpis));
         opusc(przycisk(podpis));
         QCOMPARE(przycisk(podpis)->kolor(), Wyglad::kolor_najechania);
+    }
+    // Teksty, które widać: podpisy przycisków, etykiet, ramek i treść pól tekstowych.
+    static QStringList podpisyEtykiet(QWidget* okno) {
+        QStringList teksty;
+        for (QWidget* w : okno->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(okno)) {
+                continue;
+            }
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+                teksty << b->text();
+            } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                teksty << l->text();
+            } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+                teksty << g->title();
+            } else if (const auto* t = qobject_cast<const QTextEdit*>(w)) {
+                teksty << t->toPlainText();
+            }
+        }
+        return teksty;
     }
     static void najedz(QWidget* w) {
         QEnterEvent wejscie(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -118,7 +141,8 @@ private slots:
         const auto imieniny = [this] {
             int n = 0;
             for (const ZnacznikDnia& d :
-                 kontrolka<SiatkaMiesiaca>(m_okno->strona<StronaKalendarz>(), QStringLiteral("Kalendarz"))->znaczniki()) {
+                 kontrolka<SiatkaMiesiaca>(m_okno->strona<StronaKalendarz>(), QStringLiteral("Kalendarz"))
+                     ->znaczniki()) {
                 n += d.kolor == KoloryRodzajow::Imieniny ? 1 : 0;
             }
             return n;
@@ -336,21 +360,47 @@ private slots:
         QCOMPARE(koniec.count(), 1);
     }
 
+    // Adresy na stronie "O programie" tylko z ustawień budowania: bez adresu nie ma wiersza,
+    // bez serwera aktualizacji nie ma polecenia aktualizacji.
+    void odnosnikiStronyInfo_data() {
+        QTest::addColumn<AdresyProgramu>("adresy");
+        QTest::addColumn<QStringList>("odnosniki");
+        QTest::addColumn<bool>("aktualizacje");
+        QTest::newRow("budowa bez adresów") << AdresyProgramu{} << QStringList{} << false;
+        QTest::newRow("wszystkie adresy")
+            << AdresyProgramu{"https://strona.test/", "kontakt@strona.test", "pomoc@strona.test", "https://a.test"}
+            << QStringList{"https://strona.test/", "kontakt@strona.test", "pomoc@strona.test"} << true;
+        QTest::newRow("tylko pomoc") << AdresyProgramu{{}, {}, "pomoc@strona.test", {}}
+                                     << QStringList{"pomoc@strona.test"} << false;
+    }
     void odnosnikiStronyInfo() {
-        QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
-        StronaInfo* info = m_okno->strona<StronaInfo>();
-        QVERIFY(info->tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
+        QFETCH(AdresyProgramu, adresy);
+        QFETCH(QStringList, odnosniki);
+        QFETCH(bool, aktualizacje);
+        StronaInfo info(m_t->kontekst, nullptr, adresy);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QVERIFY(info.tekst().startsWith(QStringLiteral("Kalendarz & Notulnik\nWersja: 4.7 (27.08.2026r.) 64-bit\n")));
         // Czytnik ekranu czyta przyciski ich podpisem, a odnośniki adresem.
-        for (const QPushButton* p : info->findChildren<QPushButton*>()) {
+        for (const QPushButton* p : info.findChildren<QPushButton*>()) {
             QCOMPARE(p->accessibleName(), p->text());
         }
-        for (const EtykietaLinku* e : info->findChildren<EtykietaLinku*>()) {
+        QStringList widoczne;
+        for (const EtykietaLinku* e : info.findChildren<EtykietaLinku*>()) {
             QCOMPARE(e->accessibleName(), e->text());
+            widoczne << e->text();
         }
-        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Odinstaluj aplikację")));
-        QVERIFY(kontrolka<QPushButton>(info, QStringLiteral("Sprawdź aktualizacje programu")));
-        EtykietaLinku* mail = kontrolka<EtykietaLinku>(info, QStringLiteral("kontakt@notulnik.example.org"));
-        QVERIFY(mail);
+        QCOMPARE(widoczne, odnosniki);
+        const QStringList podpisy = podpisyEtykiet(&info);
+        QCOMPARE(podpisy.contains(QStringLiteral("Strona:")), !adresy.strona.isEmpty());
+        QCOMPARE(podpisy.count(QStringLiteral("E-mail:")), adresy.kontakt.isEmpty() && adresy.pomoc.isEmpty() ? 0 : 1);
+        QVERIFY(kontrolka<QPushButton>(&info, QStringLiteral("Odinstaluj aplikację")));
+        QCOMPARE(kontrolka<QPushButton>(&info, QStringLiteral("Sprawdź aktualizacje programu")) != nullptr,
+                 aktualizacje);
+        if (odnosniki.isEmpty()) {
+            return;
+        }
+        EtykietaLinku* mail = kontrolka<EtykietaLinku>(&info, odnosniki.last());
         najedz(mail);
         QVERIFY(mail->podMysza());
         QVERIFY(!mail->font().underline());
@@ -358,7 +408,24 @@ private slots:
         QVERIFY(mail->font().underline());
         QTest::mouseClick(mail, Qt::LeftButton);
         QCOMPARE(m_t->pulpit.adresy.size(), 1);
-        QCOMPARE(m_t->pulpit.adresy.first().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(m_t->pulpit.adresy.first(), QUrl(QStringLiteral("mailto:pomoc@strona.test")));
+    }
+
+    // Domyślna budowa nie pokazuje nigdzie wymyślonego adresu ani polecenia aktualizacji, którego nie da się wykonać.
+    void bezWymyslonychAdresow() {
+        QStringList teksty;
+        for (PrzyciskStrony* p : m_okno->findChildren<PrzyciskStrony*>()) {
+            QTest::mouseClick(p, Qt::LeftButton);
+            teksty << podpisyEtykiet(m_okno.get());
+        }
+        for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
+            teksty << a->text();
+        }
+        QVERIFY(teksty.size() > 50);
+        for (const QString& tekst : std::as_const(teksty)) {
+            QVERIFY2(!tekst.contains(QStringLiteral("example"), Qt::CaseInsensitive), qPrintable(tekst));
+            QVERIFY2(tekst != QStringLiteral("Sprawdź aktualizacje programu"), qPrintable(tekst));
+        }
     }
 
     // Zrzuty do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).

@@ -354,20 +354,22 @@ private slots:
         QCOMPARE(koniec.count(), startUdany ? 1 : 0);
     }
 
+    // Deinstalator poza pakietem mówi tylko na wyjście: jego słowa trafiają do okienka, nie w próżnię.
     void deinstalator() {
         PoleceniaProgramu polecenia(m_t->kontekst);
         polecenia.odinstaluj();
-        QVERIFY(m_t->pulpit.procesy.isEmpty()); // brak deinstalatora: cisza
+        QTest::qWait(100);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty()); // brak deinstalatora: cisza
         const QString sciezka = m_t->folder.sciezki().program(QStringLiteral("unins000"));
-        QFile plik(sciezka);
-        QVERIFY(plik.open(QIODevice::WriteOnly));
-        plik.write("#!/bin/sh\n");
-        plik.close();
-        plik.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QFile::copy(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/unins000"), sciezka));
         polecenia.odinstaluj();
-        QCOMPARE(m_t->pulpit.procesy.size(), 1);
-        QCOMPARE(m_t->pulpit.procesy.first().program, sciezka);
-        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_t->wiadomosci.pokazane().size(), 1, 10000);
+        const auto& komunikat = m_t->wiadomosci.pokazane().first();
+        QCOMPARE(komunikat.rodzaj, Wiadomosci::Rodzaj::OK);
+        QVERIFY2(
+            komunikat.tresc.startsWith(QStringLiteral("Program Kalendarz & Notulnik nie jest zainstalowany z pakietu")),
+            qPrintable(komunikat.tresc));
+        QVERIFY(m_t->pulpit.procesy.isEmpty());
     }
 };
 

@@ -65,7 +65,7 @@ void StronaKopia::eksportuj() {
     const QString cel = KopiaZapasowa::celEksportu(wybrana);
     if (QFileInfo::exists(cel) &&
         !m_kontekst.wiadomosci.Wiadomosc(QStringLiteral("Eksport"),
-                                         QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać ??"))) {
+                                         QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać?"))) {
         return;
     }
     KopiaZapasowa::eksportuj(m_kontekst.magazyn.sciezki, cel);
@@ -75,7 +75,7 @@ void StronaKopia::eksportuj() {
 void StronaKopia::importuj() {
     if (!m_kontekst.wiadomosci.Wiadomosc(
             QStringLiteral("Importowanie"),
-            QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien??"))) {
+            QStringLiteral("Dane bazy i konfiguracja zostaną zastąpione nowym plikiem. Czy jesteś pewien?"))) {
         return;
     }
     const QString plik = m_kontekst.wyborPliku.doOtwarcia(QStringLiteral("Importuj z pliku"), FILTR_IMPORTU);

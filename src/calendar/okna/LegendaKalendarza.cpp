@@ -11,6 +11,7 @@ namespace {
 
 constexpr int BOK = 16;
 constexpr int RAMKA = 4;
+const QColor OBRYS(0x40, 0x40, 0x40);
 
 // Kwadrat legendy: wypełniony kolorem rodzaju albo biały z grubą ramką.
 class Kwadrat : public QWidget {
@@ -23,11 +24,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), m_wypelnienie);
         if (m_ramka.isValid()) {
             p.fillRect(rect(), m_ramka);
             p.fillRect(rect().adjusted(RAMKA, RAMKA, -RAMKA, -RAMKA), m_wypelnienie);
+            return;
         }
+        // Cienka ciemna ramka: jasne kolory (np. przypomnienia) nie giną na tle strony.
+        p.fillRect(rect(), OBRYS);
+        p.fillRect(rect().adjusted(1, 1, -1, -1), m_wypelnienie);
     }
 
 private:

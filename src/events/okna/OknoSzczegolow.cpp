@@ -153,7 +153,7 @@ void OknoSzczegolow::zbuduj() {
     m_najblizsze = wartosc(QStringLiteral("Najbliższe zdarzenie"));
     wiersz("wierszNajblizszego", QStringLiteral("Najbliższe zdarzenie:"), m_najblizsze, 30);
     m_zaDni = wartosc(QStringLiteral("Najbliższe zdarzenie za"));
-    m_etykietaZaDni = wiersz("wierszZaDni", QStringLiteral("Najbiższe zdarzenie za:"), m_zaDni, 30);
+    m_etykietaZaDni = wiersz("wierszZaDni", QStringLiteral("Najbliższe zdarzenie za:"), m_zaDni, 30);
     m_rocznica = wartosc(QStringLiteral("Rocznica"));
     wiersz("wierszRocznicy", QStringLiteral("Rocznica:"), m_rocznica, 30);
     m_godzina = wartosc(QStringLiteral("Godzina"));

@@ -97,6 +97,12 @@ PanelFiltrowListy::PanelFiltrowListy(const QDate& dzis, QWidget* rodzic) : QWidg
     m_miesiac = lista(QStringLiteral("Miesiąc"), miesiace);
     m_dzien->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_miesiac->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Ściśnięty układ daje polu tylko jego minimum: ono ma zmieścić najdłuższą nazwę ("Październik").
+    qsizetype najdluzszy = 0;
+    for (const QString& nazwa : std::as_const(miesiace)) {
+        najdluzszy = qMax(najdluzszy, nazwa.size());
+    }
+    m_miesiac->setMinimumContentsLength(static_cast<int>(najdluzszy));
     m_podpisRoku = new QLabel(QStringLiteral("Rok"));
     m_rok = nazwana(new QSpinBox, QStringLiteral("Rok"));
     m_rok->setRange(0, 9999);

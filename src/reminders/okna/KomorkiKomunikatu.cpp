@@ -22,6 +22,21 @@ const std::array<KolorTekstu, 7> KOLORY = {{
     {"Niedziela Handlowa", QColor(0xFF, 0x80, 0x40)},
 }};
 
+// Odstęp napisu od lewej i prawej krawędzi komórki.
+constexpr int MARGINES = 6;
+
+// Czcionka o piksel, dwa mniejsza, aż napis zmieści się w szerokości (kolumny mają stałą szerokość,
+// a zastępcza czcionka bywa szersza); poniżej 9 pikseli już nie: wtedy napis jest skracany.
+QFont czcionkaMieszczaca(QFont czcionka, const QString& tekst, int szerokosc) {
+    if (czcionka.pixelSize() <= 0) {
+        czcionka.setPixelSize(QFontInfo(czcionka).pixelSize());
+    }
+    while (czcionka.pixelSize() > 9 && QFontMetrics(czcionka).horizontalAdvance(tekst) > szerokosc) {
+        czcionka.setPixelSize(czcionka.pixelSize() - 1);
+    }
+    return czcionka;
+}
+
 } // namespace
 
 std::optional<QColor> kolorRodzaju(const QString& tekst) {
@@ -61,10 +76,13 @@ void KomorkiKomunikatu::rysujRodzaj(QPainter* malarz, const QStyleOptionViewItem
     // Tekst na wysokości liczonej od wiersza 1, jak w całej kolumnie.
     const auto* widok = qobject_cast<const QTableView*>(opcje.widget);
     const int wysokoscWiersza = widok != nullptr ? widok->rowHeight(1) : opcje.rect.height();
-    const QFontMetrics miary(opcje.font);
+    const QString tekst = indeks.data().toString();
+    const QFont czcionka = czcionkaMieszczaca(opcje.font, tekst, opcje.rect.width() - 2 * MARGINES);
+    const QFontMetrics miary(czcionka);
     const int y = opcje.rect.top() + (wysokoscWiersza - miary.height()) / 2;
-    malarz->setFont(opcje.font);
-    malarz->drawText(QPoint(opcje.rect.left() + 6, y + miary.ascent()), indeks.data().toString());
+    malarz->setFont(czcionka);
+    malarz->drawText(QPoint(opcje.rect.left() + MARGINES, y + miary.ascent()),
+                     miary.elidedText(tekst, Qt::ElideRight, opcje.rect.width() - 2 * MARGINES));
     malarz->restore();
 }
 

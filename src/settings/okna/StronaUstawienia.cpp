@@ -1,5 +1,6 @@
 #include "settings/okna/StronaUstawienia.h"
 
+#include "core/AdresyProgramu.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
@@ -20,7 +21,7 @@ using U = Ustawienia;
 
 } // namespace
 
-StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
+StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic, const AdresyProgramu& adresy)
     : Strona(rodzic), m_kontekst(kontekst), m_uklad(new QGridLayout(this)) {
     Ustawienia& u = kontekst.ustawienia();
     auto* autostart =
@@ -69,8 +70,11 @@ StronaUstawienia::StronaUstawienia(Kontekst& kontekst, QWidget* rodzic)
     m_uklad->addWidget(grupaBazy(), 1, 2);
     auto* polecenia = new QVBoxLayout;
     polecenia->addStretch(1);
-    polecenia->addWidget(
-        polecenie(QStringLiteral("Sprawdź aktualizacje programu"), &StronaUstawienia::sprawdzAktualizacjeZadanie));
+    // Program zbudowany bez adresu serwera aktualizacji nie ma czego sprawdzać.
+    if (!adresy.aktualizacje.isEmpty()) {
+        polecenia->addWidget(
+            polecenie(QStringLiteral("Sprawdź aktualizacje programu"), &StronaUstawienia::sprawdzAktualizacjeZadanie));
+    }
     polecenia->addWidget(polecenie(QStringLiteral("Szybkie opisy"), &StronaUstawienia::szybkieOpisyZadanie));
     polecenia->addWidget(
         polecenie(QStringLiteral("Zakończ program (również w tle)"), &StronaUstawienia::zakonczZadanie));
@@ -110,8 +114,9 @@ QWidget* StronaUstawienia::grupaPrzelacznikow(const QString& tytul, const std::a
     uklad->setSpacing(0);
     for (size_t i = 0; i < pola.size(); ++i) {
         PrzelacznikUstawienia* p = przelacznik(QString::fromUtf8(podpisy[i]), pola[i]);
+        // Zmiana stanu, nie kliknięcie: tak samo z klawiatury i z czytnika ekranu.
         if (poZmianie != nullptr) {
-            connect(p, &QCheckBox::clicked, this, poZmianie);
+            connect(p, &QCheckBox::toggled, this, poZmianie);
         }
         uklad->addWidget(p);
     }
@@ -139,8 +144,11 @@ QWidget* StronaUstawienia::grupaBazy() {
     const int wybrana = baza == QStringLiteral("baza_2") ? 2 : baza == QStringLiteral("baza_3") ? 3 : 1;
     m_bazyImienin[wybrana - 1]->setChecked(true);
     for (QRadioButton* przycisk : m_bazyImienin) {
-        connect(przycisk, &QRadioButton::clicked, this,
-                [this] { strzez(m_kontekst.wiadomosci, [this] { zapiszBazeImienin(); }); });
+        connect(przycisk, &QRadioButton::toggled, this, [this](bool zaznaczony) {
+            if (zaznaczony) {
+                strzez(m_kontekst.wiadomosci, [this] { zapiszBazeImienin(); });
+            }
+        });
     }
     return grupa;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AdresyProgramu.h"
 #include "gui/Strona.h"
 
 #include <array>
@@ -16,7 +17,9 @@ struct Kontekst;
 class StronaUstawienia : public Strona {
     Q_OBJECT
 public:
-    explicit StronaUstawienia(Kontekst& kontekst, QWidget* rodzic = nullptr);
+    // adresy: bez adresu serwera aktualizacji strona nie ma polecenia "Sprawdź aktualizacje programu".
+    explicit StronaUstawienia(Kontekst& kontekst, QWidget* rodzic = nullptr,
+                              const AdresyProgramu& adresy = AdresyProgramu::zBudowy());
 
     // Grupa ustawień okna tworzonego po oknie głównym (np. przypomnień), dokładana na stronę.
     void dodajGrupe(QWidget* grupa);
