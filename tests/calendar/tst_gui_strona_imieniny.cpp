@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<QString>("sposob");
         QTest::newRow("czytnik: przełącz") << "przełącz";
         QTest::newRow("czytnik: naciśnij") << "naciśnij";
-        QTest::newRow("klawiatura: strzałka w górę") << "strzałka";
+        QTest::newRow("klawiatura: spacja") << "spacja";
     }
 
     // Wybór bazy na stronie ustawień zapisuje się i dociera do tej strony bez względu na sposób.
@@ -239,13 +239,11 @@ private slots:
         StronaUstawienia ustawienia(m_t->kontekst);
         connect(&ustawienia, &StronaUstawienia::bazaImieninWybrana, m_strona.get(), &StronaImieniny::ustawBaze);
         ustawienia.show();
-        // Od góry baza 3, 2, 1: strzałka w górę z bazy 1 prowadzi do bazy 2.
         QRadioButton* baza2 = kontrolka<QRadioButton>(&ustawienia, QStringLiteral("Baza imienin 2"));
         QVERIFY(baza2);
-        if (sposob == QStringLiteral("strzałka")) {
-            QRadioButton* baza1 = kontrolka<QRadioButton>(&ustawienia, QStringLiteral("Baza imienin 1"));
-            baza1->setFocus();
-            QTest::keyClick(baza1, Qt::Key_Up);
+        if (sposob == QStringLiteral("spacja")) {
+            baza2->setFocus();
+            QTest::keyClick(baza2, Qt::Key_Space);
         } else {
             QAccessible::queryAccessibleInterface(baza2)->actionInterface()->doAction(
                 sposob == QStringLiteral("przełącz") ? QAccessibleActionInterface::toggleAction()
@@ -330,10 +328,14 @@ private slots:
             QCOMPARE(przyciskBazy(&strona, i + 1)->isChecked(), i + 1 == numer);
         }
         QCOMPARE(zaznaczona(), numer);
-        // Bez zaznaczonej bazy szukanie nic nie znajduje i nie zgłasza błędu.
+        // Szukanie idzie w zaznaczonej bazie (imiona tak, jak ona je pisze); bez zaznaczonej bazy
+        // nic nie znajduje i nie zgłasza błędu.
         m_imie->setText(QStringLiteral("Barbara"));
         m_szukaj->click();
-        QCOMPARE(linie().isEmpty(), numer != 1);
+        const QString pierwsza = numer == 0   ? QString()
+                                 : numer == 1 ? QStringLiteral("20 Wrzesień — Barbara")
+                                              : QStringLiteral("20 Wrzesień — Barbary");
+        QCOMPARE(linie().value(0), pierwsza);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
