@@ -3,8 +3,10 @@
 #include "core/Blad.h"
 #include "settings/PlikListy.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -48,8 +50,79 @@ QString wielkie(const QString& tekst) {
     return polski.toUpper(tekst);
 }
 
-TrafienieImienin trafienie(const QString& dzien, int miesiac, const NazwaMiesiaca& nazwaMiesiaca) {
-    return {dzien, miesiac, dzien + u' ' + nazwaMiesiaca(miesiac)};
+// Druga forma każdego imienia bazy (wielkimi literami): w bazie 1 dopełniacz, w bazach 2 i 3 mianownik.
+// Jedna forma może mieć kilka par (dopełniacz "Aleksandra" i mianownik "Aleksandra").
+using Odmiana = QHash<QString, QStringList>;
+
+Odmiana wczytajOdmiane(const Sciezki& sciezki, const QString& baza) {
+    const QString sciezka = sciezki.program(QStringLiteral("imieniny/odmiana.csv"));
+    const QStringList wiersze = wierszePliku(sciezka);
+    const bool zMianownika = baza == BAZA_1;
+    Odmiana odmiana;
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        const QStringList pary = wiersze[i].split(u';');
+        if (pary.size() != 2 || pary[0].trimmed().isEmpty() || pary[1].trimmed().isEmpty()) {
+            throw Blad(QStringLiteral("Wiersz %1 pliku „%2” nie ma postaci mianownik;dopełniacz: „%3”.")
+                           .arg(QString::number(i + 1), sciezka, wiersze[i]));
+        }
+        const QString mianownik = wielkie(pary[0].trimmed());
+        const QString dopelniacz = wielkie(pary[1].trimmed());
+        odmiana[zMianownika ? mianownik : dopelniacz].append(zMianownika ? dopelniacz : mianownik);
+    }
+    return odmiana;
+}
+
+// Porównanie imion wiersza bazy z wpisanym tekstem w obu przypadkach.
+class Dopasowanie {
+public:
+    Dopasowanie(const QString& imie, Odmiana odmiana) : m_szukane(wielkie(imie)), m_odmiana(std::move(odmiana)) {}
+
+    bool puste() const { return m_szukane.isEmpty(); }
+
+    // Pasujące imiona wiersza; dokladne ustawiane, gdy któreś jest całym wpisanym imieniem.
+    QStringList imiona(const QStringList& imionaWiersza, bool& dokladne) const {
+        QStringList pasujace;
+        for (const QString& imie : imionaWiersza) {
+            const QString forma = wielkie(imie);
+            QStringList formy = m_odmiana.value(forma);
+            formy.prepend(forma);
+            bool pasuje = false;
+            for (const QString& f : std::as_const(formy)) {
+                pasuje = pasuje || f.contains(m_szukane);
+                dokladne = dokladne || f == m_szukane;
+            }
+            if (pasuje) {
+                pasujace.append(imie);
+            }
+        }
+        return pasujace;
+    }
+
+private:
+    QString m_szukane;
+    Odmiana m_odmiana;
+};
+
+QStringList imionaWiersza(const QString& tekst, QChar separator) {
+    QStringList imiona;
+    for (const QString& imie : tekst.split(separator, Qt::SkipEmptyParts)) {
+        if (!imie.trimmed().isEmpty()) {
+            imiona.append(imie.trimmed());
+        }
+    }
+    return imiona;
+}
+
+// Dopisuje wiersz bazy do wyników, gdy ma choć jedno pasujące imię.
+void sprawdzWiersz(const Dopasowanie& dopasowanie, const QString& dzien, int miesiac, const QStringList& imiona,
+                   const NazwaMiesiaca& nazwaMiesiaca, QList<TrafienieImienin>& wyniki) {
+    bool dokladne = false;
+    const QStringList pasujace = dopasowanie.imiona(imiona, dokladne);
+    if (pasujace.isEmpty()) {
+        return;
+    }
+    const QString linia = dzien + u' ' + nazwaMiesiaca(miesiac) + QStringLiteral(" — ") + pasujace.join(u", ");
+    wyniki.append({dzien, miesiac, linia, pasujace, dokladne});
 }
 
 } // namespace
@@ -93,11 +166,10 @@ std::optional<ImieninyDnia> imieninyDnia(const Sciezki& sciezki, const QString& 
 void szukajImienin(const Sciezki& sciezki, const QString& baza, const QString& imie, const NazwaMiesiaca& nazwaMiesiaca,
                    QList<TrafienieImienin>& wyniki) {
     wyniki.clear();
-    const QString szukane = wielkie(imie);
-    const auto pasuje = [&szukane](const QString& tekst) {
-        return !szukane.isEmpty() && wielkie(tekst).contains(szukane);
-    };
-
+    if (baza != BAZA_2 && !bazaMiesiecy(baza)) {
+        return;
+    }
+    const Dopasowanie dopasowanie(imie, imie.isEmpty() ? Odmiana() : wczytajOdmiane(sciezki, baza));
     if (baza == BAZA_2) {
         const QString sciezka = plikRoku(sciezki);
         const QStringList wiersze = wierszePliku(sciezka);
@@ -106,29 +178,33 @@ void szukajImienin(const Sciezki& sciezki, const QString& baza, const QString& i
         }
         for (qsizetype i = 0; i < wiersze.size(); ++i) {
             const QStringList pola = polaWiersza(wiersze, i, sciezka);
-            if (!pasuje(pola[2])) {
+            if (dopasowanie.puste()) {
                 continue;
             }
             bool liczba = false;
             const int miesiac = pola[1].toInt(&liczba);
-            if (!liczba) {
+            const qsizetype przed = wyniki.size();
+            sprawdzWiersz(dopasowanie, pola[0], miesiac, imionaWiersza(pola[2], u' '), nazwaMiesiaca, wyniki);
+            if (wyniki.size() > przed && !liczba) {
+                wyniki.removeLast();
                 throw Blad(QStringLiteral("Wiersz %1 pliku „%2”: miesiąc „%3” nie jest liczbą.")
                                .arg(QString::number(i + 1), sciezka, pola[1]));
             }
-            wyniki.append(trafienie(pola[0], miesiac, nazwaMiesiaca));
         }
-        return;
-    }
-    if (!bazaMiesiecy(baza)) {
-        return;
-    }
-    for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-        const QStringList wiersze = wierszePliku(plikMiesiaca(sciezki, baza, miesiac));
-        // Trafienie w nagłówku (wiersz 0) daje dzień 0, jak każdy inny wiersz.
-        for (qsizetype n = 0; n < wiersze.size(); ++n) {
-            if (pasuje(wiersze[n])) {
-                wyniki.append(trafienie(QString::number(n), miesiac, nazwaMiesiaca));
+    } else {
+        for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+            const QStringList wiersze = wierszePliku(plikMiesiaca(sciezki, baza, miesiac));
+            // Trafienie w nagłówku (wiersz 0) daje dzień 0, jak każdy inny wiersz.
+            for (qsizetype n = 0; !dopasowanie.puste() && n < wiersze.size(); ++n) {
+                sprawdzWiersz(dopasowanie, QString::number(n), miesiac, imionaWiersza(wiersze[n], u','), nazwaMiesiaca,
+                              wyniki);
             }
         }
     }
+    // Całe imię przed częścią dłuższego ("Anna" przed Joanną i Hanną).
+    std::stable_partition(wyniki.begin(), wyniki.end(), [](const TrafienieImienin& t) { return t.dokladne; });
+}
+
+int numerBazy(const QString& baza) {
+    return baza == BAZA_1 ? 1 : baza == BAZA_2 ? 2 : baza == BAZA_3 ? 3 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -25,17 +26,26 @@ std::optional<ImieninyDnia> imieninyDnia(const Sciezki& sciezki, const QString& 
                                          int miesiac);
 
 // Jeden wiersz wyników wyszukiwarki: dzień (0 dla trafienia w nagłówku pliku miesiąca,
-// w bazie 2 tekst pola dnia jak w pliku), numer miesiąca i tekst wiersza "15 Styczeń".
+// w bazie 2 tekst pola dnia jak w pliku), numer miesiąca, pasujące imiona tak, jak pisze je baza,
+// i tekst wiersza "26 Lipiec — Anna".
 struct TrafienieImienin {
     QString dzien;
     int miesiac = 0;
     QString linia;
+    QStringList imiona;
+    bool dokladne = false; // któreś imię równe całemu wpisanemu tekstowi
 };
 
 // Nazwa miesiąca w wierszu wyniku (dla numeru spoza 1–12 pusty tekst).
 using NazwaMiesiaca = std::function<QString(int)>;
 
-// Wyszukiwarka imion: wyniki najpierw czyszczone, potem dopisywane kolejno. Gdy po drodze poleci
-// Blad, wyniki zachowują to, co znaleziono przed błędem.
+// Wyszukiwarka imion: imię wpisane w mianowniku albo dopełniaczu znajduje się w każdej bazie
+// (druga forma z pliku odmiany imieniny/odmiana.csv, "mianownik;dopełniacz"). Trafienia całego
+// imienia idą przed trafieniami części imienia, w każdej grupie w kolejności plików.
+// Wyniki najpierw czyszczone, potem dopisywane kolejno. Gdy po drodze poleci Blad, wyniki
+// zachowują to, co znaleziono przed błędem.
 void szukajImienin(const Sciezki& sciezki, const QString& baza, const QString& imie, const NazwaMiesiaca& nazwaMiesiaca,
                    QList<TrafienieImienin>& wyniki);
+
+// Numer bazy ("baza_2" → 2); 0 dla nieznanej wartości.
+int numerBazy(const QString& baza);

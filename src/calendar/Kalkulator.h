@@ -2,7 +2,10 @@
 
 #include <QDate>
 
-// Kalkulator dat: liczenie dni według klas (powszednie, soboty, niedziele), bez świąt.
+class SwietaWolne;
+
+// Kalkulator dat: liczenie dni według klas (powszednie, soboty, niedziele); święta wolne od pracy
+// pomijane tylko na życzenie (pomijane != nullptr), wtedy żaden z nich nie jest liczony.
 
 struct KlasyDni {
     bool powszednie = true;
@@ -30,10 +33,11 @@ inline const QDate najwczesniejszaDataKalkulatora{100, 1, 1};
 inline const QDate najpozniejszaDataKalkulatora{9999, 12, 31};
 
 // Dni wybranych klas od wcześniejszej daty włącznie do późniejszej wyłącznie (kolejność dat obojętna).
-LiczbyDni obliczRozniceDni(const QDate& od, const QDate& do_, const KlasyDni& klasy);
+LiczbyDni obliczRozniceDni(const QDate& od, const QDate& do_, const KlasyDni& klasy,
+                           const SwietaWolne* pomijane = nullptr);
 
 // Przejście o ile policzonych dni: każdy policzony dzień to dzień opuszczany, więc wynik to dzień
 // po ostatnim policzonym (przed nim przy odejmowaniu). Bez zaznaczonej klasy wynikiem jest dzis.
 // ile większe niż mieści się w zakresie dat jest przycinane do największej możliwej liczby.
 WynikDodawania obliczDodawanieDni(const QDate& start, int ile, Kierunek kierunek, const KlasyDni& klasy,
-                                  const QDate& dzis);
+                                  const QDate& dzis, const SwietaWolne* pomijane = nullptr);

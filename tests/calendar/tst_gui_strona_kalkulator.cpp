@@ -3,9 +3,11 @@
 #include "calendar/okna/StronaKalkulator.h"
 #include "gui/Wyglad.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +243,64 @@ private slots:
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
 
+    void pomijanie_swiat_data() {
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<QString>("grupa");
+        QTest::addColumn<QDate>("od");
+        QTest::addColumn<QDate>("do_");
+        QTest::addColumn<QStringList>("liczby");
+        QTest::newRow("różnica, 22–29 grudnia, czytnik przełącza")
+            << "czytnik" << ROZNICA << QDate(2025, 12, 22) << QDate(2025, 12, 29) << oczekiwaneLiczby(2, 0, 0);
+        QTest::newRow("różnica, Wielkanoc 2026, spacja")
+            << "spacja" << ROZNICA << QDate(2026, 4, 3) << QDate(2026, 4, 8) << oczekiwaneLiczby(2, 0, 0);
+        // Dodawanie: od (wtorek 23 grudnia) + 2 robocze = do.
+        QTest::newRow("dodawanie przez święta, czytnik przełącza")
+            << "czytnik" << DODAWANIE << QDate(2025, 12, 23) << QDate(2025, 12, 30) << oczekiwaneLiczby(2, 0, 0);
+        QTest::newRow("dodawanie przez Poniedziałek Wielkanocny, spacja")
+            << "spacja" << DODAWANIE << QDate(2025, 4, 18) << QDate(2025, 4, 23) << oczekiwaneLiczby(2, 0, 0);
+    }
+
+    // "pomijaj święta (wolne)" przy dniach roboczych: domyślnie wyłączone, czytnik ekranu i klawiatura
+    // włączają je jak mysz; dni, które program oznacza jako święta (stałe z bazy i ruchome), wypadają.
+    void pomijanie_swiat() {
+        QFETCH(QString, sposob);
+        QFETCH(QString, grupa);
+        QFETCH(QDate, od);
+        QFETCH(QDate, do_);
+        QFETCH(QStringList, liczby);
+        const bool roznica = grupa == ROZNICA;
+        const Grupa& g = roznica ? *m_roznica : *m_dodawanie;
+        QCheckBox* swieta = kontrolka<QCheckBox>(g.grupa, QStringLiteral("pomijaj święta (wolne)"));
+        QVERIFY(swieta);
+        QVERIFY(!swieta->isChecked());
+        g.zaznacz(QStringLiteral("P"));
+        m_s->show();
+        if (sposob == QStringLiteral("czytnik")) {
+            QAccessible::queryAccessibleInterface(swieta)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
+        } else {
+            swieta->setFocus();
+            QTest::keyClick(swieta, Qt::Key_Space);
+        }
+        QVERIFY(swieta->isChecked());
+        if (roznica) {
+            m_dataOd->setDate(od);
+            m_dataDo->setDate(do_);
+            m_obliczRoznice->click();
+        } else {
+            m_data->setDate(od);
+            m_liczbaDni->setValue(2);
+            m_obliczDate->click();
+            QCOMPARE(m_dataWynik->date(), do_);
+        }
+        QCOMPARE(g.napisyLiczb(), liczby);
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+        // Nic z tego nie trafia do ustawień, jak z pozostałych pól kalkulatora.
+        const QString ini = m_t->folder.sciezki().dane(QStringLiteral("ustawienia.ini"));
+        QFile plik(ini);
+        QVERIFY(!plik.open(QIODevice::ReadOnly) || !QString::fromUtf8(plik.readAll()).contains(u"święta"));
+    }
+
     // Zrzut do obejrzenia, tylko na życzenie (NOTULNIK_ZRZUTY=folder).
     void zrzut() {
         const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY");
@@ -254,6 +314,7 @@ private slots:
         m_liczbaDni->setValue(2);
         m_dodawanie->klasy[1]->setChecked(false);
         m_dodawanie->klasy[2]->setChecked(false);
+        kontrolka<QCheckBox>(m_dodawanie->grupa, QStringLiteral("pomijaj święta (wolne)"))->setChecked(true);
         m_obliczDate->click();
         QVERIFY(m_s->grab().save(folder + QStringLiteral("/strona_kalkulator.png")));
     }

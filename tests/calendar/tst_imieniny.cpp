@@ -1,8 +1,8 @@
 #include "FolderTestowy.h"
 #include "calendar/Imieniny.h"
 #include "core/Blad.h"
-#include "settings/PlikListy.h"
 #include "core/TekstPliku.h"
+#include "settings/PlikListy.h"
 
 #include <QDate>
 #include <QDir>
@@ -58,6 +58,15 @@ QStringList linie(const QList<TrafienieImienin>& wyniki) {
     return tekst;
 }
 
+// Odmiana imion małych baz: mianownik;dopełniacz.
+const QString ODMIANA = QStringLiteral("Anna;Anny\r\nJoanna;Joanny\r\nHanna;Hanny\r\nMarianna;Marianny\r\n"
+                                       "Barbara;Barbary\r\nKacper;Kacpra\r\n");
+
+// Pliki folderu z plikiem odmiany na początku.
+QStringList zOdmiana(QStringList pliki) {
+    return QStringList{QStringLiteral("imieniny/odmiana.csv"), ODMIANA} + pliki;
+}
+
 const QStringList BAZY = {QStringLiteral("baza_1"), QStringLiteral("baza_2"), QStringLiteral("baza_3")};
 
 } // namespace
@@ -78,10 +87,12 @@ private slots:
             m_folder.zapisz(QStringLiteral("imieniny/%1.inc").arg(m), QStringLiteral("Miesiąc %1\r\n").arg(m));
             m_folder.zapisz(QStringLiteral("imieniny/moje/%1.txt").arg(m), QStringLiteral("Miesiąc %1\r\n").arg(m));
         }
-        m_folder.zapisz(QStringLiteral("imieniny/12.inc"), QStringLiteral("Grudzień\r\nJoanna\r\nBarbara\r\n"));
+        m_folder.zapisz(QStringLiteral("imieniny/12.inc"),
+                        QStringLiteral("Grudzień\r\nJoanna\r\nBarbara\r\nAnna, Marianna\r\n"));
         m_folder.zapisz(QStringLiteral("imieniny/moje/1.txt"), QStringLiteral("Styczeń\r\nMieczysława, Mieszka\r\n"));
         m_folder.zapisz(QStringLiteral("imieniny/moje/2.txt"), QStringLiteral("Luty\r\nIgnacego\r\n"));
-        m_folder.zapisz(QStringLiteral("imieniny/moje/12.txt"), QStringLiteral("Grudzień\r\nJoanny\r\n"));
+        m_folder.zapisz(QStringLiteral("imieniny/moje/12.txt"),
+                        QStringLiteral("Grudzień\r\nJoanny\r\nBarbary\r\nAnny, Marianny\r\n"));
         m_folder.zapisz(QStringLiteral("imieniny/imieniny.csv"), QStringLiteral("1;1;Mieczysława Mieszka\r\n"
                                                                                 "5;1;Edwarda Emiliana Szymona\r\n"
                                                                                 "6;1;Kacpra\r\n"
@@ -89,7 +100,9 @@ private slots:
                                                                                 "7;;1;Juliana\r\n"
                                                                                 "8;1;Seweryna;dalsze pole\r\n"
                                                                                 "09;1;Antoniego\r\n"
-                                                                                "4;12;Barbary\r\n"));
+                                                                                "4;12;Barbary\r\n"
+                                                                                "3;12;Anny Marianny\r\n"));
+        m_folder.zapisz(QStringLiteral("imieniny/odmiana.csv"), ODMIANA);
     }
 
     void panel_dnia_data() {
@@ -212,31 +225,55 @@ private slots:
         QTest::addColumn<QStringList>("oczekiwane");
         QTest::newRow("baza 1: ann łapie Annę, Joannę i Hannę, jeden wynik na wiersz")
             << "baza_1"
-            << "ann" << QStringList{"3 Styczeń", "1 Grudzień"};
+            << "ann"
+            << QStringList{"3 Styczeń — Anna, Joanna, Hanna", "1 Grudzień — Joanna", "3 Grudzień — Anna, Marianna"};
         QTest::newRow("baza 1: małe ł znajduje Łucję") << "baza_1"
-                                                       << "łucja" << QStringList{"2 Luty"};
+                                                       << "łucja" << QStringList{"2 Luty — Łucja"};
         QTest::newRow("baza 1: Ł jak w pliku, reszta dowolnie") << "baza_1"
-                                                                << "ŁUCJA" << QStringList{"2 Luty"};
+                                                                << "ŁUCJA" << QStringList{"2 Luty — Łucja"};
         QTest::newRow("baza 1: wielkie Ą znajduje małe ą") << "baza_1"
-                                                           << "DĄBRÓWKA" << QStringList{"2 Luty"};
+                                                           << "DĄBRÓWKA" << QStringList{"2 Luty — Dąbrówka"};
         QTest::newRow("baza 1: ą jak w pliku") << "baza_1"
-                                               << "dąbrówka" << QStringList{"2 Luty"};
+                                               << "dąbrówka" << QStringList{"2 Luty — Dąbrówka"};
         QTest::newRow("baza 1: nagłówek to dzień 0") << "baza_1"
-                                                     << "stycz" << QStringList{"0 Styczeń"};
+                                                     << "stycz" << QStringList{"0 Styczeń — Styczeń"};
         QTest::newRow("baza 1: puste pole nic nie znajduje") << "baza_1"
                                                              << "" << QStringList();
         QTest::newRow("baza 3: dopełniacz") << "baza_3"
-                                            << "joanny" << QStringList{"1 Grudzień"};
+                                            << "joanny" << QStringList{"1 Grudzień — Joanny"};
         QTest::newRow("baza 2: dzień jak w pliku") << "baza_2"
-                                                   << "antoniego" << QStringList{"09 Styczeń"};
-        QTest::newRow("baza 2: każdy pasujący wiersz") << "baza_2"
-                                                       << "kacpra" << QStringList{"6 Styczeń", "6 Styczeń"};
-        QTest::newRow("baza 2: kolejność pliku") << "baza_2"
-                                                 << "ba" << QStringList{"6 Styczeń", "4 Grudzień"};
+                                                   << "antoniego" << QStringList{"09 Styczeń — Antoniego"};
+        QTest::newRow("baza 2: każdy pasujący wiersz")
+            << "baza_2"
+            << "kacpra" << QStringList{"6 Styczeń — Kacpra", "6 Styczeń — Kacpra"};
+        QTest::newRow("baza 2: kolejność pliku")
+            << "baza_2"
+            << "ba" << QStringList{"6 Styczeń — Baltazara", "4 Grudzień — Barbary"};
         QTest::newRow("baza 2: tylko pole imion") << "baza_2"
                                                   << "dalsze" << QStringList();
         QTest::newRow("baza 2: puste pole nic nie znajduje") << "baza_2"
                                                              << "" << QStringList();
+        // Imię w mianowniku albo dopełniaczu w każdej bazie; całe imię przed częścią dłuższego.
+        const QStringList annaWBazie1{"3 Styczeń — Anna, Joanna, Hanna", "3 Grudzień — Anna, Marianna",
+                                      "1 Grudzień — Joanna"};
+        const QStringList annaWBazie3{"3 Grudzień — Anny, Marianny", "1 Grudzień — Joanny"};
+        QTest::newRow("baza 1: mianownik") << "baza_1"
+                                           << "Anna" << annaWBazie1;
+        QTest::newRow("baza 1: dopełniacz") << "baza_1"
+                                            << "Anny" << annaWBazie1;
+        QTest::newRow("baza 2: mianownik") << "baza_2"
+                                           << "anna" << QStringList{"3 Grudzień — Anny, Marianny"};
+        QTest::newRow("baza 2: dopełniacz") << "baza_2"
+                                            << "ANNY" << QStringList{"3 Grudzień — Anny, Marianny"};
+        QTest::newRow("baza 3: mianownik") << "baza_3"
+                                           << "Anna" << annaWBazie3;
+        QTest::newRow("baza 3: dopełniacz") << "baza_3"
+                                            << "anny" << annaWBazie3;
+        QTest::newRow("baza 3: mianownik pełnego imienia") << "baza_3"
+                                                           << "Marianna" << QStringList{"3 Grudzień — Marianny"};
+        QTest::newRow("baza 2: mianownik Kacpra")
+            << "baza_2"
+            << "Kacper" << QStringList{"6 Styczeń — Kacpra", "6 Styczeń — Kacpra"};
     }
 
     void szukaj() {
@@ -266,22 +303,28 @@ private slots:
         QTest::addColumn<QString>("baza");
         QTest::addColumn<QString>("plik");
         QTest::addColumn<QStringList>("przedBledem");
-        QStringList jedenastuMiesiecy{"imieniny/1.inc", "Styczeń\r\nAnna\r\n"};
+        QStringList jedenastuMiesiecy = zOdmiana({"imieniny/1.inc", "Styczeń\r\nAnna\r\n"});
         for (int m = 2; m <= 11; ++m) {
             jedenastuMiesiecy << QStringLiteral("imieniny/%1.inc").arg(m) << QStringLiteral("Miesiąc\r\n");
         }
         QTest::newRow("brak pliku grudnia") << jedenastuMiesiecy << "baza_1"
-                                            << "imieniny/12.inc" << QStringList{"1 Styczeń"};
-        QTest::newRow("brak plików bazy 3") << QStringList() << "baza_3"
+                                            << "imieniny/12.inc" << QStringList{"1 Styczeń — Anna"};
+        QTest::newRow("brak plików bazy 3") << zOdmiana({}) << "baza_3"
                                             << "imieniny/moje/1.txt" << QStringList();
-        QTest::newRow("pusty plik roku") << QStringList{"imieniny/imieniny.csv", ""} << "baza_2"
+        QTest::newRow("pusty plik roku") << zOdmiana({"imieniny/imieniny.csv", ""}) << "baza_2"
                                          << "imieniny/imieniny.csv" << QStringList();
         QTest::newRow("wiersz roku bez imion")
-            << QStringList{"imieniny/imieniny.csv", "1;1;Anny\r\n2;1\r\n3;1;Anny\r\n"} << "baza_2"
-            << "imieniny/imieniny.csv" << QStringList{"1 Styczeń"};
+            << zOdmiana({"imieniny/imieniny.csv", "1;1;Anny\r\n2;1\r\n3;1;Anny\r\n"}) << "baza_2"
+            << "imieniny/imieniny.csv" << QStringList{"1 Styczeń — Anny"};
         QTest::newRow("miesiąc nie jest liczbą")
-            << QStringList{"imieniny/imieniny.csv", "1;1;Anny\r\n2;II;Anny\r\n"} << "baza_2"
-            << "imieniny/imieniny.csv" << QStringList{"1 Styczeń"};
+            << zOdmiana({"imieniny/imieniny.csv", "1;1;Anny\r\n2;II;Anny\r\n"}) << "baza_2"
+            << "imieniny/imieniny.csv" << QStringList{"1 Styczeń — Anny"};
+        // Plik odmiany też jest plikiem bazy: brak albo zły wiersz to błąd, nie cicha pustka.
+        QTest::newRow("brak pliku odmiany") << QStringList{"imieniny/imieniny.csv", "1;1;Anny\r\n"} << "baza_2"
+                                            << "imieniny/odmiana.csv" << QStringList();
+        QTest::newRow("wiersz odmiany bez dopełniacza")
+            << QStringList{"imieniny/odmiana.csv", "Anna;Anny\r\nJan\r\n"} << "baza_1"
+            << "imieniny/odmiana.csv" << QStringList();
     }
 
     // Błąd przerywa szukanie, ale to, co znaleziono wcześniej, zostaje na liście.

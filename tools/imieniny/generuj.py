@@ -5,6 +5,8 @@ Baza 1: imieniny/1.inc … 12.inc, mianownik, wiersz 0 to nagłówek (nazwa mies
         wiersz d to imiona dnia d rozdzielone ", ".
 Baza 2: imieniny/imieniny.csv, dopełniacz, wiersze "d;m;imiona rozdzielone spacją".
 Baza 3: imieniny/moje/1.txt … 12.txt, dopełniacz, układ jak w bazie 1.
+Odmiana: imieniny/odmiana.csv, wiersze "mianownik;dopełniacz" każdego imienia baz; dzięki niej
+        wyszukiwarka znajduje imię wpisane w dowolnym z tych przypadków w każdej bazie.
 Wszystkie pliki w Windows-1250 z końcami wierszy CR LF.
 
 Dopełniacz bierzemy z odmiany imion z mianownika, a nie z drugiej kolumny źródła: tam listy
@@ -156,6 +158,8 @@ def generuj(dane, cel: pathlib.Path) -> None:
         zapisz(cel / "moje" / f"{m}.txt", plik_miesiaca(dane, m, w_dopelniaczu))
     zapisz(cel / "imieniny.csv",
            [f"{d};{m};{' '.join(w_dopelniaczu(dane[(d, m)][0]))}" for d, m in dni_roku()])
+    imiona = bez_powtorzen([i for d, m in dni_roku() for i in dane[(d, m)][0]])
+    zapisz(cel / "odmiana.csv", [f"{i};{dopelniacz(i)}" for i in sorted(imiona)])
 
 
 def porownaj(dane) -> None:

@@ -58,10 +58,17 @@ StronaImieniny::StronaImieniny(Kontekst& kontekst, QWidget* rodzic) : Strona(rod
     uklad->addWidget(m_wynikiLista, 2, 0, 1, 3);
     uklad->setRowStretch(2, 1);
 
+    // Pusta lista sama nic nie mówi: komunikat pod nią, czytnik ekranu czyta go jako nazwę.
+    m_brakWynikow = new QLabel;
+    m_brakWynikow->setWordWrap(true);
+    m_brakWynikow->setObjectName(QStringLiteral("brakWynikow"));
+    m_brakWynikow->hide();
+    uklad->addWidget(m_brakWynikow, 3, 0, 1, 2);
+
     m_dodaj = new QPushButton(QStringLiteral("Dodaj"));
     m_dodaj->setAccessibleName(QStringLiteral("Dodaj imieniny wybranego dnia"));
     m_dodaj->setEnabled(false);
-    uklad->addWidget(m_dodaj, 3, 2);
+    uklad->addWidget(m_dodaj, 3, 2, Qt::AlignTop);
     uklad->setColumnStretch(1, 1);
 
     // Grupa w lewym górnym rogu, jak pozostałe strony; reszta strony zostaje wolna.
@@ -75,6 +82,13 @@ StronaImieniny::StronaImieniny(Kontekst& kontekst, QWidget* rodzic) : Strona(rod
     connect(m_imie, &QLineEdit::returnPressed, this, strzezony(w, [this] { szukaj(); }));
     connect(m_imie, &QLineEdit::textChanged, this, strzezony(w, [this] { uaktualnijDodaj(); }));
     connect(m_dodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajImieniny(); }));
+    // Enter, dwuklik i czynność czytnika ekranu na wierszu działają jak "Dodaj" dla tego wiersza.
+    connect(m_wynikiLista, &QListWidget::itemActivated, this, strzezony(w, [this] {
+                if (m_dodaj->isEnabled()) {
+                    dodajImieniny();
+                }
+            }));
+    connect(m_wynikiLista, &QListWidget::itemSelectionChanged, this, [this] { wybierzZaznaczony(); });
 
     ustawBaze(kontekst.magazyn.ustawienia->baza_);
 }
@@ -106,15 +120,15 @@ void StronaImieniny::szukaj() {
         szukajImienin(m_kontekst.magazyn.sciezki, baza, m_imie->text(), nazwa, m_wyniki);
     } catch (const Blad& blad) {
         // To, co znaleziono przed błędem, zostaje na liście; komunikat mówi, że to nie koniec wyników.
-        pokazWyniki();
+        pokazWyniki(QString());
         throw Blad(QStringLiteral("Nie udało się przeszukać bazy imienin %1 — wyniki mogą być niepełne. "
                                   "Sprawdź pliki bazy w folderze „imieniny” programu.\n\n%2")
                        .arg(baza.right(1), blad.tekst()));
     }
-    pokazWyniki();
+    pokazWyniki(baza);
 }
 
-void StronaImieniny::pokazWyniki() {
+void StronaImieniny::pokazWyniki(const QString& baza) {
     m_wynikiLista->clear();
     for (const TrafienieImienin& t : std::as_const(m_wyniki)) {
         m_wynikiLista->addItem(t.linia);
@@ -122,7 +136,24 @@ void StronaImieniny::pokazWyniki() {
     if (m_wynikiLista->count() > 0) {
         m_wynikiLista->setCurrentRow(0);
     }
+    // Bez bazy i bez wpisanego imienia nie ma czego zgłaszać; przy błędzie pliku mówi okienko.
+    const bool brak = m_wyniki.isEmpty() && !m_imie->text().isEmpty() && numerBazy(baza) > 0;
+    const QString tekst = brak ? QStringLiteral("Nie znaleziono imienia „%1” w bazie %2.")
+                                     .arg(m_imie->text(), QString::number(numerBazy(baza)))
+                               : QString();
+    m_brakWynikow->setText(tekst);
+    m_brakWynikow->setAccessibleName(tekst);
+    // Czytnik ekranu na pustej liście słyszy to samo w jej opisie.
+    m_wynikiLista->setAccessibleDescription(tekst);
+    m_brakWynikow->setVisible(brak);
     uaktualnijDodaj();
+}
+
+void StronaImieniny::wybierzZaznaczony() {
+    const QList<QListWidgetItem*> zaznaczone = m_wynikiLista->selectedItems();
+    if (!zaznaczone.isEmpty() && zaznaczone.first() != m_wynikiLista->currentItem()) {
+        m_wynikiLista->setCurrentItem(zaznaczone.first());
+    }
 }
 
 void StronaImieniny::uaktualnijDodaj() {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,15 +30,17 @@ private:
     // Wartość ustawienia dla zaznaczonej bazy; pusta, gdy żadna nie jest zaznaczona.
     QString zaznaczonaBaza() const;
     void szukaj(); // "Szukaj" i Enter w polu imienia
-    void pokazWyniki();
-    void uaktualnijDodaj(); // "Dodaj" dostępne przy niepustym imieniu i niepustej liście
-    void dodajImieniny();   // "Dodaj": imieniny wybranego dnia z wpisanym imieniem
+    void pokazWyniki(const QString& baza);
+    void uaktualnijDodaj();   // "Dodaj" dostępne przy niepustym imieniu i niepustej liście
+    void dodajImieniny();     // "Dodaj" i aktywacja wiersza: imieniny wybranego dnia z wpisanym imieniem
+    void wybierzZaznaczony(); // wiersz zaznaczony przez czytnik ekranu staje się wybranym
 
     Kontekst& m_kontekst;
     QLineEdit* m_imie = nullptr;
     QPushButton* m_szukaj = nullptr;
     std::array<QRadioButton*, 3> m_bazy{};
     QListWidget* m_wynikiLista = nullptr;
+    QLabel* m_brakWynikow = nullptr; // "Nie znaleziono imienia …"
     QPushButton* m_dodaj = nullptr;
     QList<TrafienieImienin> m_wyniki; // wiersz listy i = m_wyniki[i]
 };

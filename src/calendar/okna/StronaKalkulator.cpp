@@ -1,6 +1,8 @@
 #include "calendar/okna/StronaKalkulator.h"
 
+#include "calendar/SwietaWolne.h"
 #include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
@@ -22,9 +24,10 @@ namespace {
 
 // Wiersze wspólne obu grup: daty w dwóch pierwszych, potem te.
 constexpr int WIERSZ_KLAS = 2;
-constexpr int WIERSZ_OBLICZ = 5;
-constexpr int WIERSZ_WYNIKU = 6;
-constexpr int WIERSZ_LICZB = 7;
+constexpr int WIERSZ_SWIAT = 5;
+constexpr int WIERSZ_OBLICZ = 6;
+constexpr int WIERSZ_WYNIKU = 7;
+constexpr int WIERSZ_LICZB = 8;
 
 QDateEdit* poleDaty(const QString& nazwa, const QDate& dzis) {
     auto* pole = new QDateEdit;
@@ -68,12 +71,22 @@ void wierszDaty(QGridLayout* uklad, int wiersz, const QString& podpis, QWidget* 
     uklad->addWidget(pole, wiersz, 1);
 }
 
-// Pola klas, przycisk, wynik i trzy liczby: ten sam układ w obu grupach.
-void dodajKlasyIWyniki(QGridLayout* uklad, const std::array<QCheckBox*, 3>& klasy, QPushButton* przycisk,
-                       const QString& podpisWyniku, QWidget* wynik, const std::array<QLabel*, 3>& liczby) {
+// Święta wolne liczą się jak każdy dzień swojej klasy, dopóki nikt o to nie poprosi:
+// dotychczasowe wyniki się nie zmieniają.
+QCheckBox* polePomijaniaSwiat() {
+    auto* pole = new QCheckBox(QStringLiteral("pomijaj święta (wolne)"));
+    pole->setAccessibleName(pole->text());
+    return pole;
+}
+
+// Pola klas, pomijanie świąt, przycisk, wynik i trzy liczby: ten sam układ w obu grupach.
+void dodajKlasyIWyniki(QGridLayout* uklad, const std::array<QCheckBox*, 3>& klasy, QCheckBox* swieta,
+                       QPushButton* przycisk, const QString& podpisWyniku, QWidget* wynik,
+                       const std::array<QLabel*, 3>& liczby) {
     for (int i = 0; i < 3; ++i) {
         uklad->addWidget(klasy[i], WIERSZ_KLAS + i, 0, 1, 2);
     }
+    uklad->addWidget(swieta, WIERSZ_SWIAT, 0, 1, 2);
     uklad->addWidget(przycisk, WIERSZ_OBLICZ, 0, 1, 2, Qt::AlignLeft);
     wierszDaty(uklad, WIERSZ_WYNIKU, podpisWyniku, wynik);
     for (int i = 0; i < 3; ++i) {
@@ -141,13 +154,15 @@ QWidget* StronaKalkulator::grupaRoznicy() {
     wierszDaty(uklad, 1, QStringLiteral("Data do:"), m_dataDo);
 
     m_liczKlasy = polaKlas(QStringLiteral("Licz"));
+    m_pomijajSwietaRoznicy = polePomijaniaSwiat();
     m_obliczRoznice = przyciskOblicz(QStringLiteral("Oblicz różnicę dni"));
     m_wynikDni = new QLineEdit(QStringLiteral("0"));
     m_wynikDni->setReadOnly(true);
     m_wynikDni->setAccessibleName(QStringLiteral("Dni wynik"));
     m_liczbyRoznicy = etykietyLiczb();
     pokazLiczby(m_liczbyRoznicy, {});
-    dodajKlasyIWyniki(uklad, m_liczKlasy, m_obliczRoznice, QStringLiteral("Dni wynik:"), m_wynikDni, m_liczbyRoznicy);
+    dodajKlasyIWyniki(uklad, m_liczKlasy, m_pomijajSwietaRoznicy, m_obliczRoznice, QStringLiteral("Dni wynik:"),
+                      m_wynikDni, m_liczbyRoznicy);
     return g;
 }
 
@@ -170,6 +185,7 @@ QWidget* StronaKalkulator::grupaDodawania() {
     uklad->addWidget(m_liczbaDni, 1, 1);
 
     m_wliczajKlasy = polaKlas(QStringLiteral("Wliczaj"));
+    m_pomijajSwietaDodawania = polePomijaniaSwiat();
     m_obliczDate = przyciskOblicz(QStringLiteral("Oblicz datę"));
     m_wynikDaty = poleDaty(QStringLiteral("Data wynik"), dzis);
     // Wynik obliczenia, nie pole do wpisywania.
@@ -178,21 +194,33 @@ QWidget* StronaKalkulator::grupaDodawania() {
     m_wynikDaty->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_liczbyDodawania = etykietyLiczb();
     pokazLiczby(m_liczbyDodawania, {});
-    dodajKlasyIWyniki(uklad, m_wliczajKlasy, m_obliczDate, QStringLiteral("Data wynik:"), m_wynikDaty,
-                      m_liczbyDodawania);
+    dodajKlasyIWyniki(uklad, m_wliczajKlasy, m_pomijajSwietaDodawania, m_obliczDate, QStringLiteral("Data wynik:"),
+                      m_wynikDaty, m_liczbyDodawania);
     return g;
 }
 
+std::optional<SwietaWolne> StronaKalkulator::pomijaneSwieta(const QCheckBox* pole) const {
+    // Święta stałe czytane przy każdym liczeniu: użytkownik mógł je zmienić w tabeli.
+    if (!pole->isChecked()) {
+        return std::nullopt;
+    }
+    return SwietaWolne::zBazy(m_kontekst.magazyn.baza);
+}
+
 void StronaKalkulator::policzRozniceDni() {
-    const LiczbyDni liczby = obliczRozniceDni(m_dataOd->date(), m_dataDo->date(), klasyZPol(m_liczKlasy));
+    const std::optional<SwietaWolne> swieta = pomijaneSwieta(m_pomijajSwietaRoznicy);
+    const LiczbyDni liczby =
+        obliczRozniceDni(m_dataOd->date(), m_dataDo->date(), klasyZPol(m_liczKlasy), swieta ? &*swieta : nullptr);
     m_wynikDni->setText(QString::number(liczby.razem()));
     pokazLiczby(m_liczbyRoznicy, liczby);
 }
 
 void StronaKalkulator::policzDate() {
     const Kierunek kierunek = m_operacja->currentIndex() == 1 ? Kierunek::Odejmij : Kierunek::Dodaj;
-    const WynikDodawania wynik = obliczDodawanieDni(m_dataStartu->date(), m_liczbaDni->value(), kierunek,
-                                                    klasyZPol(m_wliczajKlasy), m_kontekst.zegar.dzis());
+    const std::optional<SwietaWolne> swieta = pomijaneSwieta(m_pomijajSwietaDodawania);
+    const WynikDodawania wynik =
+        obliczDodawanieDni(m_dataStartu->date(), m_liczbaDni->value(), kierunek, klasyZPol(m_wliczajKlasy),
+                           m_kontekst.zegar.dzis(), swieta ? &*swieta : nullptr);
     m_wynikDaty->setDate(wynik.data);
     pokazLiczby(m_liczbyDodawania, wynik.liczby);
 }

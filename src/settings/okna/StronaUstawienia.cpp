@@ -143,6 +143,7 @@ QWidget* StronaUstawienia::grupaBazy() {
     const QString baza = m_kontekst.ustawienia().baza_;
     const int wybrana = baza == QStringLiteral("baza_2") ? 2 : baza == QStringLiteral("baza_3") ? 3 : 1;
     m_bazyImienin[wybrana - 1]->setChecked(true);
+    // Zmiana zaznaczenia, nie samo kliknięcie: strzałki i czynność "przełącz" czytnika ekranu też zapisują.
     for (QRadioButton* przycisk : m_bazyImienin) {
         connect(przycisk, &QRadioButton::toggled, this, [this](bool zaznaczony) {
             if (zaznaczony) {
