@@ -1,5 +1,6 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "calendar/okna/PanelDnia.h"
 #include "calendar/okna/SiatkaDnia.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
 #include "calendar/okna/StronaKalendarz.h"
@@ -19,6 +20,9 @@
 // z przeliczaniem wierszy pochodnych, wpisywanie roku, menu kontekstowe, akcje na zdarzeniach dnia
 // i błąd bazy, po którym strona dalej działa.
 namespace {
+
+// Jak człowiek albo czytnik ekranu wybiera dzień w siatce miesiąca.
+enum class Wybor { Mysz, Klawiatura, Czytnik };
 
 // Okno testowe ze stroną po krokach startu okna głównego.
 struct Kalendarz : OknoTestowe {
@@ -99,6 +103,53 @@ struct Kalendarz : OknoTestowe {
         SiatkaMiesiaca* s = siatka();
         QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(s->model()->index(k.y(), k.x())).center());
     }
+    // Strzałkami od bieżącej komórki: najpierw wiersz, potem kolumna.
+    void dojdzStrzalkami(const QString& dzien) {
+        SiatkaMiesiaca* s = siatka();
+        const QPoint cel = komorka(dzien);
+        s->setFocus();
+        for (int krok = 0; krok < SiatkaMiesiaca::WIERSZE && s->currentRow() != cel.y(); ++krok) {
+            QTest::keyClick(s, s->currentRow() < cel.y() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        for (int krok = 0; krok < SiatkaMiesiaca::KOLUMNY && s->currentColumn() != cel.x(); ++krok) {
+            QTest::keyClick(s, s->currentColumn() < cel.x() ? Qt::Key_Right : Qt::Key_Left);
+        }
+    }
+    // Komórka siatki tak, jak znajduje ją czytnik ekranu: dziecko tabeli o danej nazwie.
+    QAccessibleInterface* komorkaCzytnika(const QString& nazwa) const {
+        QAccessibleInterface* tabela = QAccessible::queryAccessibleInterface(siatka());
+        for (int i = 0; i < tabela->childCount(); ++i) {
+            QAccessibleInterface* k = tabela->child(i);
+            if (k != nullptr && k->text(QAccessible::Name) == nazwa) {
+                return k;
+            }
+        }
+        qFatal("Brak komórki \"%s\"", qPrintable(nazwa));
+    }
+    // nazwa: to, co czytnik ekranu mówi o komórce dnia.
+    void wybierzDzien(Wybor sposob, const QString& dzien, const QString& nazwa) {
+        switch (sposob) {
+        case Wybor::Mysz:
+            kliknijDzien(dzien);
+            break;
+        case Wybor::Klawiatura:
+            dojdzStrzalkami(dzien);
+            break;
+        case Wybor::Czytnik:
+            QAccessibleActionInterface* akcje = komorkaCzytnika(nazwa)->actionInterface();
+            QVERIFY(akcje && akcje->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            akcje->doAction(QAccessibleActionInterface::toggleAction());
+            break;
+        }
+    }
+    // Napisy panelu wybranego dnia z nazwami, pod którymi słyszy je czytnik ekranu.
+    QStringList panel() const {
+        QStringList wynik;
+        for (const QLabel* l : pole<PanelDnia>("Wybrany dzień")->findChildren<QLabel*>()) {
+            wynik.append(l->accessibleName() + QStringLiteral(": ") + l->text());
+        }
+        return wynik;
+    }
     void prawyKlik(int kolumna, int wiersz) {
         SiatkaMiesiaca* s = siatka();
         const QPoint srodek = s->visualRect(s->model()->index(wiersz, kolumna)).center();
@@ -123,6 +174,8 @@ struct Kalendarz : OknoTestowe {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Wybor)
 
 class TestStronaKalendarz : public QObject {
     Q_OBJECT
@@ -250,6 +303,44 @@ private slots:
         QCOMPARE(s.rok(), 2030);
         QCOMPARE(o.siatka()->rok(), 2030);
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2030"));
+        QVERIFY(o.wiadomosci.pokazane().isEmpty());
+    }
+
+    void wybor_dnia_z_kazdego_zrodla_data() {
+        QTest::addColumn<Wybor>("sposob");
+        QTest::newRow("mysz") << Wybor::Mysz;
+        QTest::newRow("klawiatura") << Wybor::Klawiatura;
+        QTest::newRow("czytnik ekranu") << Wybor::Czytnik;
+    }
+
+    // Wybór dnia myszą, strzałkami i akcją komórki czytnika ekranu daje to samo, co kliknięcie:
+    // bieżącą komórkę, zaznaczenie, panel i zdarzenia tego dnia.
+    void wybor_dnia_z_kazdego_zrodla() {
+        QFETCH(Wybor, sposob);
+        Kalendarz o(QDate(2025, 6, 15));
+        o.wpis(QStringLiteral("Ala"), QStringLiteral("1990-06-20"), Rodzaj::Urodziny);
+        StronaKalendarz& s = o.otworz();
+        const QStringList dzisiaj = o.panel();
+        o.kliknijDzien(QStringLiteral("20"));
+        const QStringList poKliknieciu = o.panel();
+        QVERIFY(poKliknieciu != dzisiaj);
+        o.kliknijDzien(QStringLiteral("15"));
+        QCOMPARE(o.panel(), dzisiaj);
+
+        o.wybierzDzien(sposob, QStringLiteral("20"), QStringLiteral("piątek, 20 czerwca 2025"));
+        QCOMPARE(s.wybranyDzien(), QDate(2025, 6, 20));
+        const QPoint komorka = o.komorka(QStringLiteral("20"));
+        QCOMPARE(QPoint(o.siatka()->currentColumn(), o.siatka()->currentRow()), komorka);
+        QCOMPARE(o.panel(), poKliknieciu);
+        QCOMPARE(o.napis("Data"), QStringLiteral("20 Czerwiec 2025"));
+        QCOMPARE(o.napis("Dzień tygodnia"), QStringLiteral("Piątek"));
+        QCOMPARE(o.zdarzeniaDnia()->liczbaZdarzen(), 1);
+        // Czytnik słyszy zaznaczoną tę jedną komórkę.
+        QAccessibleInterface* tabela = QAccessible::queryAccessibleInterface(o.siatka());
+        QCOMPARE(tabela->tableInterface()->selectedCellCount(), 1);
+        QAccessibleInterface* zaznaczona = tabela->tableInterface()->selectedCells().at(0);
+        QCOMPARE(zaznaczona->text(QAccessible::Name), QStringLiteral("piątek, 20 czerwca 2025"));
+        QVERIFY(zaznaczona->tableCellInterface()->isSelected());
         QVERIFY(o.wiadomosci.pokazane().isEmpty());
     }
 

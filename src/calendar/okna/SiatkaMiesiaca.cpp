@@ -231,6 +231,16 @@ void SiatkaMiesiaca::keyPressEvent(QKeyEvent* zdarzenie) {
     }
 }
 
+void SiatkaMiesiaca::selectionChanged(const QItemSelection& zaznaczone, const QItemSelection& odznaczone) {
+    QTableWidget::selectionChanged(zaznaczone, odznaczone);
+    // Mysz i klawiatura ustawiają bieżącą komórkę przed zaznaczeniem, czytnik ekranu tylko zaznacza.
+    // Za bieżącą komórką idzie wybór dnia, więc czytnik dostaje to samo, co kliknięcie.
+    const QModelIndexList wybrane = zaznaczone.indexes();
+    if (wybrane.size() == 1 && wybrane.first() != currentIndex()) {
+        selectionModel()->setCurrentIndex(wybrane.first(), QItemSelectionModel::NoUpdate);
+    }
+}
+
 void SiatkaMiesiaca::contextMenuEvent(QContextMenuEvent* zdarzenie) {
     zdarzenie->accept();
     if (zdarzenie->reason() != QContextMenuEvent::Mouse) {

@@ -95,6 +95,8 @@ protected:
     void resizeEvent(QResizeEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
+    // Zaznaczenie z dowolnego źródła (mysz, klawiatura, czytnik ekranu) przenosi bieżącą komórkę.
+    void selectionChanged(const QItemSelection& zaznaczone, const QItemSelection& odznaczone) override;
     // Całość zawsze widać; przewijanie do komórki tylko przesunęłoby siatkę.
     void scrollTo(const QModelIndex&, ScrollHint) override {}
 
