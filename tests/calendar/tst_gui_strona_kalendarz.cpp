@@ -210,6 +210,41 @@ private slots:
         o.zrzut(QStringLiteral("kalendarz_dzisiaj"));
     }
 
+    // Panel wybranego dnia: czytnik ekranu słyszy wartości z podpisami, po zmianie dnia nowe.
+    void panel_dnia_slyszy_czytnik_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("dzisiaj");
+        QTest::addColumn<QString>("dwudziesty");
+        QTest::newRow("odległość") << QStringLiteral("Odległość od dziś")
+                                   << QStringLiteral("Odległość od dziś: Dzisiaj") << QString();
+        QTest::newRow("data") << QStringLiteral("Data") << QStringLiteral("Data: 15 Czerwiec 2025")
+                              << QStringLiteral("Data: 20 Czerwiec 2025");
+        QTest::newRow("dzień tygodnia") << QStringLiteral("Dzień tygodnia")
+                                        << QStringLiteral("Dzień tygodnia: Niedziela")
+                                        << QStringLiteral("Dzień tygodnia: Piątek");
+        QTest::newRow("zodiak") << QStringLiteral("Znak zodiaku") << QStringLiteral("Znak zodiaku: Bliźnięta")
+                                << QStringLiteral("Znak zodiaku: Bliźnięta");
+        QTest::newRow("imiona") << QStringLiteral("Imiona") << QString() << QString();
+        QTest::newRow("tydzień") << QStringLiteral("Tydzień i dzień roku") << QString() << QString();
+    }
+    void panel_dnia_slyszy_czytnik() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, dzisiaj);
+        QFETCH(QString, dwudziesty);
+        Kalendarz o(QDate(2025, 6, 15));
+        o.otworz();
+        QLabel* pole = o.pole<QLabel>(nazwa.toUtf8().constData());
+        for (const QString& oczekiwana : {dzisiaj, dwudziesty}) {
+            QVERIFY(!pole->text().isEmpty());
+            QVERIFY2(tekstDostepny(pole).startsWith(nazwa), qPrintable(tekstDostepny(pole)));
+            QVERIFY2(tekstDostepny(pole).endsWith(pole->text()), qPrintable(tekstDostepny(pole)));
+            if (!oczekiwana.isNull()) {
+                QCOMPARE(tekstDostepny(pole), oczekiwana);
+            }
+            o.kliknijDzien(QStringLiteral("20"));
+        }
+    }
+
     void uklad_miesiaca_data() {
         QTest::addColumn<int>("miesiac");
         QTest::addColumn<QPoint>("pierwszy");
@@ -428,6 +463,32 @@ private slots:
         pozycja->trigger();
         QCOMPARE(zgloszone(), (QList<qint64>{drugie, drugie}));
         QCOMPARE(o.wiadomosci.pokazane().size(), 1);
+    }
+
+    // Z klawiatury zdarzenia dnia działają jak przyciski: Enter pokazuje, Delete usuwa.
+    void klawisze_na_zdarzeniach_dnia_data() {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("usuwanie");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("podwójne kliknięcie") << 0 << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << true;
+    }
+    void klawisze_na_zdarzeniach_dnia() {
+        QFETCH(int, klawisz);
+        QFETCH(bool, usuwanie);
+        Kalendarz o(QDate(2025, 6, 15));
+        o.wpis(QStringLiteral("Ala"), QStringLiteral("2025-06-15"), Rodzaj::Urodziny);
+        const qint64 drugie =
+            o.wpis(QStringLiteral("Spotkanie"), QStringLiteral("2025-06-15"), Rodzaj::Przypomnienie, Usun::Jednorazowe);
+        StronaKalendarz& s = o.otworz();
+        QSignalSpy pokaz(&s, &StronaKalendarz::pokazZadanie);
+        QSignalSpy usun(&s, &StronaKalendarz::usunZadanie);
+        QCOMPARE(o.zdarzeniaDnia()->liczbaZdarzen(), 2);
+        klawiszNaWierszu(o.zdarzeniaDnia(), 1, klawisz);
+        QCOMPARE(pokaz.size() + usun.size(), 1);
+        QSignalSpy& oczekiwany = usuwanie ? usun : pokaz;
+        QCOMPARE(oczekiwany.size(), 1);
+        QCOMPARE(oczekiwany.first().first().toLongLong(), drugie);
     }
 
     void dodaj_tylko_na_dniu() {

@@ -5,6 +5,7 @@
 #include "events/okna/OknoEdytora.h"
 #include "events/okna/OknoSzybkichOpisow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -261,6 +262,47 @@ private slots:
         QVERIFY(ukryte({k.data, k.jednorazowe, k.calyDzien, k.godzina}));
         QCOMPARE(k.rodzaj->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0xFF));
         QCOMPARE(k.rodzaj->itemData(1, Qt::BackgroundRole).value<QColor>(), QColor(0x00, 0xFF, 0x00));
+    }
+
+    // Pole "Godzina" przyjmuje wpisane cyfry po jednym kliknięciu w godziny albo minuty. "Cały dzień"
+    // odznaczony spacją albo przez czytnik ekranu odblokowuje pole tak samo jak myszą.
+    void godzina_wpisana_po_kliknieciu_data() {
+        QTest::addColumn<bool>("przezCzytnik");
+        QTest::addColumn<bool>("wMinuty");
+        QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<QTime>("godzina");
+        QTest::newRow("godziny, spacja") << false << false << QStringLiteral("1430") << QTime(14, 30);
+        QTest::newRow("godziny, czytnik") << true << false << QStringLiteral("0905") << QTime(9, 5);
+        QTest::newRow("minuty") << false << true << QStringLiteral("45") << QTime(0, 45);
+    }
+    void godzina_wpisana_po_kliknieciu() {
+        QFETCH(bool, przezCzytnik);
+        QFETCH(bool, wMinuty);
+        QFETCH(QString, wpisane);
+        QFETCH(QTime, godzina);
+        OknaEdytora e;
+        const KontrolkiEdytora& k = e.k;
+        e.okno.otworzDodaj(QDate(2025, 6, 16));
+        QVERIFY(QTest::qWaitForWindowExposed(&e.okno));
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        QVERIFY(!k.godzina->isEnabled());
+        if (przezCzytnik) {
+            QVERIFY(wykonajAkcje(k.calyDzien, QAccessibleActionInterface::toggleAction()));
+        } else {
+            k.calyDzien->setFocus();
+            QTest::keyClick(k.calyDzien, Qt::Key_Space);
+        }
+        QTRY_VERIFY(k.godzina->isEnabled());
+        // Jedno kliknięcie w pierwszą albo ostatnią cyfrę pola "00:00".
+        QLineEdit* tekst = k.godzina->findChild<QLineEdit*>();
+        QVERIFY(tekst);
+        tekst->setCursorPosition(wMinuty ? 4 : 0);
+        const QPoint cyfra = tekst->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() +
+                             QPoint(tekst->fontMetrics().horizontalAdvance('0') / 2, 0);
+        QTest::mouseClick(tekst, Qt::LeftButton, {}, cyfra);
+        QVERIFY(k.godzina->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), wpisane);
+        QCOMPARE(k.godzina->time(), godzina);
     }
 
     void nowy_miesiac_czysci_dzien() {

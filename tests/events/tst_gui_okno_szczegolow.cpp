@@ -94,6 +94,48 @@ private slots:
         QVERIFY(!s.okno.isVisible());
     }
 
+    // Czytnik ekranu słyszy wartość razem z podpisem, także po pokazaniu innego zdarzenia w tym samym oknie.
+    void wartosciSlyszyCzytnik_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("urodziny");
+        QTest::addColumn<QString>("cykliczne");
+        QTest::newRow("najbliższe") << QStringLiteral("Najbliższe zdarzenie")
+                                    << QStringLiteral("Najbliższe zdarzenie: 17.05.2025r. (Sobota)")
+                                    << QStringLiteral("Najbliższe zdarzenie: 15.03.2025r. (Sobota)");
+        QTest::newRow("za dni") << QStringLiteral("Najbliższe zdarzenie za")
+                                << QStringLiteral("Najbliższe zdarzenie za: 77 dni") << QString();
+        QTest::newRow("rocznica") << QStringLiteral("Rocznica") << QStringLiteral("Rocznica: 35") << QString();
+        QTest::newRow("godzina") << QStringLiteral("Godzina") << QString() << QStringLiteral("Godzina: Cały dzień");
+        QTest::newRow("powtarzanie") << QStringLiteral("Powtarzanie") << QString()
+                                     << QStringLiteral("Powtarzanie: Przypomnienie cykliczne - Powtarzaj co miesiąc");
+        QTest::newRow("wprowadzenie") << QStringLiteral("Data wprowadzenia")
+                                      << QStringLiteral("Data wprowadzenia: 03.02.2025r. godz. 08:09:10")
+                                      << QStringLiteral("Data wprowadzenia: 03.02.2025r. godz. 08:09:10");
+        QTest::newRow("data") << QStringLiteral("Data") << QString() << QString();
+    }
+    void wartosciSlyszyCzytnik() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, urodziny);
+        QFETCH(QString, cykliczne);
+        Stanowisko s;
+        QLabel* pole = kontrolka<QLabel>(&s.okno, nazwa);
+        QVERIFY(pole);
+        const qint64 zrodlo = s.dodaj(QStringLiteral("Czynsz"), QStringLiteral("Przypomnienie"),
+                                      QStringLiteral("2024-11-15"), QStringLiteral("n01"));
+        Cykle(s.magazyn.zdarzenia, s.zegar).rozpiszOdDzis();
+        for (const auto& [id, oczekiwana] :
+             {std::pair{s.dodaj(QStringLiteral("Ania"), QStringLiteral("Urodziny"), QStringLiteral("1990-05-17")),
+                        urodziny},
+              std::pair{zrodlo, cykliczne}}) {
+            s.okno.pokaz(id);
+            // Każda wartość słyszana jako "podpis: wartość" (pusta: sam podpis); wiersze z tabeli dosłownie.
+            QCOMPARE(tekstDostepny(pole), pole->text().isEmpty() ? nazwa : nazwa + QStringLiteral(": ") + pole->text());
+            if (!oczekiwana.isNull()) {
+                QCOMPARE(tekstDostepny(pole), oczekiwana);
+            }
+        }
+    }
+
     void swietoZwijaWierszeWpisuUzytkownika() {
         Stanowisko s;
         s.okno.pokaz(s.idOpisu(QStringLiteral("Święto Pracy")));

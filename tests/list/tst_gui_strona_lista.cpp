@@ -231,10 +231,8 @@ private slots:
         QSignalSpy dodaj(&t.s, &StronaLista::dodajZadanie);
         QSignalSpy edytuj(&t.s, &StronaLista::edytujZadanie);
         QSignalSpy usun(&t.s, &StronaLista::usunZadanie);
-        // Bez zaznaczenia przyciski zdarzenia milczą, "Dodaj" nie potrzebuje wiersza.
-        t.k<QPushButton>("Pokaż")->click();
+        // "Dodaj" nie potrzebuje wiersza.
         t.k<QPushButton>("Dodaj")->click();
-        QCOMPARE(pokaz.size(), 0);
         QCOMPARE(dodaj.size(), 1);
 
         const qint64 id = t.model->linie().at(2).id;
@@ -264,6 +262,65 @@ private slots:
         akcje.at(3)->trigger();
         QCOMPARE(usun.takeFirst().first().toLongLong(), t.model->linie().at(4).id);
         t.menu()->hide();
+    }
+
+    // Bez zaznaczenia "Pokaż", "Edytuj" i "Usuń" działają na pierwszym wierszu (także naciśnięte
+    // przez czytnik ekranu); przy pustej liście nic nie robią.
+    void przyciski_bez_zaznaczenia_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<bool>("pustaLista");
+        for (const char* p : {"Pokaż", "Edytuj", "Usuń"}) {
+            QTest::newRow(p) << QString::fromUtf8(p) << false;
+            QTest::newRow(QByteArray(p).append(" pusta").constData()) << QString::fromUtf8(p) << true;
+        }
+    }
+    void przyciski_bez_zaznaczenia() {
+        QFETCH(QString, przycisk);
+        QFETCH(bool, pustaLista);
+        Pokazana t;
+        if (pustaLista) {
+            t.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo"));
+            t.s.przeladuj();
+        }
+        QVERIFY(t.widok->selectionModel()->selectedRows().isEmpty());
+        QSignalSpy pokaz(&t.s, &StronaLista::pokazZadanie);
+        QSignalSpy edytuj(&t.s, &StronaLista::edytujZadanie);
+        QSignalSpy usun(&t.s, &StronaLista::usunZadanie);
+        QSignalSpy* oczekiwany = przycisk == QStringLiteral("Pokaż")    ? &pokaz
+                                 : przycisk == QStringLiteral("Edytuj") ? &edytuj
+                                                                        : &usun;
+        QVERIFY(wykonajAkcje(kontrolka<QPushButton>(&t.s, przycisk), QAccessibleActionInterface::pressAction()));
+        if (pustaLista) {
+            QTest::qWait(300);
+            QCOMPARE(pokaz.size() + edytuj.size() + usun.size(), 0);
+            return;
+        }
+        QTRY_COMPARE(oczekiwany->size(), 1);
+        QCOMPARE(oczekiwany->first().first().toLongLong(), t.model->linie().first().id);
+        QCOMPARE(pokaz.size() + edytuj.size() + usun.size(), 1);
+        QCOMPARE(t.s.wybraneId(), t.model->linie().first().id);
+    }
+
+    // Enter i podwójne kliknięcie na wierszu otwierają szczegóły, Delete prosi o usunięcie.
+    void klawisze_wiersza_data() {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("usuwanie");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter numeryczny") << int(Qt::Key_Enter) << false;
+        QTest::newRow("podwójne kliknięcie") << 0 << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << true;
+    }
+    void klawisze_wiersza() {
+        QFETCH(int, klawisz);
+        QFETCH(bool, usuwanie);
+        Pokazana t;
+        QSignalSpy pokaz(&t.s, &StronaLista::pokazZadanie);
+        QSignalSpy usun(&t.s, &StronaLista::usunZadanie);
+        klawiszNaWierszu(t.widok, 2, klawisz);
+        QSignalSpy& oczekiwany = usuwanie ? usun : pokaz;
+        QCOMPARE(pokaz.size() + usun.size(), 1);
+        QCOMPARE(oczekiwany.size(), 1);
+        QCOMPARE(oczekiwany.first().first().toLongLong(), t.model->linie().at(2).id);
     }
 
     void center_item() {

@@ -269,6 +269,38 @@ private slots:
         QVERIFY(s.okno->isVisible());
     }
 
+    // Esc chowa okno jak krzyżyk, gdziekolwiek jest fokus.
+    void esc_chowa_data() {
+        QTest::addColumn<bool>("zSiatki");
+        QTest::newRow("siatka") << true;
+        QTest::newRow("pole ciszy") << false;
+    }
+    void esc_chowa() {
+        QFETCH(bool, zSiatki);
+        Stanowisko s;
+        s.okno->pokazWynik(wynik({linia(QStringLiteral("A"), QStringLiteral("Imieniny"))}));
+        QVERIFY(s.okno->isVisible());
+        QWidget* fokus = zSiatki ? static_cast<QWidget*>(&s.siatka()) : s.cisza();
+        fokus->setFocus();
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        QVERIFY(s.okno->isHidden());
+        QVERIFY(!s.cisza()->isChecked());
+    }
+
+    // Lupa z klawiatury: Enter na wierszu danych pokazuje zdarzenie, na nagłówku nic.
+    void lupa_z_klawiatury() {
+        Stanowisko s;
+        s.okno->pokazWynik(
+            wynik({linia(QStringLiteral("A"), QStringLiteral("Imieniny"), 42), linia(QStringLiteral("B"), {}, 77)}));
+        QSignalSpy pokaz(s.okno.get(), &OknoPrzypomnienia::pokazZdarzenie);
+        klawiszNaWierszu(&s.siatka(), 0, Qt::Key_Return);
+        QCOMPARE(pokaz.size(), 0);
+        klawiszNaWierszu(&s.siatka(), 2, Qt::Key_Return);
+        QCOMPARE(pokaz.size(), 1);
+        QCOMPARE(pokaz.at(0).at(0).toLongLong(), 77);
+        QVERIFY(s.okno->isVisible());
+    }
+
     void sprawdzenie_chowa_i_pokazuje() {
         Stanowisko s(QStringLiteral("2025-06-15 09:00:00"));
         s.dodaj(QStringLiteral("Jan"), QStringLiteral("1984-06-15"), QStringLiteral("Urodziny"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
@@ -40,4 +41,45 @@ inline QLabel* podpisKontrolki(const QWidget* okno, const QWidget* pole) {
         }
     }
     return nullptr;
+}
+
+// Akcja dostępna kontrolki (np. QAccessibleActionInterface::pressAction()) wywołana tak, jak robi to
+// czytnik ekranu; false, gdy kontrolka jej nie ma. Naciśnięcie przycisku dochodzi z opóźnieniem (QTRY_…).
+inline bool wykonajAkcje(QWidget* k, const QString& akcja) {
+    QAccessibleInterface* dostepna = k ? QAccessible::queryAccessibleInterface(k) : nullptr;
+    QAccessibleActionInterface* akcje = dostepna ? dostepna->actionInterface() : nullptr;
+    if (akcje == nullptr || !akcje->actionNames().contains(akcja)) {
+        return false;
+    }
+    akcje->doAction(akcja);
+    return true;
+}
+
+// Tekst, który czytnik ekranu dostaje od kontrolki (nazwa, opis, wartość).
+inline QString tekstDostepny(QWidget* k, QAccessible::Text rodzaj = QAccessible::Name) {
+    QAccessibleInterface* dostepna = k ? QAccessible::queryAccessibleInterface(k) : nullptr;
+    return dostepna ? dostepna->text(rodzaj) : QString();
+}
+
+// Wiersz widoku zaznaczony i użyty tak, jak robi to osoba: klawisz na nim, a bez klawisza (0)
+// podwójne kliknięcie w jego pierwszą widoczną komórkę.
+inline void klawiszNaWierszu(QAbstractItemView* widok, int wiersz, int klawisz) {
+    int kolumna = 0;
+    while (kolumna + 1 < widok->model()->columnCount() &&
+           widok->visualRect(widok->model()->index(wiersz, kolumna)).isEmpty()) {
+        ++kolumna;
+    }
+    const QModelIndex indeks = widok->model()->index(wiersz, kolumna);
+    widok->setFocus();
+    widok->setCurrentIndex(indeks);
+    if (klawisz == 0) {
+        // Jak z prawdziwej myszy: klik, a po nim drugie naciśnięcie jako podwójne (samo mouseDClick
+        // nie niesie naciśnięcia, którego widok potrzebuje).
+        const QPoint srodek = widok->visualRect(indeks).center();
+        QTest::mouseClick(widok->viewport(), Qt::LeftButton, {}, srodek);
+        QTest::mouseDClick(widok->viewport(), Qt::LeftButton, {}, srodek);
+        QTest::mouseRelease(widok->viewport(), Qt::LeftButton, {}, srodek);
+    } else {
+        QTest::keyClick(widok, Qt::Key(klawisz));
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/Daty.h"
 #include "events/KoloryRodzajow.h"
 #include "gui/KolorBGR.h"
+#include "gui/WartoscDostepna.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -19,7 +20,7 @@ const QColor RAMKA_PANELU(0x8D, 0xB2, 0xE3);
 
 QLabel* etykieta(QWidget* rodzic, const QString& nazwa, qreal powiekszenie = 1.0, bool gruba = false) {
     auto* l = new QLabel(rodzic);
-    l->setAccessibleName(nazwa);
+    nazwijWartosc(l, nazwa);
     l->setWordWrap(true);
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * powiekszenie);

@@ -1,11 +1,11 @@
 #include "calendar/okna/SiatkaDnia.h"
 
 #include "events/KoloryRodzajow.h"
+#include "gui/KlawiszeWierszy.h"
 #include "gui/KolorBGR.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -58,11 +58,9 @@ SiatkaDnia::SiatkaDnia(QWidget* rodzic) : QTableView(rodzic), m_model(this) {
     // Id zdarzenia jest tylko dla akcji, nie dla oczu.
     setColumnHidden(ModelDnia::Id, true);
     setAccessibleName(QStringLiteral("Zdarzenia wybranego dnia"));
-    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (i.isValid()) {
-            emit aktywowano();
-        }
-    });
+    auto* klawisze = new KlawiszeWierszy(this);
+    connect(klawisze, &KlawiszeWierszy::otworzWiersz, this, &SiatkaDnia::aktywowano);
+    connect(klawisze, &KlawiszeWierszy::usunWiersz, this, &SiatkaDnia::usuwanie);
 }
 
 void SiatkaDnia::wypelnij(std::vector<WierszDnia> wiersze) {
@@ -106,13 +104,4 @@ void SiatkaDnia::contextMenuEvent(QContextMenuEvent* zdarzenie) {
         zaznaczWiersz(pod.row());
     }
     emit menuKontekstowe(zdarzenie->globalPos());
-}
-
-void SiatkaDnia::keyPressEvent(QKeyEvent* zdarzenie) {
-    if ((zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter) && wybranyWiersz()) {
-        zdarzenie->accept();
-        emit aktywowano();
-        return;
-    }
-    QTableView::keyPressEvent(zdarzenie);
 }

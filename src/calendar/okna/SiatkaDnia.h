@@ -26,10 +26,11 @@ signals:
     void menuKontekstowe(const QPoint& gdzieGlobalnie);
     // Podwójne kliknięcie albo Enter na wierszu.
     void aktywowano();
+    // Delete na zaznaczonym wierszu.
+    void usuwanie();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* zdarzenie) override;
-    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     ModelDnia m_model;

@@ -144,6 +144,7 @@ StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     connect(m_siatkaDnia, &SiatkaDnia::menuKontekstowe, this, [this](const QPoint& gdzie) { menuSiatkiDnia(gdzie); });
     connect(m_siatkaDnia, &SiatkaDnia::aktywowano, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Pokaż"), &StronaKalendarz::pokazZadanie); }));
+    connect(m_siatkaDnia, &SiatkaDnia::usuwanie, m_usun, &QPushButton::click);
     connect(m_pokaz, &QPushButton::clicked, this,
             strzezony(w, [this] { naZdarzeniu(QStringLiteral("Pokaż"), &StronaKalendarz::pokazZadanie); }));
     connect(m_dodaj, &QPushButton::clicked, this, strzezony(w, [this] { dodajZdarzenie(); }));

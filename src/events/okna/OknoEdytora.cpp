@@ -7,6 +7,7 @@
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/OknoDialogu.h"
+#include "gui/SekcjaPoKliknieciu.h"
 #include "gui/Straznik.h"
 #include "gui/StylProgramu.h"
 #include "gui/Wiadomosci.h"
@@ -122,6 +123,7 @@ void OknoEdytora::zbuduj() {
     m_godzina = new QTimeEdit(QTime(0, 0));
     m_godzina->setDisplayFormat(QStringLiteral("HH:mm"));
     m_godzina->setEnabled(false);
+    zaznaczajSekcjePoKliknieciu(m_godzina);
     // Podpis w dwóch wierszach: w jednym nie mieści się w szerokości okna.
     m_jednorazowe = new QRadioButton(QStringLiteral("Przypomnienie jednorazowe\n(usuń po przypomnieniu)"));
     m_jednorazowe->setAccessibleName(QStringLiteral("Przypomnienie jednorazowe (usuń po przypomnieniu)"));

@@ -7,6 +7,7 @@
 #include "gui/KolorBGR.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
+#include "gui/WartoscDostepna.h"
 #include "gui/Wyglad.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -60,7 +61,7 @@ QLabel* wartosc(const QString& nazwa) {
     wyroznij(etykieta);
     etykieta->setTextFormat(Qt::PlainText);
     etykieta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    etykieta->setAccessibleName(nazwa);
+    nazwijWartosc(etykieta, nazwa);
     return etykieta;
 }
 
@@ -159,7 +160,7 @@ void OknoSzczegolow::zbuduj() {
     m_godzina = wartosc(QStringLiteral("Godzina"));
     wiersz("wierszGodziny", QStringLiteral("Godzina:"), m_godzina, 30);
     m_powtarzanie = new QLabel;
-    m_powtarzanie->setAccessibleName(QStringLiteral("Powtarzanie"));
+    nazwijWartosc(m_powtarzanie, QStringLiteral("Powtarzanie"));
     wiersz("wierszPowtarzania", QString(), m_powtarzanie, 30);
     m_dataWpisania = wartosc(QStringLiteral("Data wprowadzenia"));
     wiersz("wierszWpisania", QStringLiteral("Data wprowadzenia:"), m_dataWpisania, 30);

@@ -3,6 +3,7 @@
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "events/UsuwanieZdarzenia.h"
+#include "gui/KlawiszeWierszy.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
@@ -109,6 +110,9 @@ void StronaLista::zbudujWidok() {
         widok->setColumnWidth(k, Wyglad::zProjektu(SZEROKOSCI[static_cast<size_t>(k)]));
     }
     widok->setColumnHidden(ModelListy::Id, true);
+    auto* klawisze = new KlawiszeWierszy(widok);
+    connect(klawisze, &KlawiszeWierszy::otworzWiersz, this, [this] { zWybranym(&StronaLista::pokazZadanie); });
+    connect(klawisze, &KlawiszeWierszy::usunWiersz, this, [this] { zWybranym(&StronaLista::usunZadanie); });
     widok->viewport()->installEventFilter(new MenuListy(this, [this](const QPoint& p, bool klawiatura) {
         strzez(m_kontekst.wiadomosci, [&] {
             // Z klawiatury menu dotyczy bieżącego wiersza, nie miejsca na środku listy.
@@ -209,6 +213,10 @@ qint64 StronaLista::wybraneId() const {
 }
 
 void StronaLista::zWybranym(void (StronaLista::*sygnal)(qint64)) {
+    if (wybraneId() == 0 && m_model->rowCount() > 0) {
+        // Bez zaznaczenia działa pierwszy wiersz; zaznaczony, by było widać, którego dotyczy.
+        m_widok->setCurrentIndex(m_model->index(0, ModelListy::ZaDni));
+    }
     if (const qint64 id = wybraneId()) {
         emit(this->*sygnal)(id);
     }

@@ -1,6 +1,7 @@
 #include "reminders/okna/OknoPrzypomnienia.h"
 
 #include "core/Zegar.h"
+#include "gui/KlawiszeWierszy.h"
 #include "gui/Wyglad.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -94,6 +96,9 @@ void OknoPrzypomnienia::zbudujSiatke(const QPixmap& lupa) {
     s.setItemDelegate(new KomorkiKomunikatu(lupa, &s));
     s.viewport()->setMouseTracking(true);
     s.viewport()->installEventFilter(this);
+    // Lupa z klawiatury: Enter (i podwójne kliknięcie) na wierszu.
+    connect(new KlawiszeWierszy(&s), &KlawiszeWierszy::otworzWiersz, this,
+            [this] { pokazWiersz(m_siatka->currentRow()); });
 }
 
 void OknoPrzypomnienia::przygotujOkno() {
@@ -179,13 +184,26 @@ bool OknoPrzypomnienia::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
             }
         } else if (zdarzenie->type() == QEvent::MouseButtonPress) {
             const auto* mysz = static_cast<QMouseEvent*>(zdarzenie);
-            const int wiersz = wierszLupy(mysz->position().toPoint());
-            if (wiersz > 0) {
-                if (const QTableWidgetItem* id = m_siatka->item(wiersz, K::ID)) {
-                    emit pokazZdarzenie(id->text().toLongLong());
-                }
-            }
+            pokazWiersz(wierszLupy(mysz->position().toPoint()));
         }
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void OknoPrzypomnienia::pokazWiersz(int wiersz) {
+    if (wiersz <= 0) {
+        return;
+    }
+    if (const QTableWidgetItem* id = m_siatka->item(wiersz, K::ID)) {
+        emit pokazZdarzenie(id->text().toLongLong());
+    }
+}
+
+void OknoPrzypomnienia::keyPressEvent(QKeyEvent* zdarzenie) {
+    // Esc jak krzyżyk okna: tylko chowa.
+    if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
 }

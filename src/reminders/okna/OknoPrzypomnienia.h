@@ -35,6 +35,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     void przygotujOkno();
@@ -44,6 +45,8 @@ private:
     void odswiezCisze();
     // Wiersz danych (nie nagłówek) z lupą pod punktem widoku siatki, albo -1.
     int wierszLupy(const QPoint& punkt) const;
+    // Szczegóły zdarzenia z wiersza danych (jak lupa); nagłówek i puste wiersze nic nie robią.
+    void pokazWiersz(int wiersz);
 
     Ustawienia& m_ustawienia;
     const Zegar& m_zegar;
