@@ -7,6 +7,7 @@
 #include "list/okna/ModelListy.h"
 #include "list/okna/StronaLista.h"
 
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -423,6 +424,26 @@ private slots:
         QCOMPARE(kolorRodzajuListy(QStringLiteral("Przypomnienie: Imieniny")),
                  std::optional<KolorBGR>(0x00FFFF00u)); // "Imieniny" przed "Przypomnienie"
         QCOMPARE(kolorRodzajuListy(QStringLiteral("coś innego")), std::nullopt);
+    }
+
+    // Pola filtra przełączane akcją czytnika ekranu filtrują jak kliknięte, a czytnik słyszy stan i liczbę.
+    void filtry_z_czytnika_ekranu() {
+        Pokazana t;
+        QCheckBox* dzisiaj = t.k<QCheckBox>("Pokaż tylko dodane dzisiaj");
+        QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(dzisiaj->isChecked());
+        QCOMPARE(t.opisy(), (QStringList{"Lekarz ●", "Łukasz"}));
+        QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr włączony"));
+        QCOMPARE(tekstDostepny(t.k<QLabel>("Liczba rekordów")), QStringLiteral("Liczba rekordów: Razem rekordów: 2"));
+        QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(t.model->rowCount(), 7);
+        QCheckBox* powtorzenia = t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych");
+        QVERIFY(wykonajAkcje(powtorzenia, QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr włączony"));
+        // "Wyłącz filtr" zdejmuje zaznaczenie bez ponownego filtrowania przez pole.
+        QTest::mouseClick(t.k<EtykietaLinku>("Wyłącz filtr"), Qt::LeftButton);
+        QVERIFY(!powtorzenia->isChecked());
+        QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr wyłączony"));
     }
 
     // Każdą nazwę miesiąca w filtrze daty widać w całości ("Październik", nie "Paździe…").

@@ -2,6 +2,7 @@
 
 #include "core/Daty.h"
 #include "gui/EtykietaLinku.h"
+#include "gui/WartoscDostepna.h"
 #include "list/ZapytanieListy.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -117,6 +119,9 @@ PanelFiltrowListy::PanelFiltrowListy(const QDate& dzis, QWidget* rodzic) : QWidg
 
     m_razem = nazwana(new QLabel(QStringLiteral("Razem rekordów: 0")), QStringLiteral("Liczba rekordów"));
     m_stanFiltra = nazwana(new QLabel, QStringLiteral("Stan filtra"));
+    // Czytnik ekranu słyszy też wartości ("Stan filtra: Filtr włączony"), nie tylko podpis.
+    nazwijWartosc(m_razem, QStringLiteral("Liczba rekordów"));
+    nazwijWartosc(m_stanFiltra, QStringLiteral("Stan filtra"));
     m_wylaczFiltr = new EtykietaLinku(QStringLiteral("Wyłącz filtr"), QUrl());
     m_wylaczFiltr->setAccessibleName(QStringLiteral("Wyłącz filtr"));
 
@@ -210,10 +215,11 @@ void PanelFiltrowListy::polacz() {
     connect(m_kolejnosc, &QComboBox::activated, this, &P::kolejnoscWybrana);
     connect(m_kierunek, &QPushButton::clicked, this, &P::kierunekOdwrocony);
     connect(m_rodzaj, &QComboBox::activated, this, &P::rodzajWybrany);
-    connect(m_dodaneDzisiaj, &QCheckBox::clicked, this, &P::dodaneDzisiajZmienione);
+    // Zmiana stanu, nie kliknięcie: tak samo z klawiatury i z czytnika ekranu.
+    connect(m_dodaneDzisiaj, &QCheckBox::toggled, this, &P::dodaneDzisiajZmienione);
     connect(m_filtrujZakres, &QPushButton::clicked, this,
             [this] { emit zakresWybrany(m_zakresOd->date(), m_zakresDo->date(), m_wedlugDodania->isChecked()); });
-    connect(m_powtorzenia, &QCheckBox::clicked, this, &P::powtorzeniaZmienione);
+    connect(m_powtorzenia, &QCheckBox::toggled, this, &P::powtorzeniaZmienione);
     connect(m_szukanie, &QLineEdit::textEdited, this, &P::szukanieWpisane);
     const auto szukaj = [this] { emit szukanieZadanie(m_szukanie->text()); };
     connect(m_szukaj, &QPushButton::clicked, this, szukaj);
@@ -234,8 +240,13 @@ void PanelFiltrowListy::polacz() {
 void PanelFiltrowListy::pokazStan(const ZapytanieListy& z, const QIcon& kierunek) {
     m_kolejnosc->setCurrentIndex(z.porzadek());
     m_rodzaj->setCurrentIndex(z.rodzaj());
-    m_dodaneDzisiaj->setChecked(z.dodaneDzisiaj());
-    m_powtorzenia->setChecked(z.powtorzenia());
+    {
+        // Pokazanie stanu to nie wybór osoby: bez sygnałów zmiany.
+        const QSignalBlocker dodane(m_dodaneDzisiaj);
+        const QSignalBlocker powtorzenia(m_powtorzenia);
+        m_dodaneDzisiaj->setChecked(z.dodaneDzisiaj());
+        m_powtorzenia->setChecked(z.powtorzenia());
+    }
     m_kierunek->setText(z.rosnaco() ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco"));
     m_kierunek->setIcon(kierunek);
     if (m_szukanie->text() != z.poleSzukania()) {

@@ -3,6 +3,7 @@
 #include "gui/EtykietaLinku.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
+#include "gui/WartoscDostepna.h"
 #include "gui/Wyglad.h"
 #include "update/Aktualizacja.h"
 
@@ -96,6 +97,8 @@ QWidget* OknoAktualizacji::zbudujKarteNowejWersji() {
     connect(m_pobierz, &QPushButton::clicked, this, strzezony(m_wiadomosci, [this] { pobierz(); }));
 
     m_stanPobierania = etykieta(QStringLiteral("Postęp pobierania"), karta);
+    // Tekst stanu się zmienia ("Pobieranie...", błąd): czytnik ekranu słyszy go przy podpisie.
+    nazwijWartosc(m_stanPobierania, QStringLiteral("Postęp pobierania"));
     m_postep = new QProgressBar(karta);
     m_postep->setAccessibleName(QStringLiteral("Postęp pobierania"));
     m_postep->setRange(0, 100);
