@@ -45,5 +45,13 @@ void nazwijWartosc(QLabel* etykieta, const QString& podpis) {
     Q_UNUSED(zainstalowana);
     // Znacznik przed nazwą: zmiana nazwy może już zapytać o interfejs etykiety i go zapamiętać.
     etykieta->setProperty(ZNACZNIK, true);
+    // Przy działającym czytniku ekranu etykieta mogła już dostać zwykły interfejs (np. przy nadaniu
+    // tekstu): zapomniany, następne pytanie stworzy interfejs z wartością.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* stary = QAccessible::queryAccessibleInterface(etykieta);
+        if (stary != nullptr && dynamic_cast<Wartosc*>(stary) == nullptr) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(stary));
+        }
+    }
     etykieta->setAccessibleName(podpis);
 }

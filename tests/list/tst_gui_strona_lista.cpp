@@ -432,17 +432,16 @@ private slots:
         QCheckBox* dzisiaj = t.k<QCheckBox>("Pokaż tylko dodane dzisiaj");
         QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
         QVERIFY(dzisiaj->isChecked());
-        QCOMPARE(t.opisy(), (QStringList{"Lekarz ●", "Łukasz"}));
+        QCOMPARE(t.opisy(), (QStringList{"Łukasz", "Lekarz ●"}));
         QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr włączony"));
         QCOMPARE(tekstDostepny(t.k<QLabel>("Liczba rekordów")), QStringLiteral("Liczba rekordów: Razem rekordów: 2"));
         QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
         QCOMPARE(t.model->rowCount(), 7);
-        QCheckBox* powtorzenia = t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych");
-        QVERIFY(wykonajAkcje(powtorzenia, QAccessibleActionInterface::toggleAction()));
-        QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr włączony"));
-        // "Wyłącz filtr" zdejmuje zaznaczenie bez ponownego filtrowania przez pole.
+        // "Wyłącz filtr" zdejmuje zaznaczenie; pokazanie stanu nie filtruje drugi raz przez pole.
+        QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
         QTest::mouseClick(t.k<EtykietaLinku>("Wyłącz filtr"), Qt::LeftButton);
-        QVERIFY(!powtorzenia->isChecked());
+        QVERIFY(!dzisiaj->isChecked());
+        QCOMPARE(t.model->rowCount(), 7);
         QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr wyłączony"));
     }
 

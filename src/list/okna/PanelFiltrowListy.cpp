@@ -117,11 +117,13 @@ PanelFiltrowListy::PanelFiltrowListy(const QDate& dzis, QWidget* rodzic) : QWidg
     m_podpisMiesiaca->setBuddy(m_miesiac);
     m_podpisRoku->setBuddy(m_rok);
 
-    m_razem = nazwana(new QLabel(QStringLiteral("Razem rekordów: 0")), QStringLiteral("Liczba rekordów"));
-    m_stanFiltra = nazwana(new QLabel, QStringLiteral("Stan filtra"));
-    // Czytnik ekranu słyszy też wartości ("Stan filtra: Filtr włączony"), nie tylko podpis.
+    m_razem = new QLabel;
+    m_stanFiltra = new QLabel;
+    // Czytnik ekranu słyszy też wartości ("Stan filtra: Filtr włączony"), nie tylko podpis;
+    // etykiety bez tekstu i nazwy aż do tego miejsca, żeby czytnik nie zapamiętał zwykłych etykiet.
     nazwijWartosc(m_razem, QStringLiteral("Liczba rekordów"));
     nazwijWartosc(m_stanFiltra, QStringLiteral("Stan filtra"));
+    pokazRazem(0);
     m_wylaczFiltr = new EtykietaLinku(QStringLiteral("Wyłącz filtr"), QUrl());
     m_wylaczFiltr->setAccessibleName(QStringLiteral("Wyłącz filtr"));
 
