@@ -1,11 +1,12 @@
 #include "reminders/Sprawdzanie.h"
 
 #include "core/Daty.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 
+#include <QStringList>
 #include <limits>
 
 namespace {
@@ -74,10 +75,10 @@ QString Sprawdzanie::tytul() const {
              DodajZero(teraz.time().minute()), zdarzenie_kom, QString::number(u.licznik), limit);
 }
 
-QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
+QList<LiniaPrzypomnienia> Sprawdzanie::linie(const QString& warunek) {
     Zapytanie& baza = m_magazyn.zapytania;
     // Własne zapytanie sprawdzenia; stan listy zostaje nietknięty.
-    baza.otworz(m_magazyn.zapytanie1 + warunekPrzypomnien(*m_magazyn.ustawienia) + QStringLiteral(" order by dni "));
+    baza.otworz(m_magazyn.zapytanie1 + warunek + QStringLiteral(" order by dni "));
     const QDateTime teraz = m_magazyn.zegar.teraz();
     QList<LiniaPrzypomnienia> wynik;
     wynik.reserve(baza.liczbaWierszy());
@@ -97,7 +98,23 @@ WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
     m_ruchome.wypelnijNajblizsze();
     m_niedziele.wypelnijNajblizsze();
     m_cykle.rozpiszOdDzis();
-    wynik.linie = linie();
+    wynik.linie = linie(warunekPrzypomnien(*m_magazyn.ustawienia));
     wynik.pokaz = !wynik.linie.isEmpty();
+    return wynik;
+}
+
+WynikSprawdzenia Sprawdzanie::wybrane(const QList<qint64>& zdarzenia, const QString& powod) {
+    WynikSprawdzenia wynik;
+    if (zdarzenia.isEmpty()) {
+        return wynik;
+    }
+    QStringList numery;
+    for (const qint64 id : zdarzenia) {
+        numery.append(QString::number(id));
+    }
+    wynik.linie = linie(QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')));
+    wynik.pokaz = !wynik.linie.isEmpty();
+    zdarzenie_kom = powod;
+    wynik.tytul = tytul();
     return wynik;
 }

@@ -2,11 +2,14 @@
 
 #include "gui/Straznik.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
 
 class QCheckBox;
+class QPushButton;
 class QTableWidget;
 class Sprawdzanie;
 class Ustawienia;
@@ -26,12 +29,17 @@ public:
     void sprawdzTeraz(Sprawdzanie& sprawdzanie);
     void pokazWynik(const WynikSprawdzenia& wynik);
 
+    // Zdarzenia (id) w pokazanych liniach, od góry.
+    QList<qint64> pokazaneZdarzenia() const;
+
     // Strażnik akcji użytkownika (okienko błędu programu); bez niego akcja biegnie wprost.
     void ustawStraznika(Straznik straznik) { m_straznik = std::move(straznik); }
 
 signals:
     // Naciśnięta lupa wiersza: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
+    // "Przypomnij później": okno schowane, pokazane zdarzenia mają wrócić o tej chwili.
+    void odlozono(const QDateTime& kiedy, const QList<qint64>& zdarzenia);
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -47,10 +55,13 @@ private:
     int wierszLupy(const QPoint& punkt) const;
     // Szczegóły zdarzenia z wiersza danych (jak lupa); nagłówek i puste wiersze nic nie robią.
     void pokazWiersz(int wiersz);
+    void zbudujOdkladanie();
+    void odloz(const QDateTime& kiedy);
 
     Ustawienia& m_ustawienia;
     const Zegar& m_zegar;
     QTableWidget* m_siatka;
     QCheckBox* m_cisza;
+    QPushButton* m_pozniej = nullptr;
     Straznik m_straznik = [](const std::function<void()>& akcja) { akcja(); };
 };

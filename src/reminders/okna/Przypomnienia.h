@@ -3,6 +3,7 @@
 #include "reminders/EdytorGodzin.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/TaktGodzinowy.h"
+#include "reminders/TerminyPrzypomnien.h"
 #include "reminders/okna/OknoPrzypomnienia.h"
 
 #include <QObject>
@@ -13,8 +14,8 @@
 struct Magazyn;
 
 // Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
-// godziny użytkownika, wznowienie i przycisk. Trzyma okno przypomnień i takt co 10 s.
-// Okno powstaje dopiero przy pierwszym wyniku do pokazania: zwykle dzień mija bez niego.
+// godziny użytkownika, wznowienie i przycisk, a także budzik zdarzeń z godziną i odłożonych. Trzyma okno przypomnień i
+// takt co 10 s. Okno powstaje dopiero przy pierwszym wyniku do pokazania: zwykle dzień mija bez niego.
 class Przypomnienia : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +38,12 @@ public:
     // obsluzTakt: tyknięcie co 10 s.
     void obsluzTakt();
 
+    // Budzik zdarzeń z godziną i odłożonych nastawiony na najbliższą chwilę (już minioną: od razu).
+    // Wołane przy starcie, po zapisie i skasowaniu zdarzeń, po wznowieniu i przy zmianie dnia.
+    void zaplanujTerminy();
+    // Chwila, na którą nastawiony jest budzik (brak: nic nie czeka).
+    std::optional<QDateTime> nastepnyTermin() const { return m_nastepnyTermin; }
+
     const Straznik& straznik() const { return m_straznik; }
 
     // Okno przypomnień; powstaje przy pierwszym użyciu.
@@ -51,6 +58,9 @@ signals:
     void pokazZdarzenie(qint64 id);
 
 private:
+    // Budzik: pokazuje to, co przyszło (bez licznika dnia i limitu), i nastawia się dalej.
+    void obudz();
+
     EdytorGodzin m_godziny;
     QTimer m_zegarTaktu{this}; // takt godzinowy, 10 s, od startu do końca ("takt")
     Magazyn& m_magazyn;
@@ -59,4 +69,8 @@ private:
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;
+    TerminyPrzypomnien m_terminy;
+    QTimer m_budzik{this};
+    std::optional<QDateTime> m_nastepnyTermin;
+    QDate m_dzienPlanu;
 };
