@@ -128,6 +128,12 @@ void OknoPrzypomnienia::pokazWynik(const WynikSprawdzenia& wynik) {
         move(ekran->availableGeometry().center() - rect().center());
     }
     show();
+    emit pokazano(wynik);
+}
+
+void OknoPrzypomnienia::hideEvent(QHideEvent* zdarzenie) {
+    QWidget::hideEvent(zdarzenie);
+    emit schowano();
 }
 
 void OknoPrzypomnienia::wypelnij(const WynikSprawdzenia& wynik) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Straznik.h"
+#include "reminders/Sprawdzanie.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,7 +12,6 @@ class QTableWidget;
 class Sprawdzanie;
 class Ustawienia;
 class Zegar;
-struct WynikSprawdzenia;
 
 // Okno przypomnień: pokazuje linie sprawdzenia, koloruje rodzaje, otwiera szczegóły zdarzenia
 // z lupy i trzyma ciszę do końca dnia. Tworzone raz, zamknięcie tylko je chowa.
@@ -32,9 +32,13 @@ public:
 signals:
     // Naciśnięta lupa wiersza: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
+    // Okno pokazało wynik (powiadomienie pulpitu idzie za nim) i zostało schowane.
+    void pokazano(const WynikSprawdzenia& wynik);
+    void schowano();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* zdarzenie) override;
 
 private:
     void przygotujOkno();

@@ -4,14 +4,15 @@
 #include "events/Magazyn.h"
 #include "gui/Obrazek.h"
 #include "reminders/Powody.h"
+#include "reminders/okna/PowiadomieniePrzypomnien.h"
 
 #include <QScopeGuard>
 
 Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
-                             Godzinowe godzinowe)
+                             Godzinowe godzinowe, std::optional<QDBusConnection> szyna)
     : m_godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
                 magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
-      m_magazyn(magazyn), m_lupa(std::move(lupa)), m_straznik(std::move(straznik)),
+      m_magazyn(magazyn), m_lupa(std::move(lupa)), m_szyna(std::move(szyna)), m_straznik(std::move(straznik)),
       m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
              TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.zapytania); }, std::move(godzinowe.kurant),
@@ -32,6 +33,11 @@ OknoPrzypomnienia& Przypomnienia::komunikat() {
             std::make_unique<OknoPrzypomnienia>(*m_magazyn.ustawienia, m_magazyn.zegar, Obrazek::wczytaj(m_lupa));
         m_komunikat->ustawStraznika(m_straznik);
         connect(m_komunikat.get(), &OknoPrzypomnienia::pokazZdarzenie, this, &Przypomnienia::pokazZdarzenie);
+        m_powiadomienie = std::make_unique<PowiadomieniePrzypomnien>(
+            *m_komunikat, *m_magazyn.ustawienia, PowiadomieniePrzypomnien::ikonaProgramu(m_magazyn.sciezki._PATH),
+            m_szyna.value_or(QDBusConnection::sessionBus()));
+        connect(m_powiadomienie.get(), &PowiadomieniePrzypomnien::przypomnijPozniejZadane, this,
+                &Przypomnienia::przypomnijPozniejZadane);
     }
     return *m_komunikat;
 }

@@ -5,12 +5,15 @@
 #include "reminders/TaktGodzinowy.h"
 #include "reminders/okna/OknoPrzypomnienia.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Magazyn;
+class PowiadomieniePrzypomnien;
 
 // Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
 // godziny użytkownika, wznowienie i przycisk. Trzyma okno przypomnień i takt co 10 s.
@@ -25,9 +28,10 @@ public:
         std::function<void()> uruchomZamykanieEkranu;
     };
 
-    // lupa: ścieżka obrazka lupy, czytanego razem z oknem.
+    // lupa: ścieżka obrazka lupy, czytanego razem z oknem; szyna: dla powiadomień pulpitu, bez niej szyna
+    // sesji, łączona dopiero z oknem (samo połączenie opóźniałoby start).
     Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
-                  Godzinowe godzinowe = {});
+                  Godzinowe godzinowe = {}, std::optional<QDBusConnection> szyna = std::nullopt);
     ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
@@ -49,6 +53,8 @@ public:
 signals:
     // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
+    // "Przypomnij później" wybrane w powiadomieniu pulpitu.
+    void przypomnijPozniejZadane();
 
 private:
     EdytorGodzin m_godziny;
@@ -56,6 +62,8 @@ private:
     Magazyn& m_magazyn;
     QString m_lupa;
     std::unique_ptr<OknoPrzypomnienia> m_komunikat;
+    std::optional<QDBusConnection> m_szyna;
+    std::unique_ptr<PowiadomieniePrzypomnien> m_powiadomienie;
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;
