@@ -1,9 +1,9 @@
 #include "FolderTestowy.h"
 #include "SrodowiskoBazy.h"
 #include "core/Blad.h"
-#include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "settings/Zaopatrzenie.h"
+#include "core/Zegar.h"
 
 #include <QDir>
 #include <QFile>
