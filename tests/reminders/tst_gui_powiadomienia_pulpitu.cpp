@@ -1,4 +1,5 @@
 #include "Kontrolki.h"
+#include "PrywatnaSzyna.h"
 #include "SrodowiskoBazy.h"
 #include "reminders/okna/PanelPrzypomnien.h"
 #include "reminders/okna/PowiadomieniePrzypomnien.h"
@@ -10,7 +11,6 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -90,8 +90,7 @@ private:
 class TestPowiadomieniaPulpitu : public QObject {
     Q_OBJECT
 
-    QProcess m_szyna;
-    QString m_adres;
+    PrywatnaSzyna m_szyna;
     int m_numerPolaczenia = 0;
 
     // Dziennik ostrzeżeń programu w czasie testu.
@@ -141,23 +140,18 @@ class TestPowiadomieniaPulpitu : public QObject {
     };
 
     std::unique_ptr<Uklad> uklad(bool zUsluga = true) {
-        return std::make_unique<Uklad>(m_adres, ++m_numerPolaczenia, zUsluga);
+        return std::make_unique<Uklad>(m_szyna.adres(), ++m_numerPolaczenia, zUsluga);
     }
 
 private slots:
     void initTestCase() {
-        m_szyna.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        QVERIFY(m_szyna.waitForStarted(10000));
-        QVERIFY(m_szyna.waitForReadyRead(10000));
-        m_adres = QString::fromUtf8(m_szyna.readLine().trimmed());
-        QVERIFY(!m_adres.isEmpty());
+        m_szyna.uruchom();
+        QVERIFY(!m_szyna.adres().isEmpty());
         qInstallMessageHandler(zapiszOstrzezenie);
     }
     void cleanupTestCase() {
         qInstallMessageHandler(nullptr);
-        m_szyna.terminate();
-        m_szyna.waitForFinished(5000);
+        m_szyna.zatrzymaj();
     }
     void init() { s_ostrzezenia.clear(); }
 
