@@ -68,6 +68,7 @@ public:
     bool stStartUkryj = true;
     QString CzasEkran = QStringLiteral("2"); // w połówkach sekundy
     QString baza_ = QStringLiteral("baza_3");
+    bool stPowiadomieniePulpitu = true;
     // Okno przypomnień
     QDate dataNiePokazujDzisiaj = NIGDY;
     bool stNiePokazujDzisiaj = false;

@@ -79,22 +79,22 @@ void OknoPrzypomnienia::zbudujOdkladanie() {
     menu->setAccessibleName(m_pozniej->text());
     for (const Odkladanie::Pozycja& p : Odkladanie::POZYCJE) {
         QAction* akcja = menu->addAction(QString::fromUtf8(p.podpis));
-        connect(akcja, &QAction::triggered, this, [this, wybor = p.wybor] {
-            m_straznik([&] {
-                QTime godzina;
-                if (wybor == Odkladanie::Wybor::OGodzinie) {
-                    const auto wybrana = zapytajOGodzine(this, m_zegar.teraz().time().addSecs(60 * 60));
-                    if (!wybrana) {
-                        return;
-                    }
-                    godzina = *wybrana;
-                }
-                odloz(Odkladanie::kiedy(m_zegar.teraz(), wybor, godzina));
-            });
-        });
+        connect(akcja, &QAction::triggered, this, [this, wybor = p.wybor] { m_straznik([&] { odlozZa(wybor); }); });
     }
     m_pozniej->setMenu(menu);
     m_pozniej->adjustSize();
+}
+
+void OknoPrzypomnienia::odlozZa(Odkladanie::Wybor wybor) {
+    QTime godzina;
+    if (wybor == Odkladanie::Wybor::OGodzinie) {
+        const auto wybrana = zapytajOGodzine(this, m_zegar.teraz().time().addSecs(60 * 60));
+        if (!wybrana) {
+            return;
+        }
+        godzina = *wybrana;
+    }
+    odloz(Odkladanie::kiedy(m_zegar.teraz(), wybor, godzina));
 }
 
 void OknoPrzypomnienia::odloz(const QDateTime& kiedy) {
@@ -179,6 +179,12 @@ void OknoPrzypomnienia::pokazWynik(const WynikSprawdzenia& wynik) {
         move(ekran->availableGeometry().center() - rect().center());
     }
     show();
+    emit pokazano(wynik);
+}
+
+void OknoPrzypomnienia::hideEvent(QHideEvent* zdarzenie) {
+    QWidget::hideEvent(zdarzenie);
+    emit schowano();
 }
 
 void OknoPrzypomnienia::wypelnij(const WynikSprawdzenia& wynik) {

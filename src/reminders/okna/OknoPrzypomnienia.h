@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/Straznik.h"
+#include "reminders/Odkladanie.h"
+#include "reminders/Sprawdzanie.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,7 +16,6 @@ class QTableWidget;
 class Sprawdzanie;
 class Ustawienia;
 class Zegar;
-struct WynikSprawdzenia;
 
 // Okno przypomnień: pokazuje linie sprawdzenia, koloruje rodzaje, otwiera szczegóły zdarzenia
 // z lupy i trzyma ciszę do końca dnia. Tworzone raz, zamknięcie tylko je chowa.
@@ -29,6 +30,9 @@ public:
     void sprawdzTeraz(Sprawdzanie& sprawdzanie);
     void pokazWynik(const WynikSprawdzenia& wynik);
 
+    // "Przypomnij później" z wyborem: okno chowa się, a pokazane zdarzenia wracają o wybranej chwili
+    // ("o godzinie…" pyta o godzinę; rezygnacja niczego nie zmienia).
+    void odlozZa(Odkladanie::Wybor wybor);
     // Zdarzenia (id) w pokazanych liniach, od góry.
     QList<qint64> pokazaneZdarzenia() const;
 
@@ -40,10 +44,14 @@ signals:
     void pokazZdarzenie(qint64 id);
     // "Przypomnij później": okno schowane, pokazane zdarzenia mają wrócić o tej chwili.
     void odlozono(const QDateTime& kiedy, const QList<qint64>& zdarzenia);
+    // Okno pokazało wynik (powiadomienie pulpitu idzie za nim) i zostało schowane.
+    void pokazano(const WynikSprawdzenia& wynik);
+    void schowano();
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    void hideEvent(QHideEvent* zdarzenie) override;
 
 private:
     void przygotujOkno();

@@ -3,15 +3,17 @@
 #include "db/Konserwacja.h"
 #include "events/Magazyn.h"
 #include "gui/Obrazek.h"
+#include "reminders/Odkladanie.h"
 #include "reminders/Powody.h"
+#include "reminders/okna/PowiadomieniePrzypomnien.h"
 
 #include <QScopeGuard>
 
 Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
-                             Godzinowe godzinowe)
+                             Godzinowe godzinowe, std::optional<QDBusConnection> szyna)
     : m_godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
                 magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
-      m_magazyn(magazyn), m_lupa(std::move(lupa)), m_straznik(std::move(straznik)),
+      m_magazyn(magazyn), m_lupa(std::move(lupa)), m_szyna(std::move(szyna)), m_straznik(std::move(straznik)),
       m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
              TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.zapytania); }, std::move(godzinowe.kurant),
@@ -45,6 +47,14 @@ OknoPrzypomnienia& Przypomnienia::komunikat() {
                         zaplanujTerminy();
                     });
                 });
+        m_powiadomienie = std::make_unique<PowiadomieniePrzypomnien>(
+            *m_komunikat, *m_magazyn.ustawienia, PowiadomieniePrzypomnien::ikonaProgramu(m_magazyn.sciezki._PATH),
+            m_szyna.value_or(QDBusConnection::sessionBus()));
+        // "Przypomnij później" z powiadomienia: pierwszy wybór z okna, za 10 minut.
+        connect(m_powiadomienie.get(), &PowiadomieniePrzypomnien::przypomnijPozniejZadane, this, [this] {
+            emit przypomnijPozniejZadane();
+            m_straznik([this] { komunikat().odlozZa(Odkladanie::Wybor::Za10Minut); });
+        });
     }
     return *m_komunikat;
 }

@@ -6,12 +6,15 @@
 #include "reminders/TerminyPrzypomnien.h"
 #include "reminders/okna/OknoPrzypomnienia.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Magazyn;
+class PowiadomieniePrzypomnien;
 
 // Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
 // godziny użytkownika, wznowienie i przycisk, a także budzik zdarzeń z godziną i odłożonych. Trzyma okno przypomnień i
@@ -26,9 +29,10 @@ public:
         std::function<void()> uruchomZamykanieEkranu;
     };
 
-    // lupa: ścieżka obrazka lupy, czytanego razem z oknem.
+    // lupa: ścieżka obrazka lupy, czytanego razem z oknem; szyna: dla powiadomień pulpitu, bez niej szyna
+    // sesji, łączona dopiero z oknem (samo połączenie opóźniałoby start).
     Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
-                  Godzinowe godzinowe = {});
+                  Godzinowe godzinowe = {}, std::optional<QDBusConnection> szyna = std::nullopt);
     ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
@@ -56,6 +60,8 @@ public:
 signals:
     // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
+    // "Przypomnij później" wybrane w powiadomieniu pulpitu.
+    void przypomnijPozniejZadane();
 
 private:
     // Budzik: pokazuje to, co przyszło (bez licznika dnia i limitu), i nastawia się dalej.
@@ -66,6 +72,8 @@ private:
     Magazyn& m_magazyn;
     QString m_lupa;
     std::unique_ptr<OknoPrzypomnienia> m_komunikat;
+    std::optional<QDBusConnection> m_szyna;
+    std::unique_ptr<PowiadomieniePrzypomnien> m_powiadomienie;
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;
