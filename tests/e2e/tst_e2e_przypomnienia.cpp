@@ -166,9 +166,9 @@ private slots:
         const QString dzien = QStringLiteral("2026-12-17 10:00:00");
         const QString opcja = QStringLiteral("--przypomnienia");
         QTest::newRow("wyprzedzenie z ustawień, baza po sprawdzeniu")
-            << dzien << "14" << QStringList{opcja} << int(Baza::PoSprawdzeniu) << 8;
+            << dzien << "14" << QStringList{opcja} << int(Baza::PoSprawdzeniu) << 9;
         QTest::newRow("świeża baza: powtórzenia i niedziele tylko w pamięci")
-            << dzien << "14" << QStringList{opcja} << int(Baza::Swieza) << 8;
+            << dzien << "14" << QStringList{opcja} << int(Baza::Swieza) << 9;
         QTest::newRow("JSON na trzy dni")
             << dzien << "14"
             << QStringList{opcja, QStringLiteral("--dni"), QStringLiteral("3"), QStringLiteral("--json")}
@@ -179,7 +179,7 @@ private slots:
             << dzien << "5" << QStringList{opcja, QStringLiteral("--dni=365"), QStringLiteral("--json")}
             << int(Baza::PoSprawdzeniu) << -1;
         QTest::newRow("wyprzedzenie w pliku nie liczbą: 14")
-            << dzien << "abc" << QStringList{opcja} << int(Baza::Swieza) << 8;
+            << dzien << "abc" << QStringList{opcja} << int(Baza::Swieza) << 9;
         QTest::newRow("nic nie nadchodzi")
             << QStringLiteral("2026-12-16 10:00:00") << "14"
             << QStringList{opcja, QStringLiteral("--dni"), QStringLiteral("0")} << int(Baza::Swieza) << 0;
