@@ -22,14 +22,17 @@ namespace {
 constexpr int POWTORZENIA = 15;
 
 // Mediana czasu ściennego (ms) od uruchomienia procesu do jego końca, z przeczytanym wyjściem.
+// wejscie: tekst na standardowe wejście (select dla sqlite3, który zaczyna się komentarzem "--").
 double zmierzProces(const QString& program, const QStringList& argumenty, const QProcessEnvironment& env,
-                    qsizetype& linii) {
+                    qsizetype& linii, const QByteArray& wejscie = {}) {
     std::vector<double> czasy;
     for (int i = 0; i <= POWTORZENIA; ++i) {
         QProcess p;
         p.setProcessEnvironment(env);
         const long long t0 = teraz();
         p.start(program, argumenty);
+        p.write(wejscie);
+        p.closeWriteChannel();
         p.waitForFinished(60000);
         const QByteArray wyjscie = p.readAllStandardOutput();
         const long long t1 = teraz();
@@ -72,8 +75,8 @@ void pomiar(const char* opis, bool poKalendarzu) {
     const double program = zmierzProces(folderProgramu + QStringLiteral("notulnik_app"),
                                         {QStringLiteral("--przypomnienia")}, s.env, linii);
     const double podloga =
-        zmierzProces(QStringLiteral("sqlite3"),
-                     {QStringLiteral("-readonly"), s.dane() + QStringLiteral("/baza.db"), select}, s.env, wierszy);
+        zmierzProces(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), s.dane() + QStringLiteral("/baza.db")},
+                     s.env, wierszy, select.toUtf8());
     std::printf("--przypomnienia, %s (%lld linii, sqlite3: %lld wierszy): program %.1f ms, podłoga (sqlite3) "
                 "%.1f ms, stosunek %.2f (cel <= 2)\n",
                 opis, static_cast<long long>(linii), static_cast<long long>(wierszy), program, podloga,
