@@ -9,27 +9,6 @@
 #include <QStringList>
 #include <limits>
 
-namespace {
-
-WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
-    WierszPrzypomnienia r;
-    r.id = z.wartosc(w, QStringLiteral("id")).toLongLong();
-    r.opis = z.wartosc(w, QStringLiteral("opis")).toString();
-    r.opis2 = z.wartosc(w, QStringLiteral("opis2")).toString();
-    r.data = z.wartosc(w, QStringLiteral("data")).toString();
-    r.rodzaj = z.wartosc(w, QStringLiteral("rodzaj")).toString();
-    r.miesiac = z.wartosc(w, QStringLiteral("miesiac")).toString();
-    r.dzien = z.wartosc(w, QStringLiteral("dzien")).toString();
-    r.usun = z.wartosc(w, QStringLiteral("usun")).toString();
-    r.zapas1 = z.wartosc(w, QStringLiteral("zapas1")).toString();
-    // Baza podaje dni jako liczbę zmiennoprzecinkową bez części ułamkowej.
-    r.dni = qRound(z.wartosc(w, QStringLiteral("dni")).toDouble());
-    r.rocznica = z.wartosc(w, QStringLiteral("rocznica")).toInt();
-    return r;
-}
-
-} // namespace
-
 Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
     : m_magazyn(magazyn), m_ruchome(magazyn.zdarzenia, magazyn.zegar, komunikat),
       m_niedziele(magazyn.zdarzenia, magazyn.zegar, komunikat), m_cykle(magazyn.zdarzenia, magazyn.zegar) {}
@@ -76,14 +55,10 @@ QString Sprawdzanie::tytul() const {
 }
 
 QList<LiniaPrzypomnienia> Sprawdzanie::linie(const QString& warunek) {
-    Zapytanie& baza = m_magazyn.zapytania;
-    // Własne zapytanie sprawdzenia; stan listy zostaje nietknięty.
-    baza.otworz(m_magazyn.zapytanie1 + warunek + QStringLiteral(" order by dni "));
     const QDateTime teraz = m_magazyn.zegar.teraz();
     QList<LiniaPrzypomnienia> wynik;
-    wynik.reserve(baza.liczbaWierszy());
-    for (int w = 0; w < baza.liczbaWierszy(); ++w) {
-        wynik.append(liniaPrzypomnienia(czytajWiersz(baza, w), teraz));
+    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(m_magazyn.zapytania, m_magazyn.zapytanie1, warunek)) {
+        wynik.append(liniaPrzypomnienia(w, teraz));
     }
     return wynik;
 }

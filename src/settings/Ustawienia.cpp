@@ -87,6 +87,14 @@ void Ustawienia::odczytaj(const Klucz& k) {
         k.pole);
 }
 
+void Ustawienia::odczytaj(Grupa grupa) {
+    for (const Klucz& k : KLUCZE) {
+        if (k.grupa == grupa) {
+            odczytaj(k);
+        }
+    }
+}
+
 void Ustawienia::zapewnijIOdczytaj(Grupa grupa) {
     for (const Klucz& k : KLUCZE) {
         if (k.grupa != grupa) {

@@ -29,6 +29,8 @@ public:
 
     // Brakujący klucz grupy dostaje wartość domyślną, potem każdy jest czytany do swojego pola.
     void zapewnijIOdczytaj(Grupa grupa);
+    // Sam odczyt grupy: brakujący klucz ma wartość domyślną, a plik zostaje nietknięty.
+    void odczytaj(Grupa grupa);
 
     // Zapisuje wartość do pliku i dopiero po udanym zapisie do pola.
     void ustaw(bool Ustawienia::*pole, bool wartosc);
