@@ -124,6 +124,19 @@ private slots:
         QVERIFY(u.bledy.isEmpty());
     }
 
+    // Po północy budzik nastawia się na zdarzenia z godziną nowego dnia.
+    void nowyDzien() {
+        Uklad u(QStringLiteral("2025-06-15 23:59:50"));
+        u.zGodzina(QStringLiteral("Leki"), QStringLiteral("2025-06-16"), QStringLiteral("00:05"));
+        u.p->zaplanujTerminy();
+        QVERIFY(!u.p->nastepnyTermin());
+        u.o(QStringLiteral("2025-06-16 00:00:00"));
+        QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2025-06-16 00:05:00")));
+        u.o(QStringLiteral("2025-06-16 00:05:00"));
+        QVERIFY(u.widac());
+        QCOMPARE(u.opisy(), QStringList{"Leki"});
+    }
+
     // Późny start albo wznowienie po godzinie zdarzenia: przychodzi od razu, z jego godziną w tytule.
     void poGodzinieNiepokazane() {
         Uklad u(QStringLiteral("2025-06-15 08:00:00"));
