@@ -1,5 +1,6 @@
 #include "reminders/okna/Przypomnienia.h"
 
+#include "core/Zegar.h"
 #include "db/Konserwacja.h"
 #include "events/Magazyn.h"
 #include "gui/Obrazek.h"
