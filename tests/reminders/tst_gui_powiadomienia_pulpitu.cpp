@@ -246,7 +246,9 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(u->okno().isActiveWindow(), oknoAktywne);
         QCOMPARE(zadanie.size(), pozniej);
-        QVERIFY(u->okno().isVisible());
+        // "Przypomnij później" odkłada pokazane zdarzenia o 10 minut i chowa okno.
+        QCOMPARE(u->okno().isVisible(), pozniej == 0);
+        QCOMPARE(u->przypomnienia.nastepnyTermin().has_value(), pozniej == 1);
     }
 
     // Zamknięcie okna wycofuje powiadomienie; zamknięte przez użytkownika powiadomienie chowa okno,

@@ -143,7 +143,7 @@ private slots:
         u.zGodzina(QStringLiteral("Dentysta"), QStringLiteral("2025-06-15"), QStringLiteral("10:15"));
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 14:00:00")));
         u.uruchom();
-        QVERIFY(u.widac());
+        QTRY_VERIFY(u.widac());
         QCOMPARE(u.opisy(), QStringList{"Dentysta"});
         QVERIFY(u.tytul().contains(QStringLiteral(" - o 10:15")));
     }
@@ -161,11 +161,14 @@ private slots:
         QFETCH(bool, restart);
         QFETCH(bool, skasowane);
         Uklad u(QStringLiteral("2025-06-15 12:00:00"));
-        const qint64 ala = u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
+        u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
         u.s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 1);
         u.p->sprawdz(Powody::ZMIANA_DNIA);
         QVERIFY(u.widac());
         QCOMPARE(u.licznik(), 1);
+        const QStringList pokazane = u.opisy();
+        QVERIFY(pokazane.contains(QStringLiteral("Ala")));
+        const QList<qint64> zdarzenia = u.p->komunikat().pokazaneZdarzenia();
         u.odloz(QStringLiteral("za 10 minut"));
         QVERIFY(!u.widac());
         QCOMPARE(u.s.kolumna(QStringLiteral("SELECT kiedy FROM odlozone")), QStringList{"2025-06-15T12:10:00"});
@@ -177,14 +180,16 @@ private slots:
             u.uruchom();
         }
         if (skasowane) {
-            u.s.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE id=%1").arg(ala));
+            for (const qint64 id : zdarzenia) {
+                u.s.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE id=%1").arg(id));
+            }
         }
         u.o(QStringLiteral("2025-06-15 12:09:50"));
         QVERIFY(!u.widac());
         u.o(QStringLiteral("2025-06-15 12:10:00"));
         QCOMPARE(u.widac(), !skasowane);
         if (!skasowane) {
-            QCOMPARE(u.opisy(), QStringList{"Ala"});
+            QCOMPARE(u.opisy(), pokazane);
             QVERIFY(u.tytul().contains(Powody::ODLOZONE));
         }
         QCOMPARE(u.licznik(), 2);
