@@ -11,9 +11,10 @@ Baza::Baza(const Zegar& zegar) : m_zegar(zegar) {}
 
 Baza::~Baza() = default;
 
-void Baza::ustawPlik(const QString& sciezka) {
+void Baza::ustawPlik(const QString& sciezka, Tryb tryb) {
     zamknij();
     m_plik = sciezka;
+    m_tryb = tryb;
 }
 
 SQLite::Database& Baza::polaczenie() {
@@ -22,8 +23,10 @@ SQLite::Database& Baza::polaczenie() {
             throw Blad(QStringLiteral("Nie wskazano pliku bazy danych."));
         }
         // Bez flagi tworzenia: plik bazy powstaje wyłącznie jako kopia bazy startowej.
-        m_polaczenie =
-            std::make_unique<SQLite::Database>(m_plik.toStdString(), SQLite::OPEN_READWRITE, 5000, m_zegar.nazwaVfs());
+        const bool odczyt = m_tryb == Tryb::Odczyt;
+        m_polaczenie = std::make_unique<SQLite::Database>(m_plik.toStdString(),
+                                                          odczyt ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE,
+                                                          odczyt ? 2000 : 5000, m_zegar.nazwaVfs());
         m_pustaPamiec = true;
     }
     return *m_polaczenie;

@@ -15,8 +15,12 @@ public:
     explicit Baza(const Zegar& zegar);
     ~Baza();
 
+    // Odczyt: połączenie bez prawa zapisu do pliku (tabele tymczasowe wolno) i z krótszym czekaniem
+    // na cudzy zapis, dla podglądu z wiersza poleceń obok działającego programu.
+    enum class Tryb { Zapis, Odczyt };
+
     // Wskazuje plik bazy; poprzednie połączenie zostaje zamknięte.
-    void ustawPlik(const QString& sciezka);
+    void ustawPlik(const QString& sciezka, Tryb tryb = Tryb::Zapis);
     const QString& plik() const { return m_plik; }
 
     SQLite::Database& polaczenie();
@@ -50,6 +54,7 @@ public:
 private:
     const Zegar& m_zegar;
     QString m_plik;
+    Tryb m_tryb = Tryb::Zapis;
     std::unique_ptr<SQLite::Database> m_polaczenie;
     bool m_pustaPamiec = true;
 };

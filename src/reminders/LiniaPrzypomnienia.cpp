@@ -32,23 +32,31 @@ QString zaDni(int dni) {
     return QString::number(dni);
 }
 
-QString etykietaRodzaju(const QString& rodzaj, int ktora) {
+// Święta, dni i przypomnienia nie liczą lat; pozostałe rodzaje (także własne) tak.
+bool zLatami(const QString& rodzaj) {
+    static const QStringList BEZ_LAT = {QStringLiteral("swieto"), QStringLiteral("wazny"),
+                                        QStringLiteral("niedziela handlowa"), QStringLiteral("Imieniny"),
+                                        QStringLiteral("Przypomnienie")};
+    return !BEZ_LAT.contains(rodzaj);
+}
+
+QString etykietaRodzaju(const QString& rodzaj, const std::optional<int>& lata) {
     if (rodzaj == QLatin1String("swieto")) {
         return QStringLiteral("Święto (wolne)");
     }
     if (rodzaj == QLatin1String("wazny")) {
         return QStringLiteral("Ważny dzień");
     }
-    if (rodzaj == QLatin1String("Rocznice")) {
-        return QStringLiteral("Rocznica (%1)").arg(ktora);
-    }
     if (rodzaj == QLatin1String("niedziela handlowa")) {
         return QStringLiteral("Niedziela Handlowa");
     }
-    if (rodzaj == QLatin1String("Imieniny") || rodzaj == QLatin1String("Przypomnienie")) {
+    if (!lata) {
         return rodzaj;
     }
-    return QStringLiteral("%1 (%2)").arg(rodzaj).arg(ktora);
+    if (rodzaj == QLatin1String("Rocznice")) {
+        return QStringLiteral("Rocznica (%1)").arg(*lata);
+    }
+    return QStringLiteral("%1 (%2)").arg(rodzaj).arg(*lata);
 }
 
 // Źródło przypomnienia cyklicznego albo jego powtórzenie: pokazuje własną zapisaną datę.
@@ -60,7 +68,7 @@ bool zSeriiCyklicznej(const QString& usun) {
 
 } // namespace
 
-LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& w, const QDateTime& teraz) {
+WystapieniePrzypomnienia wystapieniePrzypomnienia(const WierszPrzypomnienia& w, const QDateTime& teraz) {
     const int rok = teraz.date().year();
     const int miesiac = w.miesiac.toInt();
     const int dzien = w.dzien.toInt();
@@ -83,18 +91,23 @@ LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& w, const QDateT
         }
     }
 
+    WystapieniePrzypomnienia wynik;
+    wynik.data = zSeriiCyklicznej(w.usun) ? zapisana : data;
+    if (zLatami(w.rodzaj)) {
+        wynik.lata = w.rocznica + (data.year() > rok ? 1 : 0);
+    }
+    return wynik;
+}
+
+LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& w, const QDateTime& teraz) {
+    const WystapieniePrzypomnienia wystapienie = wystapieniePrzypomnienia(w, teraz);
     LiniaPrzypomnienia linia;
     linia.id = w.id;
     linia.zaDni = zaDni(w.dni);
     linia.opis = w.opis2.isEmpty() ? w.opis : w.opis + QStringLiteral(" ●");
     linia.godzina = w.zapas1;
-    linia.rodzaj = etykietaRodzaju(w.rodzaj, w.rocznica + (data.year() > rok ? 1 : 0));
-    if (zSeriiCyklicznej(w.usun)) {
-        linia.data = zapisana.toString(FORMAT_DATY);
-        linia.dzienTygodnia = nazwaDnia(zapisana);
-    } else {
-        linia.data = data.toString(FORMAT_DATY);
-        linia.dzienTygodnia = nazwaDnia(data);
-    }
+    linia.rodzaj = etykietaRodzaju(w.rodzaj, wystapienie.lata);
+    linia.data = wystapienie.data.toString(FORMAT_DATY);
+    linia.dzienTygodnia = nazwaDnia(wystapienie.data);
     return linia;
 }

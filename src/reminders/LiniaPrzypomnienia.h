@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 // Wiersz wyniku zapytania "dni do wystąpienia" w polach potrzebnych przypomnieniu.
 struct WierszPrzypomnienia {
@@ -30,6 +31,13 @@ struct LiniaPrzypomnienia {
 
     bool operator==(const LiniaPrzypomnienia&) const = default;
 };
+
+// Dzień, który linia pokazuje, i która to rocznica; lata tylko dla rodzajów, które je podają.
+struct WystapieniePrzypomnienia {
+    QDate data;
+    std::optional<int> lata;
+};
+WystapieniePrzypomnienia wystapieniePrzypomnienia(const WierszPrzypomnienia& wiersz, const QDateTime& teraz);
 
 // Linia dla wiersza, z najbliższym wystąpieniem liczonym od chwili teraz.
 LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& wiersz, const QDateTime& teraz);

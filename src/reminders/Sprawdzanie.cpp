@@ -1,33 +1,13 @@
 #include "reminders/Sprawdzanie.h"
 
 #include "core/Daty.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 
+#include <QStringList>
 #include <limits>
-
-namespace {
-
-WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
-    WierszPrzypomnienia r;
-    r.id = z.wartosc(w, QStringLiteral("id")).toLongLong();
-    r.opis = z.wartosc(w, QStringLiteral("opis")).toString();
-    r.opis2 = z.wartosc(w, QStringLiteral("opis2")).toString();
-    r.data = z.wartosc(w, QStringLiteral("data")).toString();
-    r.rodzaj = z.wartosc(w, QStringLiteral("rodzaj")).toString();
-    r.miesiac = z.wartosc(w, QStringLiteral("miesiac")).toString();
-    r.dzien = z.wartosc(w, QStringLiteral("dzien")).toString();
-    r.usun = z.wartosc(w, QStringLiteral("usun")).toString();
-    r.zapas1 = z.wartosc(w, QStringLiteral("zapas1")).toString();
-    // Baza podaje dni jako liczbę zmiennoprzecinkową bez części ułamkowej.
-    r.dni = qRound(z.wartosc(w, QStringLiteral("dni")).toDouble());
-    r.rocznica = z.wartosc(w, QStringLiteral("rocznica")).toInt();
-    return r;
-}
-
-} // namespace
 
 Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
     : m_magazyn(magazyn), m_ruchome(magazyn.zdarzenia, magazyn.zegar, komunikat),
@@ -74,15 +54,11 @@ QString Sprawdzanie::tytul() const {
              DodajZero(teraz.time().minute()), zdarzenie_kom, QString::number(u.licznik), limit);
 }
 
-QList<LiniaPrzypomnienia> Sprawdzanie::linie() {
-    Zapytanie& baza = m_magazyn.zapytania;
-    // Własne zapytanie sprawdzenia; stan listy zostaje nietknięty.
-    baza.otworz(m_magazyn.zapytanie1 + warunekPrzypomnien(*m_magazyn.ustawienia) + QStringLiteral(" order by dni "));
+QList<LiniaPrzypomnienia> Sprawdzanie::linie(const QString& warunek) {
     const QDateTime teraz = m_magazyn.zegar.teraz();
     QList<LiniaPrzypomnienia> wynik;
-    wynik.reserve(baza.liczbaWierszy());
-    for (int w = 0; w < baza.liczbaWierszy(); ++w) {
-        wynik.append(liniaPrzypomnienia(czytajWiersz(baza, w), teraz));
+    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(m_magazyn.zapytania, m_magazyn.zapytanie1, warunek)) {
+        wynik.append(liniaPrzypomnienia(w, teraz));
     }
     return wynik;
 }
@@ -97,7 +73,23 @@ WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
     m_ruchome.wypelnijNajblizsze();
     m_niedziele.wypelnijNajblizsze();
     m_cykle.rozpiszOdDzis();
-    wynik.linie = linie();
+    wynik.linie = linie(warunekPrzypomnien(*m_magazyn.ustawienia));
     wynik.pokaz = !wynik.linie.isEmpty();
+    return wynik;
+}
+
+WynikSprawdzenia Sprawdzanie::wybrane(const QList<qint64>& zdarzenia, const QString& powod) {
+    WynikSprawdzenia wynik;
+    if (zdarzenia.isEmpty()) {
+        return wynik;
+    }
+    QStringList numery;
+    for (const qint64 id : zdarzenia) {
+        numery.append(QString::number(id));
+    }
+    wynik.linie = linie(QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')));
+    wynik.pokaz = !wynik.linie.isEmpty();
+    zdarzenie_kom = powod;
+    wynik.tytul = tytul();
     return wynik;
 }

@@ -25,6 +25,9 @@ public:
     explicit Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat = {});
 
     WynikSprawdzenia sprawdzTeraz();
+    // Tylko te zdarzenia (o ich godzinie albo odłożone), z bieżącymi liniami: bez licznika dnia,
+    // limitu i ciszy. Zdarzeń już skasowanych nie ma; gdy nie zostało żadne, nic do pokazania.
+    WynikSprawdzenia wybrane(const QList<qint64>& zdarzenia, const QString& powod);
 
     // Powód bieżącego sprawdzenia (Powody), ustawiany przez wyzwalacz.
     QString zdarzenie_kom;
@@ -35,7 +38,7 @@ private:
     // Zwraca false, gdy limit dnia albo cisza nie pozwalają nic pokazać.
     bool liczIPozwol();
     QString tytul() const;
-    QList<LiniaPrzypomnienia> linie();
+    QList<LiniaPrzypomnienia> linie(const QString& warunek);
 
     Magazyn& m_magazyn;
     Ruchome m_ruchome;

@@ -1,6 +1,7 @@
 #include "reminders/WarunekPrzypomnien.h"
 
 #include "core/Daty.h"
+#include "db/Zapytanie.h"
 #include "settings/Ustawienia.h"
 
 #include <array>
@@ -54,6 +55,23 @@ QString czescRodzajow(const Ustawienia& u) {
     return wynik;
 }
 
+WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
+    WierszPrzypomnienia r;
+    r.id = z.wartosc(w, QStringLiteral("id")).toLongLong();
+    r.opis = z.wartosc(w, QStringLiteral("opis")).toString();
+    r.opis2 = z.wartosc(w, QStringLiteral("opis2")).toString();
+    r.data = z.wartosc(w, QStringLiteral("data")).toString();
+    r.rodzaj = z.wartosc(w, QStringLiteral("rodzaj")).toString();
+    r.miesiac = z.wartosc(w, QStringLiteral("miesiac")).toString();
+    r.dzien = z.wartosc(w, QStringLiteral("dzien")).toString();
+    r.usun = z.wartosc(w, QStringLiteral("usun")).toString();
+    r.zapas1 = z.wartosc(w, QStringLiteral("zapas1")).toString();
+    // Baza podaje dni jako liczbę zmiennoprzecinkową bez części ułamkowej.
+    r.dni = qRound(z.wartosc(w, QStringLiteral("dni")).toDouble());
+    r.rocznica = z.wartosc(w, QStringLiteral("rocznica")).toInt();
+    return r;
+}
+
 } // namespace
 
 int dniWyprzedzenia(const QString& dni) {
@@ -69,4 +87,20 @@ int dniWyprzedzenia(const QString& dni) {
 QString warunekPrzypomnien(const Ustawienia& u) {
     return QStringLiteral(" WHERE (dni<=%1) ").arg(dniWyprzedzenia(u.dni)) + czescRodzajow(u) +
            QStringLiteral(" ) and przyp=\"tak\" ");
+}
+
+QList<WierszPrzypomnienia> wierszePrzypomnien(Zapytanie& zapytanie, const QString& zapytanieListy,
+                                              const Ustawienia& ustawienia) {
+    return wierszeZWarunkiem(zapytanie, zapytanieListy, warunekPrzypomnien(ustawienia));
+}
+
+QList<WierszPrzypomnienia> wierszeZWarunkiem(Zapytanie& zapytanie, const QString& zapytanieListy,
+                                             const QString& warunek) {
+    zapytanie.otworz(zapytanieListy + warunek + QStringLiteral(" order by dni "));
+    QList<WierszPrzypomnienia> wynik;
+    wynik.reserve(zapytanie.liczbaWierszy());
+    for (int w = 0; w < zapytanie.liczbaWierszy(); ++w) {
+        wynik.append(czytajWiersz(zapytanie, w));
+    }
+    return wynik;
 }

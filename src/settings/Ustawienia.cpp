@@ -16,7 +16,7 @@ const QString TAK = QStringLiteral("Tak");
 const QString NIE = QStringLiteral("Nie");
 
 // Kolejność ma znaczenie: tak start dopisuje brakujące klucze do pliku.
-const std::array<U::Klucz, 30> KLUCZE = {{
+const std::array<U::Klucz, 31> KLUCZE = {{
     {"dni", "14", &U::dni, G::OknoGlowne},
     {"razy", "3", &U::razy, G::OknoGlowne},
     {"licznik", "0", &U::licznik, G::OknoGlowne},
@@ -44,6 +44,7 @@ const std::array<U::Klucz, 30> KLUCZE = {{
     {"StartUkryj", "Tak", &U::stStartUkryj, G::OknoGlowne},
     {"CzasEkran", "2", &U::CzasEkran, G::OknoGlowne},
     {"baza", "baza_3", &U::baza_, G::OknoGlowne},
+    {"PowiadomieniePulpitu", "Tak", &U::stPowiadomieniePulpitu, G::OknoGlowne},
     {"NiePokazujDzisData", "01.01.1900", &U::dataNiePokazujDzisiaj, G::OknoPrzypomnien},
     {"NiePokazujDzisiaj", "Nie", &U::stNiePokazujDzisiaj, G::OknoPrzypomnien},
     {"OpisReakcja_", "pytaj", &U::OpisReakcja, G::OknoOpisow},
@@ -84,6 +85,14 @@ void Ustawienia::odczytaj(const Klucz& k) {
             }
         },
         k.pole);
+}
+
+void Ustawienia::odczytaj(Grupa grupa) {
+    for (const Klucz& k : KLUCZE) {
+        if (k.grupa == grupa) {
+            odczytaj(k);
+        }
+    }
 }
 
 void Ustawienia::zapewnijIOdczytaj(Grupa grupa) {

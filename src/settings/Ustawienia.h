@@ -29,6 +29,8 @@ public:
 
     // Brakujący klucz grupy dostaje wartość domyślną, potem każdy jest czytany do swojego pola.
     void zapewnijIOdczytaj(Grupa grupa);
+    // Sam odczyt grupy: brakujący klucz ma wartość domyślną, a plik zostaje nietknięty.
+    void odczytaj(Grupa grupa);
 
     // Zapisuje wartość do pliku i dopiero po udanym zapisie do pola.
     void ustaw(bool Ustawienia::*pole, bool wartosc);
@@ -68,6 +70,7 @@ public:
     bool stStartUkryj = true;
     QString CzasEkran = QStringLiteral("2"); // w połówkach sekundy
     QString baza_ = QStringLiteral("baza_3");
+    bool stPowiadomieniePulpitu = true;
     // Okno przypomnień
     QDate dataNiePokazujDzisiaj = NIGDY;
     bool stNiePokazujDzisiaj = false;

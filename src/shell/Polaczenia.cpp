@@ -118,8 +118,13 @@ void Polaczenia::start(StartProgramu& start, ObserwatorEkranu& ekran) {
     QObject::connect(&start, &StartProgramu::sprawdzenie,
                      [this](const QString& powod) { sprawdzPrzypomnienia(powod); });
     QObject::connect(&start, &StartProgramu::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
+    // Po wznowieniu także to, co przyszło w czasie uśpienia (z godziną albo odłożone).
     QObject::connect(
-        &m_zasilanie, &Zasilanie::wznowienie, &start, [&start, &w] { strzez(w, [&] { start.poWznowieniu(); }); },
+        &m_zasilanie, &Zasilanie::wznowienie, &start,
+        [this, &start, &w] {
+            strzez(w, [&] { start.poWznowieniu(); });
+            strzez(w, [&] { m_przypomnienia->zaplanujTerminy(); });
+        },
         Qt::QueuedConnection);
     QObject::connect(&ekran, &ObserwatorEkranu::zmianaSkali, &m_polecenia,
                      strzezony(w, [this] { m_polecenia.resetujProgram(); }));
@@ -204,6 +209,8 @@ void Polaczenia::lista() {
 // a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor. Strona jeszcze
 // nieotwarta przeczyta wszystko sama przy otwarciu.
 void Polaczenia::poZapisie(qint64 id) {
+    // Nowa albo zmieniona godzina zdarzenia: budzik nastawia się od nowa.
+    m_przypomnienia->zaplanujTerminy();
     StronaLista* lista = m_okno.zbudowana<StronaLista>();
     StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
     if (lista != nullptr) {
@@ -307,9 +314,8 @@ OknoAktualizacji& Polaczenia::oknoAktualizacji() {
 void Polaczenia::aktualizacja() {
     Wiadomosci& w = m_kontekst.wiadomosci;
     auto sprawdz = strzezony(w, [this] { oknoAktualizacji().sprawdz(); });
-    m_okno.przyStronie<StronaInfo>([sprawdz](StronaInfo& info) {
-        QObject::connect(&info, &StronaInfo::szukajAktualizacji, &info, sprawdz);
-    });
+    m_okno.przyStronie<StronaInfo>(
+        [sprawdz](StronaInfo& info) { QObject::connect(&info, &StronaInfo::szukajAktualizacji, &info, sprawdz); });
     m_okno.przyStronie<StronaUstawienia>([sprawdz](StronaUstawienia& u) {
         QObject::connect(&u, &StronaUstawienia::sprawdzAktualizacjeZadanie, &u, sprawdz);
     });

@@ -20,6 +20,7 @@
 #include "shell/Polaczenia.h"
 #include "shell/PoleceniaProgramu.h"
 #include "shell/StartProgramu.h"
+#include "shell/WierszPolecen.h"
 #include "shell/Zasilanie.h"
 #include "shell/ZnacznikiStartu.h"
 
@@ -78,6 +79,10 @@ bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Pomoc i nadchodzące zdarzenia nie potrzebują ekranu ani jednej kopii: przed czymkolwiek innym.
+    if (WierszPolecen::dotyczy(argc, argv)) {
+        return WierszPolecen::wykonaj(argc, argv);
+    }
     const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
     TytulyOkien tytuly;

@@ -1,4 +1,5 @@
 #include "ProgramTestowy.h"
+#include "PrywatnaSzyna.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,8 +10,7 @@
 class TestWznowienie : public QObject {
     Q_OBJECT
 
-    QProcess m_szyna;
-    QString m_adres;
+    PrywatnaSzyna m_szyna;
 
     static void wyslij(QDBusConnection& polaczenie, bool zasypia) {
         QDBusMessage sygnal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
@@ -21,27 +21,17 @@ class TestWznowienie : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        m_szyna.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        QVERIFY(m_szyna.waitForStarted(10000));
-        QVERIFY(m_szyna.waitForReadyRead(10000));
-        m_adres = QString::fromUtf8(m_szyna.readLine().trimmed());
-        QVERIFY(!m_adres.isEmpty());
-    }
-    void cleanupTestCase() {
-        m_szyna.terminate();
-        m_szyna.waitForFinished(5000);
-    }
+    void initTestCase() { m_szyna.uruchom(); }
+    void cleanupTestCase() { m_szyna.zatrzymaj(); }
 
     void sygnalTylkoOdLogind() {
-        QDBusConnection logind = QDBusConnection::connectToBus(m_adres, QStringLiteral("logind"));
-        QDBusConnection obcy = QDBusConnection::connectToBus(m_adres, QStringLiteral("obcy"));
+        QDBusConnection logind = QDBusConnection::connectToBus(m_szyna.adres(), QStringLiteral("logind"));
+        QDBusConnection obcy = QDBusConnection::connectToBus(m_szyna.adres(), QStringLiteral("obcy"));
         QVERIFY(logind.isConnected() && obcy.isConnected());
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
 
         ProgramTestowy p;
-        p.srodowisko().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_adres);
+        p.srodowisko().insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_szyna.adres());
         p.uruchom();
         QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
 

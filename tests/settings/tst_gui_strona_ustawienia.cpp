@@ -1,7 +1,7 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "core/Blad.h"
-#include "settings/okna/PrzelacznikUstawienia.h"
+#include "gui/PrzelacznikUstawienia.h"
 #include "settings/okna/StronaUstawienia.h"
 
 #include <QAccessible>

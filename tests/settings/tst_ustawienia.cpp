@@ -50,7 +50,7 @@ private slots:
         const QString sciezka = katalog.filePath(QStringLiteral("ustawienia.ini"));
         Ustawienia u(sciezka);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
-        QCOMPARE(nazwyKluczy(czytajPlik(sciezka)).size(), 27);
+        QCOMPARE(nazwyKluczy(czytajPlik(sciezka)).size(), 28);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoPrzypomnien);
         u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoOpisow);
 
@@ -61,14 +61,14 @@ private slots:
         }
         QCOMPARE(nazwyKluczy(plik), oczekiwane);
         for (const char* wiersz : {"[Main]", "dni=14", "razy=3", "licznik=0", "data_razy=01.01.1900", "RunWindows=Tak",
-                                   "StartUkryj=Tak", "CzasEkran=2", "baza=baza_3", "NiePokazujDzisData=01.01.1900",
-                                   "NiePokazujDzisiaj=Nie", "OpisReakcja_=pytaj"}) {
+                                   "StartUkryj=Tak", "CzasEkran=2", "baza=baza_3", "PowiadomieniePulpitu=Tak",
+                                   "NiePokazujDzisData=01.01.1900", "NiePokazujDzisiaj=Nie", "OpisReakcja_=pytaj"}) {
             QVERIFY2(plik.split('\n').contains(QByteArray(wiersz)), wiersz);
         }
         QCOMPARE(u.dni, QStringLiteral("14"));
         QCOMPARE(u.razy, 3);
         QCOMPARE(u.data_razy, QDate(1900, 1, 1));
-        QVERIFY(u.stSprStart && u.stStartUkryj && !u.stNiePokazujDzisiaj);
+        QVERIFY(u.stSprStart && u.stStartUkryj && u.stPowiadomieniePulpitu && !u.stNiePokazujDzisiaj);
         QCOMPARE(u.baza_, QStringLiteral("baza_3"));
         QCOMPARE(u.OpisReakcja, QStringLiteral("pytaj"));
     }

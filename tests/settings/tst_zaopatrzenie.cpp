@@ -80,7 +80,7 @@ private slots:
         m.uruchom();
         QFile plik(folder.sciezki().dane(QStringLiteral("ustawienia.ini")));
         QVERIFY(plik.open(QIODevice::ReadOnly));
-        QCOMPARE(plik.readAll().count('\n'), 28); // nagłówek sekcji i 27 kluczy
+        QCOMPARE(plik.readAll().count('\n'), 29); // nagłówek sekcji i 28 kluczy
         QVERIFY(m.wybraneGodziny.wpisy.isEmpty());
         QCOMPARE(m.zapytanie2, m.zapytanie1);
     }

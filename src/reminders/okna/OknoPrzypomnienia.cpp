@@ -3,16 +3,20 @@
 #include "core/Zegar.h"
 #include "gui/KlawiszeWierszy.h"
 #include "gui/Wyglad.h"
+#include "reminders/Odkladanie.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
+#include "reminders/okna/WyborGodziny.h"
 #include "settings/Ustawienia.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -63,8 +67,50 @@ OknoPrzypomnienia::OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar,
         // Po nieudanym zapisie pole wraca do stanu z ustawień.
         odswiezCisze();
     });
+    zbudujOdkladanie();
     przygotujOkno();
     ustawRozmiar();
+}
+
+void OknoPrzypomnienia::zbudujOdkladanie() {
+    m_pozniej = new QPushButton(QStringLiteral("Przypomnij później"), this);
+    m_pozniej->setAccessibleName(m_pozniej->text());
+    auto* menu = new QMenu(m_pozniej);
+    menu->setAccessibleName(m_pozniej->text());
+    for (const Odkladanie::Pozycja& p : Odkladanie::POZYCJE) {
+        QAction* akcja = menu->addAction(QString::fromUtf8(p.podpis));
+        connect(akcja, &QAction::triggered, this, [this, wybor = p.wybor] { m_straznik([&] { odlozZa(wybor); }); });
+    }
+    m_pozniej->setMenu(menu);
+    m_pozniej->adjustSize();
+}
+
+void OknoPrzypomnienia::odlozZa(Odkladanie::Wybor wybor) {
+    QTime godzina;
+    if (wybor == Odkladanie::Wybor::OGodzinie) {
+        const auto wybrana = zapytajOGodzine(this, m_zegar.teraz().time().addSecs(60 * 60));
+        if (!wybrana) {
+            return;
+        }
+        godzina = *wybrana;
+    }
+    odloz(Odkladanie::kiedy(m_zegar.teraz(), wybor, godzina));
+}
+
+void OknoPrzypomnienia::odloz(const QDateTime& kiedy) {
+    const QList<qint64> zdarzenia = pokazaneZdarzenia();
+    hide();
+    emit odlozono(kiedy, zdarzenia);
+}
+
+QList<qint64> OknoPrzypomnienia::pokazaneZdarzenia() const {
+    QList<qint64> wynik;
+    for (int w = 1; w < m_siatka->rowCount(); ++w) {
+        if (const QTableWidgetItem* id = m_siatka->item(w, K::ID)) {
+            wynik.append(id->text().toLongLong());
+        }
+    }
+    return wynik;
 }
 
 void OknoPrzypomnienia::zbudujSiatke(const QPixmap& lupa) {
@@ -133,6 +179,12 @@ void OknoPrzypomnienia::pokazWynik(const WynikSprawdzenia& wynik) {
         move(ekran->availableGeometry().center() - rect().center());
     }
     show();
+    emit pokazano(wynik);
+}
+
+void OknoPrzypomnienia::hideEvent(QHideEvent* zdarzenie) {
+    QWidget::hideEvent(zdarzenie);
+    emit schowano();
 }
 
 void OknoPrzypomnienia::wypelnij(const WynikSprawdzenia& wynik) {
@@ -166,6 +218,7 @@ void OknoPrzypomnienia::ustawRozmiar() {
     m_siatka->resize(zProjektu(1154), wysokoscSiatki);
     m_cisza->move(zProjektu(10), wysokoscSiatki + 10);
     setFixedSize(zProjektu(1175), wysokoscSiatki + 80);
+    m_pozniej->move(width() - m_pozniej->width() - zProjektu(12), wysokoscSiatki + 6);
 }
 
 int OknoPrzypomnienia::wierszLupy(const QPoint& punkt) const {

@@ -1,6 +1,7 @@
 #include "reminders/okna/PanelPrzypomnien.h"
 
 #include "gui/Podpisana.h"
+#include "gui/PrzelacznikUstawienia.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
 #include "reminders/okna/Przypomnienia.h"
@@ -40,6 +41,9 @@ PanelPrzypomnien::PanelPrzypomnien(Przypomnienia& przypomnienia, Ustawienia& ust
     siatka->addWidget(m_limitDzienny, 1, 1);
     siatka->addWidget(new QLabel(QStringLiteral("na dobę")), 1, 2);
     siatka->addWidget(m_sprawdzTeraz, 2, 0, 1, 3);
+    siatka->addWidget(new PrzelacznikUstawienia(QStringLiteral("Pokazuj powiadomienie pulpitu"), ustawienia,
+                                                &Ustawienia::stPowiadomieniePulpitu, przypomnienia.straznik()),
+                      3, 0, 1, 3);
 
     auto* godzinyGrupa = new QGroupBox(QStringLiteral("Sprawdzaj o godz:"));
     auto* godzinyUklad = new QGridLayout(godzinyGrupa);

@@ -9,7 +9,7 @@ class Przypomnienia;
 class Ustawienia;
 
 // Ustawienia przypomnień na stronie "Ustawienia": wyprzedzenie, limit dzienny, sprawdzenie
-// na żądanie i godziny dodatkowych sprawdzeń. Każda zmiana zapisuje się od razu.
+// na żądanie, powiadomienie pulpitu i godziny dodatkowych sprawdzeń. Każda zmiana zapisuje się od razu.
 class PanelPrzypomnien : public QWidget {
     Q_OBJECT
 public:

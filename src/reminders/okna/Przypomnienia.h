@@ -3,18 +3,22 @@
 #include "reminders/EdytorGodzin.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/TaktGodzinowy.h"
+#include "reminders/TerminyPrzypomnien.h"
 #include "reminders/okna/OknoPrzypomnienia.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Magazyn;
+class PowiadomieniePrzypomnien;
 
 // Wyzwalacze sprawdzenia przypomnień w jednym miejscu: start z systemem, zmiana dnia,
-// godziny użytkownika, wznowienie i przycisk. Trzyma okno przypomnień i takt co 10 s.
-// Okno powstaje dopiero przy pierwszym wyniku do pokazania: zwykle dzień mija bez niego.
+// godziny użytkownika, wznowienie i przycisk, a także budzik zdarzeń z godziną i odłożonych. Trzyma okno przypomnień i
+// takt co 10 s. Okno powstaje dopiero przy pierwszym wyniku do pokazania: zwykle dzień mija bez niego.
 class Przypomnienia : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +29,10 @@ public:
         std::function<void()> uruchomZamykanieEkranu;
     };
 
-    // lupa: ścieżka obrazka lupy, czytanego razem z oknem.
+    // lupa: ścieżka obrazka lupy, czytanego razem z oknem; szyna: dla powiadomień pulpitu, bez niej szyna
+    // sesji, łączona dopiero z oknem (samo połączenie opóźniałoby start).
     Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, KomunikatRoku komunikatRoku,
-                  Godzinowe godzinowe = {});
+                  Godzinowe godzinowe = {}, std::optional<QDBusConnection> szyna = std::nullopt);
     ~Przypomnienia() override;
 
     // Sprawdzenie automatyczne z powodem (Powody).
@@ -36,6 +41,12 @@ public:
     void sprawdzNaZadanie();
     // obsluzTakt: tyknięcie co 10 s.
     void obsluzTakt();
+
+    // Budzik zdarzeń z godziną i odłożonych nastawiony na najbliższą chwilę (już minioną: od razu).
+    // Wołane przy starcie, po zapisie i skasowaniu zdarzeń, po wznowieniu i przy zmianie dnia.
+    void zaplanujTerminy();
+    // Chwila, na którą nastawiony jest budzik (brak: nic nie czeka).
+    std::optional<QDateTime> nastepnyTermin() const { return m_nastepnyTermin; }
 
     const Straznik& straznik() const { return m_straznik; }
 
@@ -49,14 +60,25 @@ public:
 signals:
     // Naciśnięta lupa w oknie przypomnień: id zdarzenia do okna szczegółów.
     void pokazZdarzenie(qint64 id);
+    // "Przypomnij później" wybrane w powiadomieniu pulpitu.
+    void przypomnijPozniejZadane();
 
 private:
+    // Budzik: pokazuje to, co przyszło (bez licznika dnia i limitu), i nastawia się dalej.
+    void obudz();
+
     EdytorGodzin m_godziny;
     QTimer m_zegarTaktu{this}; // takt godzinowy, 10 s, od startu do końca ("takt")
     Magazyn& m_magazyn;
     QString m_lupa;
     std::unique_ptr<OknoPrzypomnienia> m_komunikat;
+    std::optional<QDBusConnection> m_szyna;
+    std::unique_ptr<PowiadomieniePrzypomnien> m_powiadomienie;
     Straznik m_straznik;
     Sprawdzanie m_sprawdzanie;
     TaktGodzinowy m_takt;
+    TerminyPrzypomnien m_terminy;
+    QTimer m_budzik{this};
+    std::optional<QDateTime> m_nastepnyTermin;
+    QDate m_dzienPlanu;
 };

@@ -3,9 +3,9 @@
 #include "core/AdresyProgramu.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
+#include "gui/PrzelacznikUstawienia.h"
 #include "gui/Straznik.h"
 #include "settings/Ustawienia.h"
-#include "settings/okna/PrzelacznikUstawienia.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

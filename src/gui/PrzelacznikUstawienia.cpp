@@ -1,4 +1,4 @@
-#include "settings/okna/PrzelacznikUstawienia.h"
+#include "gui/PrzelacznikUstawienia.h"
 
 #include <QScopeGuard>
 #include <QSignalBlocker>

@@ -1,0 +1,17 @@
+#include "reminders/Odkladanie.h"
+
+QDateTime Odkladanie::kiedy(const QDateTime& teraz, Wybor wybor, const QTime& godzina) {
+    switch (wybor) {
+    case Wybor::Za10Minut:
+        return teraz.addSecs(10 * 60);
+    case Wybor::ZaGodzine:
+        return teraz.addSecs(60 * 60);
+    case Wybor::JutroO9:
+        return QDateTime(teraz.date().addDays(1), QTime(9, 0));
+    case Wybor::OGodzinie: {
+        const QTime cel(godzina.hour(), godzina.minute());
+        return cel > teraz.time() ? QDateTime(teraz.date(), cel) : QDateTime(teraz.date().addDays(1), cel);
+    }
+    }
+    return teraz;
+}

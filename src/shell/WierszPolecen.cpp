@@ -1,0 +1,178 @@
+#include "shell/WierszPolecen.h"
+
+#include "core/Blad.h"
+#include "core/Sciezki.h"
+#include "core/Zegar.h"
+#include "reminders/NadchodzaceZdarzenia.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace {
+
+constexpr int KOD_BLEDU = 1;
+constexpr int KOD_BLEDNYCH_OPCJI = 2;
+constexpr int NAJWIECEJ_DNI = 365;
+
+void wypisz(std::FILE* strumien, const QString& tekst) {
+    const QByteArray bajty = tekst.toUtf8();
+    std::fwrite(bajty.constData(), 1, static_cast<size_t>(bajty.size()), strumien);
+    std::fflush(strumien);
+}
+
+QStringList argumentyZ(int argc, char* argv[]) {
+    QStringList wynik;
+    for (int i = 1; i < argc; ++i) {
+        wynik.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return wynik;
+}
+
+std::optional<int> liczbaDni(const QString& tekst) {
+    bool liczba = false;
+    const int dni = tekst.toInt(&liczba);
+    if (!liczba || dni < 0 || dni > NAJWIECEJ_DNI || tekst.startsWith(u'+')) {
+        return std::nullopt;
+    }
+    return dni;
+}
+
+QString linia(const LiniaPrzypomnienia& l) {
+    return QStringList{l.zaDni, l.opis, l.rodzaj, l.dzienTygodnia, l.data, l.godzina}.join(u'\t') + u'\n';
+}
+
+QJsonObject obiekt(const NadchodzaceZdarzenie& z) {
+    return {
+        {QStringLiteral("data"), z.data.toString(Qt::ISODate)},
+        {QStringLiteral("dni"), z.dni},
+        {QStringLiteral("rodzaj"), z.rodzaj},
+        {QStringLiteral("etykieta"), z.linia.rodzaj},
+        {QStringLiteral("opis"), z.opis},
+        {QStringLiteral("godzina"), z.godzina.isEmpty() ? QJsonValue() : QJsonValue(z.godzina)},
+        {QStringLiteral("lata"), z.lata ? QJsonValue(*z.lata) : QJsonValue()},
+    };
+}
+
+} // namespace
+
+WierszPolecen::WierszPolecen(const QStringList& argumenty) {
+    m_bladOpcji = rozbierz(argumenty);
+}
+
+bool WierszPolecen::dotyczy(int argc, char* argv[]) {
+    for (const QString& a : argumentyZ(argc, argv)) {
+        if (a.startsWith(QStringLiteral("--")) || a == QStringLiteral("-h")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int WierszPolecen::wykonaj(int argc, char* argv[]) {
+    const QCoreApplication aplikacja(argc, argv);
+    return WierszPolecen(argumentyZ(argc, argv)).wykonaj();
+}
+
+std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
+    for (int i = 0; i < argumenty.size(); ++i) {
+        const QString& a = argumenty.at(i);
+        if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) {
+            m_pomoc = true;
+        } else if (a == QStringLiteral("--przypomnienia")) {
+            m_przypomnienia = true;
+        } else if (a == QStringLiteral("--json")) {
+            m_json = true;
+        } else if (a == QStringLiteral("--dni") || a.startsWith(QStringLiteral("--dni="))) {
+            const bool osobno = a == QStringLiteral("--dni");
+            if (osobno && i + 1 >= argumenty.size()) {
+                return QStringLiteral("Opcja --dni wymaga liczby dni od 0 do %1.").arg(NAJWIECEJ_DNI);
+            }
+            const QString wartosc = osobno ? argumenty.at(++i) : a.mid(6);
+            m_dni = liczbaDni(wartosc);
+            if (!m_dni) {
+                return QStringLiteral("Nieprawidłowa liczba dni „%1”: podaj liczbę całkowitą od 0 do %2.")
+                    .arg(wartosc)
+                    .arg(NAJWIECEJ_DNI);
+            }
+        } else {
+            return QStringLiteral("Nieznana opcja „%1”.").arg(a);
+        }
+    }
+    if (!m_pomoc && !m_przypomnienia) {
+        return QStringLiteral("Opcje --dni i --json działają tylko razem z --przypomnienia.");
+    }
+    return std::nullopt;
+}
+
+QString WierszPolecen::pomoc() {
+    return QStringLiteral(
+        "Użycie:\n"
+        "  kalendarz-notulnik [/ukryj]\n"
+        "  kalendarz-notulnik --przypomnienia [--dni N] [--json]\n"
+        "  kalendarz-notulnik --help\n"
+        "\n"
+        "Bez opcji program otwiera się z oknem (albo pokazuje okno kopii, która już działa).\n"
+        "\n"
+        "Przełączniki startu:\n"
+        "  /ukryj            start w zasobniku, tak jak przy starcie systemu; gdy tak ustawiono, po 10 s\n"
+        "                    sprawdza przypomnienia\n"
+        "  /pid:NUMER        ponowne uruchomienie programu (podaje je sam program): nowa kopia zastępuje\n"
+        "                    poprzednią i pokazuje okno\n"
+        "  -platform NAZWA   i inne standardowe opcje Qt z jednym myślnikiem przy starcie z oknem\n"
+        "\n"
+        "Nadchodzące zdarzenia (bez okna, obok działającego programu, bez żadnego zapisu):\n"
+        "  --przypomnienia   wypisuje zdarzenia, które pokazałoby okno przypomnień, po jednym w linii;\n"
+        "                    kolumny rozdzielone tabulatorem: za ile dni, opis, rodzaj, dzień tygodnia,\n"
+        "                    data, godzina\n"
+        "  --dni N           zdarzenia na N najbliższych dni (od 0 do 365); bez tej opcji tyle dni,\n"
+        "                    ile podano w ustawieniach przypomnień\n"
+        "  --json            wynik jako tablica JSON; każde zdarzenie ma pola: data (RRRR-MM-DD),\n"
+        "                    dni (za ile dni), rodzaj, etykieta (rodzaj jak w oknie), opis, godzina\n"
+        "                    (albo null), lata (wiek albo która rocznica; null dla rodzajów bez lat)\n"
+        "  -h, --help        ta pomoc\n"
+        "\n"
+        "Kod wyjścia: 0 – wykonano (także gdy nic nie nadchodzi), 1 – brak folderu danych, bazy albo\n"
+        "baza zajęta lub uszkodzona, 2 – błędne opcje.\n");
+}
+
+int WierszPolecen::wykonaj() {
+    if (m_bladOpcji) {
+        wypisz(stderr, *m_bladOpcji + QStringLiteral(" Listę opcji podaje: kalendarz-notulnik --help\n"));
+        return KOD_BLEDNYCH_OPCJI;
+    }
+    if (m_pomoc) {
+        wypisz(stdout, pomoc());
+        return 0;
+    }
+    try {
+        return wypiszPrzypomnienia();
+    } catch (const Blad& b) {
+        wypisz(stderr, b.tekst() + u'\n');
+    } catch (const std::exception& e) {
+        wypisz(stderr, QString::fromUtf8(e.what()) + u'\n');
+    }
+    return KOD_BLEDU;
+}
+
+int WierszPolecen::wypiszPrzypomnienia() {
+    const Zegar zegar;
+    NadchodzaceZdarzenia nadchodzace(Sciezki::zSystemu(), zegar);
+    const QList<NadchodzaceZdarzenie> zdarzenia = nadchodzace.naDni(m_dni.value_or(nadchodzace.dniZUstawien()));
+    if (m_json) {
+        QJsonArray tablica;
+        for (const NadchodzaceZdarzenie& z : zdarzenia) {
+            tablica.append(obiekt(z));
+        }
+        wypisz(stdout, QString::fromUtf8(QJsonDocument(tablica).toJson(QJsonDocument::Compact)) + u'\n');
+        return 0;
+    }
+    QString tekst;
+    for (const NadchodzaceZdarzenie& z : zdarzenia) {
+        tekst += linia(z.linia);
+    }
+    wypisz(stdout, tekst);
+    return 0;
+}
