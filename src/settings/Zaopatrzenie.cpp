@@ -71,7 +71,9 @@ PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa) {
 BadanieBazy zbadajBaze(const QString& sciezka) {
     try {
         // Czekanie jak przy zwykłej pracy: baza zajęta przez inny proces nie jest uszkodzona.
-        SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READONLY, CZEKANIE_NA_BLOKADE_MS);
+        // Do zapisu (bez tworzenia): gorący dziennik po przerwanym zapisie SQLite wtedy po prostu wycofuje;
+        // plik bez prawa zapisu SQLite i tak otwiera tylko do odczytu.
+        SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READWRITE, CZEKANIE_NA_BLOKADE_MS);
         SQLite::Statement zapytanie(baza, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lumo'");
         const bool jestLumo = zapytanie.executeStep() && zapytanie.getColumn(0).getInt() == 1;
         return {jestLumo ? StanBazy::Dobra : StanBazy::Uszkodzona, {}};

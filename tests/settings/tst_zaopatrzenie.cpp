@@ -1,12 +1,14 @@
 #include "FolderTestowy.h"
 #include "SrodowiskoBazy.h"
 #include "core/Blad.h"
+#include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "settings/Zaopatrzenie.h"
-#include "core/Zegar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
@@ -205,6 +207,34 @@ private slots:
         }
         QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
         QVERIFY(Zaopatrzenie::jestBazaProgramu(plik));
+    }
+
+    // Program zabity w środku zapisu zostawia gorący dziennik: to zwykłe odtwarzanie SQLite,
+    // więc start je wykonuje (zapis wycofany, dane sprzed zapisu) i nic nie mówi.
+    void goracy_dziennik_wycofany_bez_slowa() {
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString plik = s.dane(QStringLiteral("baza.db"));
+        const int przed = liczbaZdarzen(plik, zegar);
+        QVERIFY(przed > 0);
+        // Osobny proces zaczyna kasowanie, strony trafiają do pliku bazy, i ginie przed zatwierdzeniem.
+        QProcess zabity;
+        zabity.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sqlite3, os, sys\n"
+                                     "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                     "c.execute('PRAGMA journal_mode=DELETE'); c.execute('PRAGMA cache_size=1')\n"
+                                     "c.execute('BEGIN'); c.execute('DELETE FROM lumo')\n"
+                                     "os.kill(os.getpid(), 9)\n"),
+                      plik});
+        QVERIFY(zabity.waitForFinished(10000));
+        QCOMPARE(zabity.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFileInfo::exists(plik + QStringLiteral("-journal")));
+        QCOMPARE(Zaopatrzenie::odsunUszkodzonaBaze(s, zegar), std::nullopt);
+        QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
+        QCOMPARE(liczbaZdarzen(plik, zegar), przed);
     }
 
     void folderu_danych_nie_da_sie_utworzyc() {
