@@ -8,11 +8,15 @@
 
 namespace OknoDialogu {
 
-void ustawWyglad(QWidget* okno, int szerokosc120, int wysokosc120) {
+void ustawTlo(QWidget* okno) {
     QPalette paleta = okno->palette();
     paleta.setColor(QPalette::Window, Wyglad::TLO);
     okno->setPalette(paleta);
     okno->setAutoFillBackground(true);
+}
+
+void ustawWyglad(QWidget* okno, int szerokosc120, int wysokosc120) {
+    ustawTlo(okno);
     okno->setFixedSize(Wyglad::zProjektu(szerokosc120), Wyglad::zProjektu(wysokosc120));
 }
 

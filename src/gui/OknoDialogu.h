@@ -6,6 +6,8 @@ class QWidget;
 // a pokazanie na środku pulpitu przy otwarciu schowanego okna.
 namespace OknoDialogu {
 
+// Tło programu pod całym oknem.
+void ustawTlo(QWidget* okno);
 void ustawWyglad(QWidget* okno, int szerokosc120, int wysokosc120);
 void pokaz(QWidget* okno);
 

@@ -118,6 +118,9 @@ void Polaczenia::start(StartProgramu& start, ObserwatorEkranu& ekran) {
     QObject::connect(&start, &StartProgramu::sprawdzenie,
                      [this](const QString& powod) { sprawdzPrzypomnienia(powod); });
     QObject::connect(&start, &StartProgramu::startDokonczony, &m_zasilanie, &Zasilanie::podlacz);
+    // Po starcie: co minęło dziś niepokazane, przychodzi zaraz, reszta o swojej chwili.
+    QObject::connect(&start, &StartProgramu::startDokonczony, m_przypomnienia.get(),
+                     strzezony(w, [this] { m_przypomnienia->zaplanujTerminy(); }));
     // Po wznowieniu także to, co przyszło w czasie uśpienia (z godziną albo odłożone).
     QObject::connect(
         &m_zasilanie, &Zasilanie::wznowienie, &start,

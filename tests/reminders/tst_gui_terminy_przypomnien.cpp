@@ -28,7 +28,7 @@ class TestTerminyPrzypomnien : public QObject {
             s.zegar.ustaw(chwila(teraz));
             uruchom();
         }
-        // Jak start programu: nowe przypomnienia, budzik nastawiany w pierwszym obiegu pętli.
+        // Jak start programu: nowe przypomnienia, budzik nastawiony po dokończeniu startu.
         void uruchom() {
             p = std::make_unique<Przypomnienia>(
                 s.magazyn, FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"),
@@ -40,7 +40,7 @@ class TestTerminyPrzypomnien : public QObject {
                     }
                 },
                 KomunikatRoku{});
-            QCoreApplication::processEvents();
+            p->zaplanujTerminy();
         }
         qint64 zGodzina(const QString& opis, const QString& data, const QString& godzina) {
             Zdarzenie z = Zdarzenie::wDniu(opis, QStringLiteral("Przypomnienie"), QDate::fromString(data, Qt::ISODate));

@@ -6,6 +6,7 @@
 #include "events/okna/OdznakaRodzaju.h"
 #include "gui/KolorBGR.h"
 #include "gui/Kontekst.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Straznik.h"
 #include "gui/WartoscDostepna.h"
 #include "gui/Wyglad.h"
@@ -97,10 +98,7 @@ OknoSzczegolow::OknoSzczegolow(Kontekst& kontekst, QWidget* rodzic) : QDialog(ro
     setWindowTitle(TYTUL);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setAutoFillBackground(true);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(paleta);
+    OknoDialogu::ustawTlo(this);
     setFont(czcionkaOkna());
     zbuduj();
 

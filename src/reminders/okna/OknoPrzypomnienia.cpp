@@ -2,6 +2,7 @@
 
 #include "core/Zegar.h"
 #include "gui/KlawiszeWierszy.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Wyglad.h"
 #include "reminders/Odkladanie.h"
 #include "reminders/Sprawdzanie.h"
@@ -54,10 +55,7 @@ OknoPrzypomnienia::OknoPrzypomnienia(Ustawienia& ustawienia, const Zegar& zegar,
       m_ustawienia(ustawienia), m_zegar(zegar), m_siatka(new QTableWidget(this)),
       m_cisza(new QCheckBox(QStringLiteral("Nie pokazuj więcej dzisiaj tego przypomnienia"), this)) {
     setWindowTitle(QStringLiteral("Kalendarz. & Notulnik - Przypomnienie"));
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    OknoDialogu::ustawTlo(this);
     zbudujSiatke(lupa);
     m_cisza->setAccessibleName(m_cisza->text());
     m_cisza->setFont(tahoma(16, true));

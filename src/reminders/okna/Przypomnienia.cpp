@@ -29,8 +29,6 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
     m_budzik.setObjectName(QStringLiteral("budzik"));
     m_budzik.setSingleShot(true);
     connect(&m_budzik, &QTimer::timeout, this, [this] { m_straznik([this] { obudz(); }); });
-    // Po starcie: co minęło dziś niepokazane, przychodzi zaraz, reszta o swojej chwili.
-    QTimer::singleShot(0, this, [this] { m_straznik([this] { zaplanujTerminy(); }); });
 }
 
 Przypomnienia::~Przypomnienia() = default;

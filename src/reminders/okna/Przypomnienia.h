@@ -43,7 +43,8 @@ public:
     void obsluzTakt();
 
     // Budzik zdarzeń z godziną i odłożonych nastawiony na najbliższą chwilę (już minioną: od razu).
-    // Wołane przy starcie, po zapisie i skasowaniu zdarzeń, po wznowieniu i przy zmianie dnia.
+    // Wołane po dokończeniu startu (nie przed pierwszym malowaniem: to zapytanie o całą tabelę),
+    // po zapisie zdarzeń, po wznowieniu i przy zmianie dnia; do tego czasu nastawia je pierwszy takt.
     void zaplanujTerminy();
     // Chwila, na którą nastawiony jest budzik (brak: nic nie czeka).
     std::optional<QDateTime> nastepnyTermin() const { return m_nastepnyTermin; }

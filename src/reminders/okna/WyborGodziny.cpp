@@ -1,6 +1,6 @@
 #include "reminders/okna/WyborGodziny.h"
 
-#include "gui/Wyglad.h"
+#include "gui/OknoDialogu.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,10 +12,7 @@ std::optional<QTime> zapytajOGodzine(QWidget* rodzic, const QTime& poczatkowa) {
     QDialog okno(rodzic);
     okno.setWindowTitle(QStringLiteral("Przypomnij później"));
     okno.setAccessibleName(okno.windowTitle());
-    QPalette paleta = okno.palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    okno.setPalette(paleta);
-    okno.setAutoFillBackground(true);
+    OknoDialogu::ustawTlo(&okno);
     auto* uklad = new QFormLayout(&okno);
     auto* godzina = new QTimeEdit(poczatkowa, &okno);
     godzina->setDisplayFormat(QStringLiteral("HH:mm"));

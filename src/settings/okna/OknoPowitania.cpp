@@ -2,6 +2,7 @@
 
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Podpisana.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
@@ -17,10 +18,7 @@ const QString OknoPowitania::TYTUL = QStringLiteral("Witaj w programie Kalendarz
 OknoPowitania::OknoPowitania(Kontekst& kontekst, QWidget* rodzic) : QDialog(rodzic), m_kontekst(kontekst) {
     setWindowTitle(TYTUL);
     setAccessibleName(TYTUL);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    OknoDialogu::ustawTlo(this);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setSpacing(Wyglad::zProjektu(10));

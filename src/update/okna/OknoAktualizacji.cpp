@@ -1,6 +1,7 @@
 #include "update/okna/OknoAktualizacji.h"
 
 #include "gui/EtykietaLinku.h"
+#include "gui/OknoDialogu.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
 #include "gui/WartoscDostepna.h"
@@ -53,10 +54,7 @@ void OknoAktualizacji::zbuduj(const QPixmap& obraz) {
     setWindowTitle(QStringLiteral("Aktualizacja"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setAutoFillBackground(true);
-    QPalette tlo = palette();
-    tlo.setColor(QPalette::Window, Wyglad::TLO);
-    setPalette(tlo);
+    OknoDialogu::ustawTlo(this);
 
     m_karty = new QStackedWidget(this);
     m_karty->setObjectName(QStringLiteral("karty"));
