@@ -171,6 +171,10 @@ bool Zdarzenie::obliczony() const {
     return rodzaj2 == Rodzaj2::Stale || rodzaj2 == Rodzaj2::Ruchome || rodzaj == Rodzaj::NiedzielaHandlowa;
 }
 
+bool Zdarzenie::bezRoku() const {
+    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == QString::number(RokNieznany);
+}
+
 Zdarzenia::Zdarzenia(Baza& baza) : m_baza(baza) {}
 
 std::optional<Zdarzenie> Zdarzenia::wczytaj(qint64 id) const {

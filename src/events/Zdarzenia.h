@@ -26,6 +26,10 @@ inline constexpr QLatin1String Stale{"stale"};
 inline constexpr QLatin1String Ruchome{"ruchome"};
 } // namespace Rodzaj2
 
+// Rok urodzin i rocznic nieznany: 1604, jak u imienin — przestępny, więc 29 lutego też się mieści,
+// a starsze wersje programu czytają taki wiersz jak każdy inny (pokażą tylko dziwny wiek).
+inline constexpr int RokNieznany = 1604;
+
 // Kody kolumny usun.
 namespace Usun {
 inline constexpr QLatin1String Jednorazowe{"tak"}; // usuwane po swoim dniu
@@ -70,6 +74,8 @@ struct Zdarzenie {
     // Święto, dzień ważny albo niedziela handlowa: liczone przez program, nie do usunięcia.
     bool obliczony() const;
     bool powtorzenie() const { return usun == Usun::Powtorzenie; }
+    // Urodziny albo rocznica bez roku: bez wieku i bez numeru rocznicy.
+    bool bezRoku() const;
     // Źródło serii cyklicznej (bez "nie", które powtarza się regułą roczną bez wierszy).
     bool zrodloSerii() const { return Usun::miesiaceCyklu(usun) > 0; }
     // Id wiersza, który niesie serię: źródło dla powtórzenia, sam wiersz dla reszty.
