@@ -17,7 +17,7 @@ install(DIRECTORY ${NOTULNIK_FOLDER_PROGRAMU}/ DESTINATION ${NOTULNIK_FOLDER_INS
   PATTERN "notulnik_app" EXCLUDE
   PATTERN "moduly" EXCLUDE)
 # Moduły jako cele: instalacja je okraja, a biblioteki nie są wykonywalne (zasady Debiana).
-install(TARGETS notulnik_kurant notulnik_zip notulnik_siec notulnik_podpis LIBRARY DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}/moduly
+install(TARGETS notulnik_okna notulnik_kurant notulnik_zip notulnik_siec notulnik_podpis LIBRARY DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}/moduly
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # Dowiązanie względne, żeby działało w każdym prefiksie i w pakiecie.

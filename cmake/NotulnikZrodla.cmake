@@ -1,8 +1,9 @@
 # notulnik_zrodla(CEL): pliki *.cpp bieżącego folderu trafiają do CEL,
 # a okna z podfolderu okna/ (np. reminders/okna/OknoPrzypomnienia.cpp) do notulnik_gui.
+# Plik wykonywalny i moduł okien (main, WierszPolecen, ProgramOkienkowy) mają własne cele w shell/.
 function(notulnik_zrodla cel)
   file(GLOB zrodla CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER zrodla EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER zrodla EXCLUDE REGEX "/(main|WierszPolecen|ProgramOkienkowy)\\.cpp$")
   file(GLOB okna CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/okna/*.cpp)
   target_sources(${cel} PRIVATE ${zrodla})
   target_sources(notulnik_gui PRIVATE ${okna})

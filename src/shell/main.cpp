@@ -1,154 +1,32 @@
-#include "core/Zegar.h"
-#include "events/Magazyn.h"
-#include "gui/Autostart.h"
-#include "gui/JezykPolski.h"
-#include "gui/Kontekst.h"
-#include "gui/OknoDialogu.h"
-#include "gui/Pulpit.h"
-#include "gui/RozgrzewkaCzcionek.h"
-#include "gui/Straznik.h"
-#include "gui/TytulyOkien.h"
-#include "gui/Wiadomosci.h"
-#include "gui/WyborPliku.h"
-#include "gui/Wyglad.h"
-#include "settings/Zaopatrzenie.h"
-#include "settings/okna/OknoPowitania.h"
-#include "shell/Aplikacja.h"
-#include "shell/JednaKopia.h"
-#include "shell/ObserwatorEkranu.h"
-#include "shell/OknoGlowne.h"
-#include "shell/Polaczenia.h"
-#include "shell/PoleceniaProgramu.h"
-#include "shell/StartProgramu.h"
+#include "core/Blad.h"
+#include "core/Modul.h"
 #include "shell/WierszPolecen.h"
-#include "shell/Zasilanie.h"
-#include "shell/ZnacznikiStartu.h"
 
-#include <QPointer>
-#include <QTranslator>
-#include <iostream>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
-// Stan dla zapytania przez gniazdo jednej kopii: co widać, ile sprawdzeń zlecono i kiedy start się skończył.
-QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const ZnacznikiStartu& znaczniki,
-                     const QWidget* powitanie) {
-    const char* widok = !okno.isVisible() ? "ukryte" : okno.isMinimized() ? "zminimalizowane" : "pokazane";
-    return QStringLiteral(
-               "okno=%1\ntacka=%2\nsprawdzenia=%3\nostatnie=%4\nmalowanie=%5\nbezczynnosc=%6\npowitanie=%7\n")
-        .arg(QLatin1String(widok), okno.tackaWidoczna() ? QStringLiteral("widoczna") : QStringLiteral("ukryta"))
-        .arg(polaczenia.sprawdzenia())
-        .arg(polaczenia.ostatniPowod())
-        .arg(znaczniki.malowanie())
-        .arg(znaczniki.bezczynnosc())
-        .arg(powitanie && powitanie->isVisible() ? QStringLiteral("pokazane") : QStringLiteral("brak"))
-        .toUtf8();
-}
-
-// Zajmuje miejsce jedynej kopii; fałsz, gdy działającej kopii nie da się zakończyć.
-bool zajmijMiejsce(JednaKopia& jednaKopia, QString& pierwszyParametr) {
-    switch (jednaKopia.zajmij()) {
-    case JednaKopia::Wynik::Jedyna:
-        return true;
-    case JednaKopia::Wynik::Zastapila:
-        // Świeża kopia po zastąpieniu starej: pokazana i bez sprawdzenia startowego.
-        pierwszyParametr.clear();
-        return true;
-    case JednaKopia::Wynik::Niepowodzenie:
-        break;
-    }
-    std::cerr << "Nie można zakończyć działającej kopii programu Kalendarz & Notulnik." << std::endl;
-    return false;
-}
-
-// Foldery, ustawienia i baza; fałsz, gdy program nie ma gdzie pracować.
-bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci) {
-    try {
-        for (const QString& komunikat : magazyn.uruchom()) {
-            wiadomosci.pokazBlad(komunikat);
-        }
-        return true;
-    } catch (...) {
-        const QString tekst = tekstWyjatku(std::current_exception());
-        std::cerr << tekst.toStdString() << std::endl;
-        wiadomosci.pokazBlad(tekst);
-        return false;
-    }
+// Folder programu z samego pliku wykonywalnego: aplikacji Qt jeszcze nie ma.
+QString folderProgramu() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Pomoc i nadchodzące zdarzenia nie potrzebują ekranu ani jednej kopii: przed czymkolwiek innym.
+    // Pomoc, nadchodzące zdarzenia i eksport nie potrzebują ekranu ani jednej kopii: tylko Qt Core.
     if (WierszPolecen::dotyczy(argc, argv)) {
         return WierszPolecen::wykonaj(argc, argv);
     }
-    const RozgrzewkaCzcionek rozgrzewkaCzcionek;
-    Aplikacja aplikacja(argc, argv);
-    TytulyOkien tytuly;
-    tytuly.pilnuj();
-    // Okno chowa się do zasobnika; program kończy tylko zasada zamykania okna głównego.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QTranslator tlumaczenieQt;
-    JezykPolski::ustaw(tlumaczenieQt);
-    Wyglad::zastosuj(aplikacja);
-    Wiadomosci wiadomosci;
-    aplikacja.ustawObslugeBledu([&](std::exception_ptr e) { wiadomosci.pokazBlad(tekstWyjatku(e)); });
-
-    // Zdarzenia zasilania czekają w kolejce, aż okno główne będzie gotowe.
-    Zasilanie zasilanie;
-    const Sciezki sciezki = Sciezki::zSystemu();
-    QString pierwszyParametr = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    JednaKopia jednaKopia;
-    if (!zajmijMiejsce(jednaKopia, pierwszyParametr)) {
+    using ProgramOkienkowy = int (*)(int*, char**);
+    try {
+        const QString plik = folderProgramu() + QStringLiteral("/moduly/okna.so");
+        const auto program = reinterpret_cast<ProgramOkienkowy>(
+            Modul::funkcja(plik, "notulnik_program_okienkowy", QStringLiteral("okien")));
+        return program(&argc, argv);
+    } catch (const Blad& b) {
+        std::fprintf(stderr, "Nie można uruchomić programu Kalendarz & Notulnik: %s\n", qPrintable(b.tekst()));
         return 1;
     }
-    // Bez bazy startowej albo zapytania listy nie ma czego uruchamiać: koniec, zanim cokolwiek powstanie.
-    if (auto brak = Zaopatrzenie::brakPlikuWymaganego(sciezki)) {
-        std::cerr << brak->toStdString() << std::endl;
-        return 1;
-    }
-    Zegar zegar;
-    Magazyn magazyn(sciezki, zegar);
-    if (!uruchomMagazyn(magazyn, wiadomosci)) {
-        return 1;
-    }
-
-    WyborPliku wyborPliku;
-    Pulpit pulpit;
-    Autostart autostart(Autostart::domyslnyWpis(), QCoreApplication::applicationFilePath());
-    Kontekst kontekst{magazyn, zegar, wiadomosci, wyborPliku, pulpit, autostart};
-    PoleceniaProgramu polecenia(kontekst);
-    OknoGlowne okno(kontekst);
-    StartProgramu start(kontekst, okno);
-    ObserwatorEkranu ekran(okno);
-    Polaczenia polaczenia(kontekst, okno, polecenia, zasilanie);
-    polaczenia.polacz();
-    polaczenia.start(start, ekran);
-    QObject::connect(
-        &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
-        Qt::QueuedConnection);
-    ZnacznikiStartu znaczniki(start);
-    QPointer<OknoPowitania> powitanie;
-    jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });
-
-    start.uruchom(pierwszyParametr);
-    ekran.obserwuj();
-    start.pokazPoStarcie();
-    if (start.pokazacPowitanie()) {
-        // Najpierw okno główne na ekranie, potem powitanie na nim.
-        QObject::connect(
-            &start, &StartProgramu::namalowane, &okno,
-            [&] {
-                powitanie = new OknoPowitania(kontekst, &okno);
-                powitanie->setAttribute(Qt::WA_DeleteOnClose);
-                OknoDialogu::pokaz(powitanie);
-            },
-            Qt::SingleShotConnection);
-    }
-    znaczniki.startZakonczony();
-    const int wynik = aplikacja.exec();
-    // Okienka błędów już nie ma komu pokazać: obiekty programu znikają przed aplikacją.
-    aplikacja.ustawObslugeBledu({});
-    return wynik;
 }

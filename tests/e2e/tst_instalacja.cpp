@@ -1,10 +1,10 @@
 #include "KluczeTestowe.h"
 #include "ProgramTestowy.h"
-#include "reminders/OdtwarzaczKurantu.h"
 #include "backup/ArchiwumZip.h"
 #include "core/Blad.h"
 #include "core/Modul.h"
 #include "core/Sciezki.h"
+#include "reminders/OdtwarzaczKurantu.h"
 #include "update/Podpis.h"
 #include "update/Transfer.h"
 
@@ -152,14 +152,31 @@ private slots:
         QCOMPARE(program->exitCode(), 0);
     }
 
-    // Biblioteki modułów nie są zależnościami samego programu: start ich nie ładuje.
+    // Plik wykonywalny to samo Qt Core (polecenia dla skryptów), okna siedzą w module okien,
+    // a biblioteki pozostałych modułów nie są zależnościami żadnego z nich: start ich nie ładuje.
+    void programBezBibliotekModulow_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QStringList>("sa");
+        QTest::addColumn<QStringList>("brak");
+        const QStringList moduly{QStringLiteral("libQt6Network"), QStringLiteral("libQt6Multimedia"),
+                                 QStringLiteral("libzip"), QStringLiteral("libsodium")};
+        QTest::newRow("plik wykonywalny")
+            << QStringLiteral("lib/kalendarz-notulnik/notulnik_app") << QStringList{QStringLiteral("libQt6Core")}
+            << moduly + QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("libQt6Gui")};
+        QTest::newRow("moduł okien") << QStringLiteral("lib/kalendarz-notulnik/moduly/okna.so")
+                                     << QStringList{QStringLiteral("libQt6Widgets")} << moduly;
+    }
     void programBezBibliotekModulow() {
-        const QString zaleznosci = QString::fromUtf8(
-            wykonaj(QStringLiteral("readelf"),
-                    {QStringLiteral("-d"), zainstalowany(QStringLiteral("lib/kalendarz-notulnik/notulnik_app"))}));
-        QVERIFY(zaleznosci.contains(QStringLiteral("libQt6Widgets")));
-        for (const char* biblioteka : {"libQt6Network", "libQt6Multimedia", "libzip", "libsodium"}) {
-            QVERIFY2(!zaleznosci.contains(QLatin1String(biblioteka)), biblioteka);
+        QFETCH(QString, plik);
+        QFETCH(QStringList, sa);
+        QFETCH(QStringList, brak);
+        const QString zaleznosci =
+            QString::fromUtf8(wykonaj(QStringLiteral("readelf"), {QStringLiteral("-d"), zainstalowany(plik)}));
+        for (const QString& biblioteka : sa) {
+            QVERIFY2(zaleznosci.contains(biblioteka), qPrintable(biblioteka));
+        }
+        for (const QString& biblioteka : brak) {
+            QVERIFY2(!zaleznosci.contains(biblioteka), qPrintable(biblioteka));
         }
     }
 
