@@ -148,18 +148,34 @@ private slots:
         QVERIFY(u.tytul().contains(QStringLiteral(" - o 10:15")));
     }
 
-    // "Przypomnij później" chowa okno i wraca o wybranej chwili, także po ponownym starcie,
-    // ponad limit dnia, bez zmiany licznika; skasowane zdarzenia nie wracają.
+    // "Przypomnij później" chowa okno i wraca o wybranej chwili, także po ponownym starcie, po uśpieniu
+    // przez tę chwilę i przez północ, ponad limit dnia, bez zmiany licznika; skasowane zdarzenia nie wracają.
     void odlozoneWraca_data() {
-        QTest::addColumn<bool>("restart");
-        QTest::addColumn<bool>("skasowane");
-        QTest::newRow("w tym samym przebiegu") << false << false;
-        QTest::newRow("po ponownym starcie") << true << false;
-        QTest::newRow("zdarzenie skasowane") << false << true;
+        QTest::addColumn<QString>("wybor");
+        QTest::addColumn<QString>("kiedy");
+        QTest::addColumn<QString>("przebieg"); // "takt", "restart", "wznowienie", "skasowane"
+        QTest::addColumn<QString>("przed");    // ostatni takt przed chwilą odłożenia
+        QTest::addColumn<QString>("po");       // chwila, o której okno już jest
+        const QString zaDziesiec = QStringLiteral("za 10 minut");
+        const QString kiedy = QStringLiteral("2025-06-15T12:10:00");
+        const QString przed = QStringLiteral("2025-06-15 12:09:50");
+        const QString po = QStringLiteral("2025-06-15 12:10:00");
+        QTest::newRow("w tym samym przebiegu") << zaDziesiec << kiedy << "takt" << przed << po;
+        QTest::newRow("po ponownym starcie") << zaDziesiec << kiedy << "restart" << przed << po;
+        QTest::newRow("po uśpieniu przez tę chwilę")
+            << zaDziesiec << kiedy << "wznowienie" << przed << QStringLiteral("2025-06-15 12:40:00");
+        QTest::newRow("jutro, przez północ")
+            << QStringLiteral("jutro o 9:00") << QStringLiteral("2025-06-16T09:00:00") << "takt"
+            << QStringLiteral("2025-06-16 08:59:50") << QStringLiteral("2025-06-16 09:00:00");
+        QTest::newRow("zdarzenie skasowane") << zaDziesiec << kiedy << "skasowane" << przed << po;
     }
     void odlozoneWraca() {
-        QFETCH(bool, restart);
-        QFETCH(bool, skasowane);
+        QFETCH(QString, wybor);
+        QFETCH(QString, kiedy);
+        QFETCH(QString, przebieg);
+        QFETCH(QString, przed);
+        QFETCH(QString, po);
+        const bool skasowane = przebieg == QStringLiteral("skasowane");
         Uklad u(QStringLiteral("2025-06-15 12:00:00"));
         u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
         u.s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 1);
@@ -169,14 +185,14 @@ private slots:
         const QStringList pokazane = u.opisy();
         QVERIFY(pokazane.contains(QStringLiteral("Ala")));
         const QList<qint64> zdarzenia = u.p->komunikat().pokazaneZdarzenia();
-        u.odloz(QStringLiteral("za 10 minut"));
+        u.odloz(wybor);
         QVERIFY(!u.widac());
-        QCOMPARE(u.s.kolumna(QStringLiteral("SELECT kiedy FROM odlozone")), QStringList{"2025-06-15T12:10:00"});
+        QCOMPARE(u.s.kolumna(QStringLiteral("SELECT kiedy FROM odlozone")), QStringList{kiedy});
         // Kolejne automatyczne sprawdzenie jest już ponad limit: nic.
         u.p->sprawdz(Powody::GODZINY_UZYTKOWNIKA);
         QVERIFY(!u.widac());
         QCOMPARE(u.licznik(), 2);
-        if (restart) {
+        if (przebieg == QStringLiteral("restart")) {
             u.uruchom();
         }
         if (skasowane) {
@@ -184,10 +200,17 @@ private slots:
                 u.s.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE id=%1").arg(id));
             }
         }
-        u.o(QStringLiteral("2025-06-15 12:09:50"));
-        QVERIFY(!u.widac());
-        u.o(QStringLiteral("2025-06-15 12:10:00"));
-        QCOMPARE(u.widac(), !skasowane);
+        if (przebieg == QStringLiteral("wznowienie")) {
+            // Uśpiony program nie dostaje taktów; po wznowieniu budzik nastawia się na nowo.
+            u.s.zegar.ustaw(chwila(po));
+            u.p->zaplanujTerminy();
+            QTRY_VERIFY(u.widac());
+        } else {
+            u.o(przed);
+            QVERIFY(!u.widac());
+            u.o(po);
+            QCOMPARE(u.widac(), !skasowane);
+        }
         if (!skasowane) {
             QCOMPARE(u.opisy(), pokazane);
             QVERIFY(u.tytul().contains(Powody::ODLOZONE));
