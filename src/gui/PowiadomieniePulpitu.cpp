@@ -44,8 +44,17 @@ void PowiadomieniePulpitu::pokaz(const Tresc& tresc) {
 }
 
 void PowiadomieniePulpitu::wyslij(const Tresc& tresc) {
+    if (!m_znacznikiWTresci) {
+        // Najpierw pytanie, czy usługa czyta znaczniki w treści: "&" albo "<" w opisie nie może zepsuć dymka.
+        m_nastepna = tresc;
+        m_wToku = true;
+        czekaj(m_szyna.asyncCall(wywolanie(QStringLiteral("GetCapabilities")), CZAS_ODPOWIEDZI_MS),
+               &PowiadomieniePulpitu::poMozliwosciach);
+        return;
+    }
     QDBusMessage notify = wywolanie(QStringLiteral("Notify"));
-    notify << m_nazwaProgramu << m_id << m_ikona << tresc.tytul << tresc.tekst << tresc.akcje << m_wskazowki
+    notify << m_nazwaProgramu << m_id << m_ikona << tresc.tytul
+           << (*m_znacznikiWTresci ? tresc.tekst.toHtmlEscaped() : tresc.tekst) << tresc.akcje << m_wskazowki
            << qint32(-1);
     m_wToku = true;
     m_akcjaWybrana = false;
@@ -59,6 +68,19 @@ void PowiadomieniePulpitu::czekaj(const QDBusPendingCall& wywolanie,
         w->deleteLater();
         (this->*dalej)(*w);
     });
+}
+
+void PowiadomieniePulpitu::poMozliwosciach(const QDBusPendingCall& odpowiedz) {
+    m_wToku = false;
+    const QDBusPendingReply<QStringList> mozliwosci = odpowiedz;
+    // Bez odpowiedzi: zwykły tekst; o braku usługi powie dziennikowi samo powiadomienie.
+    m_znacznikiWTresci = !mozliwosci.isError() && mozliwosci.value().contains(QStringLiteral("body-markup"));
+    if (std::exchange(m_wycofajPoOdpowiedzi, false)) {
+        m_nastepna.reset(); // nic jeszcze nie pokazano
+    } else if (m_nastepna) {
+        const Tresc tresc = *std::exchange(m_nastepna, std::nullopt);
+        wyslij(tresc);
+    }
 }
 
 void PowiadomieniePulpitu::poOdpowiedzi(const QDBusPendingCall& odpowiedz) {

@@ -40,6 +40,7 @@ private slots:
 
 private:
     void wyslij(const Tresc& tresc);
+    void poMozliwosciach(const QDBusPendingCall& odpowiedz);
     void poOdpowiedzi(const QDBusPendingCall& odpowiedz);
     void czekaj(const QDBusPendingCall& wywolanie, void (PowiadomieniePulpitu::*dalej)(const QDBusPendingCall&));
     void sprawdzBlad(const QDBusPendingCall& odpowiedz);
@@ -54,4 +55,5 @@ private:
     bool m_wycofajPoOdpowiedzi = false;
     bool m_zgloszono = false; // powód niepowodzenia idzie do dziennika raz na bieg programu
     std::optional<Tresc> m_nastepna;
+    std::optional<bool> m_znacznikiWTresci; // usługa czyta znaczniki w treści ("body-markup"); brak: nie pytano
 };

@@ -38,6 +38,7 @@ public:
     explicit SerwerPowiadomien(QDBusConnection szyna) : m_szyna(std::move(szyna)) {}
 
     Tryb tryb = Tryb::Zwykly;
+    QStringList mozliwosci{QStringLiteral("actions"), QStringLiteral("body")};
     QList<Wywolanie> pokazane;
     QList<uint> zamkniete;
     QList<QDBusMessage> wstrzymane;
@@ -56,6 +57,7 @@ public:
     }
 
 public slots:
+    QStringList GetCapabilities() { return mozliwosci; }
     uint Notify(const QString& aplikacja, uint zastepuje, const QString& ikona, const QString& tytul,
                 const QString& tekst, const QStringList& akcje, const QVariantMap& wskazowki, int) {
         pokazane.append({aplikacja, zastepuje, ikona, tytul, tekst, akcje, wskazowki});
@@ -189,6 +191,28 @@ private slots:
         QCOMPARE(p.wskazowki.value(QStringLiteral("urgency")).toInt(), 1);
         QCOMPARE(p.wskazowki.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("kalendarz-notulnik"));
         QVERIFY(s_ostrzezenia.isEmpty());
+    }
+
+    // Opis z "&" i "<" dochodzi w dymku taki, jak go wpisano: usłudze czytającej znaczniki
+    // jako encje, zwykłej bez zmian.
+    void znaki_znacznikow_w_opisie_data() {
+        QTest::addColumn<bool>("znaczniki");
+        QTest::addColumn<QString>("linia");
+        QTest::newRow("usługa ze znacznikami") << true << QStringLiteral("Jutro: Ola &amp; Tom &lt;3 &quot;B&quot;");
+        QTest::newRow("usługa bez znaczników") << false << QStringLiteral("Jutro: Ola & Tom <3 \"B\"");
+    }
+    void znaki_znacznikow_w_opisie() {
+        QFETCH(bool, znaczniki);
+        QFETCH(QString, linia);
+        auto u = uklad();
+        if (znaczniki) {
+            u->serwer.mozliwosci.append(QStringLiteral("body-markup"));
+        }
+        u->s.dodaj(QStringLiteral("Ola & Tom <3 \"B\""), QStringLiteral("2025-06-16"), QStringLiteral("Przypomnienie"));
+        QVERIFY(u->sprawdzIPoczekaj(1));
+        const SerwerPowiadomien::Wywolanie& p = u->serwer.pokazane.first();
+        QVERIFY2(p.tekst.split(u'\n').contains(linia), qPrintable(p.tekst));
+        QVERIFY(!p.tytul.contains(u'&'));
     }
 
     // Logo z folderu programu jako adres file://, bez niego ikona pakietu.
