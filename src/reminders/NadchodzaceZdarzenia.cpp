@@ -79,11 +79,13 @@ void NadchodzaceZdarzenia::utworzKopieTabeli() {
     while (elementy.executeStep()) {
         schemat.append(wKopiiTymczasowej(QString::fromUtf8(elementy.getColumn(0).getText())));
     }
+    // Indeksy po skopiowaniu wierszy: zbudowane raz z posortowanych danych, nie poprawiane przy każdym wierszu.
     m_baza.transakcja([&] {
+        db.exec(schemat.takeFirst().toStdString());
+        db.exec("INSERT INTO temp.lumo SELECT * FROM main.lumo");
         for (const QString& sql : schemat) {
             db.exec(sql.toStdString());
         }
-        db.exec("INSERT INTO temp.lumo SELECT * FROM main.lumo");
     });
     m_kopiaTabeli = true;
 }
