@@ -4,6 +4,7 @@
 #include "core/Zegar.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Database.h>
@@ -68,6 +69,35 @@ PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa) {
     return PlikListy::wczytaj(sciezki.dane(nazwa));
 }
 
+namespace {
+
+// Na sprawdzenie stron przy starcie najwyżej tyle; dłuższe przerywa się, a baza uchodzi za dobrą.
+constexpr qint64 BUDZET_SPRAWDZENIA_MS = 1000;
+
+// Pierwszy błąd z "quick_check" (uszkodzone strony tabel i indeksów) albo nic.
+std::optional<QString> bladStron(SQLite::Database& baza) {
+    QElapsedTimer czas;
+    czas.start();
+    sqlite3_progress_handler(
+        baza.getHandle(), 10000,
+        [](void* c) { return static_cast<QElapsedTimer*>(c)->elapsed() > BUDZET_SPRAWDZENIA_MS ? 1 : 0; }, &czas);
+    try {
+        SQLite::Statement sprawdzenie(baza, "PRAGMA quick_check(1)");
+        const QString wynik =
+            sprawdzenie.executeStep() ? QString::fromUtf8(sprawdzenie.getColumn(0).getText()) : QString();
+        sqlite3_progress_handler(baza.getHandle(), 0, nullptr, nullptr);
+        return wynik == QStringLiteral("ok") ? std::nullopt : std::optional<QString>(wynik);
+    } catch (const SQLite::Exception& e) {
+        sqlite3_progress_handler(baza.getHandle(), 0, nullptr, nullptr);
+        if ((e.getErrorCode() & 0xFF) == SQLITE_INTERRUPT) {
+            return std::nullopt;
+        }
+        throw;
+    }
+}
+
+} // namespace
+
 BadanieBazy zbadajBaze(const QString& sciezka) {
     try {
         // Czekanie jak przy zwykłej pracy: baza zajęta przez inny proces nie jest uszkodzona.
@@ -76,7 +106,13 @@ BadanieBazy zbadajBaze(const QString& sciezka) {
         SQLite::Database baza(sciezka.toStdString(), SQLite::OPEN_READWRITE, CZEKANIE_NA_BLOKADE_MS);
         SQLite::Statement zapytanie(baza, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lumo'");
         const bool jestLumo = zapytanie.executeStep() && zapytanie.getColumn(0).getInt() == 1;
-        return {jestLumo ? StanBazy::Dobra : StanBazy::Uszkodzona, {}};
+        if (!jestLumo) {
+            return {StanBazy::Uszkodzona, {}};
+        }
+        if (auto blad = bladStron(baza)) {
+            return {StanBazy::Uszkodzona, *blad};
+        }
+        return {StanBazy::Dobra, {}};
     } catch (const SQLite::Exception& e) {
         const int kod = e.getErrorCode() & 0xFF;
         const QString powod = QString::fromUtf8(e.what());

@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("śmieci") << QByteArray("to nie jest baza danych, tylko tekst").repeated(200);
         QTest::newRow("pusty plik") << QByteArray();
         QTest::newRow("baza bez tabeli lumo") << QByteArray("sqlite");
+        QTest::newRow("zepsute strony tabeli lumo") << QByteArray("strony");
     }
 
     void uszkodzona_baza_zostaje_odsunieta_a_nie_usunieta() {
@@ -158,6 +159,24 @@ private slots:
             QFile::copy(s.program(QStringLiteral("baza.db")), s.dane(QStringLiteral("baza.db")));
             inna.ustawPlik(s.dane(QStringLiteral("baza.db")));
             Zapytanie(inna).wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO inna"));
+        } else if (zawartosc == "strony") {
+            // Nagłówek i schemat całe, zepsuty tylko korzeń tabeli: samo czytanie schematu tego nie widzi.
+            QFile::copy(s.program(QStringLiteral("baza.db")), s.dane(QStringLiteral("baza.db")));
+            qint64 korzen = 0, strona = 0;
+            {
+                Baza inna(zegar);
+                inna.ustawPlik(s.dane(QStringLiteral("baza.db")));
+                Zapytanie z(inna);
+                z.otworz(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='lumo'"));
+                korzen = z.wartosc(0, 0).toLongLong();
+                z.otworz(QStringLiteral("PRAGMA page_size"));
+                strona = z.wartosc(0, 0).toLongLong();
+            }
+            QVERIFY(korzen > 1);
+            QFile plik(s.dane(QStringLiteral("baza.db")));
+            QVERIFY(plik.open(QIODevice::ReadWrite));
+            QVERIFY(plik.seek((korzen - 1) * strona));
+            plik.write(QByteArray(64, '\x7f'));
         } else {
             zapiszPlik(s.dane(QStringLiteral("baza.db")), zawartosc);
         }
