@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <vector>
 
 namespace {
 
@@ -83,19 +84,28 @@ QString PlikIni::tekstDaty(const QDate& data) {
 }
 
 void PlikIni::zapiszTekst(const QString& sekcja, const QString& klucz, const QString& wartosc) {
+    zapiszTeksty(sekcja, {{klucz, wartosc}});
+}
+
+void PlikIni::zapiszTeksty(const QString& sekcja, const QList<std::pair<QString, QString>>& wartosci) {
     const QByteArray s = sekcja.toUtf8();
-    const QByteArray k = klucz.toUtf8();
-    const char* stara = m_ini.GetValue(s.constData(), k.constData(), nullptr);
-    const std::optional<std::string> poprzednia = stara ? std::optional<std::string>(stara) : std::nullopt;
-    m_ini.SetValue(s.constData(), k.constData(), wartosc.toUtf8().constData());
+    std::vector<std::pair<QByteArray, std::optional<std::string>>> poprzednie;
+    for (const auto& [klucz, wartosc] : wartosci) {
+        const QByteArray k = klucz.toUtf8();
+        const char* stara = m_ini.GetValue(s.constData(), k.constData(), nullptr);
+        poprzednie.emplace_back(k, stara ? std::optional<std::string>(stara) : std::nullopt);
+        m_ini.SetValue(s.constData(), k.constData(), wartosc.toUtf8().constData());
+    }
     try {
         zapiszNaDysk();
     } catch (const Blad&) {
-        // Plik się nie zmienił, więc i pamięć wraca do stanu sprzed zapisu.
-        if (poprzednia) {
-            m_ini.SetValue(s.constData(), k.constData(), poprzednia->c_str());
-        } else {
-            m_ini.Delete(s.constData(), k.constData(), true);
+        // Plik się nie zmienił, więc i pamięć wraca do stanu sprzed zapisu (od końca: klucz mógł być dwa razy).
+        for (auto it = poprzednie.rbegin(); it != poprzednie.rend(); ++it) {
+            if (it->second) {
+                m_ini.SetValue(s.constData(), it->first.constData(), it->second->c_str());
+            } else {
+                m_ini.Delete(s.constData(), it->first.constData(), true);
+            }
         }
         throw;
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <SimpleIni.h>
 #include <optional>
+#include <utility>
 
 // Plik INI z nazwami sekcji i kluczy bez rozróżniania wielkości liter.
 // Każdy zapis trafia na dysk od razu, atomowo.
@@ -23,6 +25,8 @@ public:
 
     // Odmowa zapisu rzuca Blad "Unable to write to <ścieżka>".
     void zapiszTekst(const QString& sekcja, const QString& klucz, const QString& wartosc);
+    // Wiele kluczy jednej sekcji jednym zapisem pliku (duży plik nie jest przepisywany dla każdego).
+    void zapiszTeksty(const QString& sekcja, const QList<std::pair<QString, QString>>& wartosci);
     void zapiszLiczbe(const QString& sekcja, const QString& klucz, int wartosc);
     void zapiszDate(const QString& sekcja, const QString& klucz, const QDate& wartosc);
 

@@ -96,15 +96,20 @@ void Ustawienia::odczytaj(Grupa grupa) {
 }
 
 void Ustawienia::zapewnijIOdczytaj(Grupa grupa) {
+    QList<std::pair<QString, QString>> brakujace;
     for (const Klucz& k : KLUCZE) {
-        if (k.grupa != grupa) {
-            continue;
-        }
         const QString nazwa = QString::fromLatin1(k.nazwa);
-        if (!INI.istnieje(SEKCJA, nazwa)) {
-            INI.zapiszTekst(SEKCJA, nazwa, QString::fromLatin1(k.domyslna));
+        if (k.grupa == grupa && !INI.istnieje(SEKCJA, nazwa)) {
+            brakujace.append({nazwa, QString::fromLatin1(k.domyslna)});
         }
-        odczytaj(k);
+    }
+    if (!brakujace.isEmpty()) {
+        INI.zapiszTeksty(SEKCJA, brakujace);
+    }
+    for (const Klucz& k : KLUCZE) {
+        if (k.grupa == grupa) {
+            odczytaj(k);
+        }
     }
 }
 

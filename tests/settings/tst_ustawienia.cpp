@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 // Na czas życia obiektu efektywnie użytkownik "nobody", gdy test działa jako administrator.
@@ -71,6 +72,40 @@ private slots:
         QVERIFY(u.stSprStart && u.stStartUkryj && u.stPowiadomieniePulpitu && !u.stNiePokazujDzisiaj);
         QCOMPARE(u.baza_, QStringLiteral("baza_3"));
         QCOMPARE(u.OpisReakcja, QStringLiteral("pytaj"));
+    }
+
+    // Brakujące klucze dopisane jednym zapisem pliku: duży plik nie jest przepisywany raz na klucz.
+    // Zapis atomowy kończy się przeniesieniem gotowego pliku na miejsce, więc liczą się przeniesienia.
+    void brakujace_klucze_jednym_zapisem() {
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("ustawienia.ini"));
+        QByteArray duzy = "[Main]\ndni=7\n[Obce]\n";
+        for (int i = 0; i < 20000; ++i) {
+            duzy += "klucz" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\n";
+        }
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly) && plik.write(duzy) == duzy.size());
+        plik.close();
+
+        const int obserwator = inotify_init1(IN_NONBLOCK);
+        QVERIFY(obserwator >= 0);
+        QVERIFY(inotify_add_watch(obserwator, QFile::encodeName(katalog.path()).constData(), IN_MOVED_TO) >= 0);
+        Ustawienia u(sciezka);
+        u.zapewnijIOdczytaj(Ustawienia::Grupa::OknoGlowne);
+        int przeniesien = 0;
+        alignas(inotify_event) char bufor[4096];
+        for (ssize_t n; (n = read(obserwator, bufor, sizeof bufor)) > 0;) {
+            for (char* p = bufor; p < bufor + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+                przeniesien += QByteArray(reinterpret_cast<inotify_event*>(p)->name) == "ustawienia.ini" ? 1 : 0;
+            }
+        }
+        close(obserwator);
+        QCOMPARE(przeniesien, 1);
+        QCOMPARE(u.dni, QStringLiteral("7"));
+        const QByteArray zapisany = czytajPlik(sciezka);
+        QCOMPARE(nazwyKluczy(zapisany).filter(QStringLiteral("klucz")).size(), 20000);
+        QVERIFY(zapisany.split('\n').contains("razy=3"));
     }
 
     void odczyt_wartosci_data() {
