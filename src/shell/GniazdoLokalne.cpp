@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,11 @@ namespace {
 
 // Klient, który nie kończy wiersza, nie zajmie więcej pamięci niż tyle.
 constexpr qsizetype NAJDLUZSZY_WIERSZ = 4096;
+// Połączenie, które przez tyle nie skończyło rozmowy (milczy, nie kończy wiersza, nie odbiera), znika:
+// milczący klienci nie zajmą wszystkich deskryptorów programu.
+constexpr std::chrono::milliseconds CZAS_ROZMOWY{5000};
+// Przy braku wolnych deskryptorów nasłuch czeka tyle, zamiast w kółko budzić program.
+constexpr std::chrono::milliseconds PRZERWA_PO_BRAKU_DESKRYPTOROW{250};
 
 std::optional<sockaddr_un> adres(const QByteArray& sciezka) {
     sockaddr_un a{};
@@ -26,6 +32,24 @@ std::optional<sockaddr_un> adres(const QByteArray& sciezka) {
     }
     std::memcpy(a.sun_path, sciezka.constData(), sciezka.size());
     return a;
+}
+
+// Bez wolnych deskryptorów sprawdzenie typów sanitizera (szuka pamięci przez potok) widzi błąd tam,
+// gdzie go nie ma; w tych kilku miejscach nie sprawdza.
+#if defined(__SANITIZE_ADDRESS__)
+#define BEZ_SPRAWDZANIA_TYPOW __attribute__((no_sanitize("vptr")))
+#else
+#define BEZ_SPRAWDZANIA_TYPOW
+#endif
+
+BEZ_SPRAWDZANIA_TYPOW void wlaczNasluch(QSocketNotifier* nasluch) {
+    nasluch->setEnabled(true);
+}
+
+// Klient czeka w kolejce; nasłuch wraca po przerwie, gdy deskryptory się zwolnią.
+BEZ_SPRAWDZANIA_TYPOW void wstrzymajNasluch(QSocketNotifier* nasluch) {
+    nasluch->setEnabled(false);
+    QTimer::singleShot(PRZERWA_PO_BRAKU_DESKRYPTOROW, nasluch, [nasluch] { wlaczNasluch(nasluch); });
 }
 
 bool nieblokuje() {
@@ -41,6 +65,9 @@ public:
         m_pisanie.setEnabled(false);
         connect(&m_czytanie, &QSocketNotifier::activated, this, [this] { czytaj(); });
         connect(&m_pisanie, &QSocketNotifier::activated, this, [this] { pisz(); });
+        m_limit.setSingleShot(true);
+        connect(&m_limit, &QTimer::timeout, this, [this] { zamknij(); });
+        m_limit.start(CZAS_ROZMOWY);
     }
     ~Polaczenie() override { zamknijPlik(); }
 
@@ -117,6 +144,7 @@ private:
     const SerwerLokalny::Obsluga& m_obsluga;
     QSocketNotifier m_czytanie;
     QSocketNotifier m_pisanie;
+    QTimer m_limit;
     QByteArray m_wiersz;
     QByteArray m_doWyslania;
 };
@@ -207,11 +235,14 @@ bool SerwerLokalny::sluchaj(const QString& sciezka) {
     return true;
 }
 
-void SerwerLokalny::przyjmij() {
+BEZ_SPRAWDZANIA_TYPOW void SerwerLokalny::przyjmij() {
     for (;;) {
         const int polaczenie = ::accept4(m_gniazdo, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (polaczenie >= 0) {
             new Polaczenie(polaczenie, m_obsluga, this);
+        } else if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            wstrzymajNasluch(m_nasluch);
+            return;
         } else if (errno != EINTR) {
             return;
         }

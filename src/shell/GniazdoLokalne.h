@@ -12,7 +12,7 @@ class QSocketNotifier;
 
 // Zwykłe gniazdo uniksowe na QSocketNotifier, bez Qt Network: start programu nie ładuje tej biblioteki.
 // Przyjmuje wiersze tekstu zakończone '\n'. Wszystko nieblokujące, więc klient, który nic nie wysyła
-// albo nie kończy wiersza, nie zatrzyma programu.
+// albo nie kończy wiersza, nie zatrzyma programu, a po kilku sekundach traci połączenie.
 class SerwerLokalny : public QObject {
     Q_OBJECT
 public:

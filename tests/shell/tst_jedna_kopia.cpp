@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -180,6 +181,58 @@ private slots:
         niedokonczony.wyslij("n\n");
         QVERIFY(niedokonczony.czekajNaRozlaczenie());
         QCOMPARE(niedokonczony.odebrane, STAN);
+    }
+
+    // Klient, który milczy albo nie kończy wiersza, traci połączenie po kilku sekundach.
+    void milczacyKlienciRozlaczeni() {
+        JednaKopia kopia(m_folder->path());
+        kopia.ustawStan([] { return STAN; });
+        QCOMPARE(kopia.zajmij(0ms), JednaKopia::Wynik::Jedyna);
+        Klient milczacy(kopia.gniazdo());
+        Klient niedokonczony(kopia.gniazdo());
+        niedokonczony.wyslij("sta");
+        QVERIFY(milczacy.czekajNaRozlaczenie(8000));
+        QVERIFY(niedokonczony.czekajNaRozlaczenie(2000));
+        QVERIFY(niedokonczony.odebrane.isEmpty());
+        QCOMPARE(stan(kopia.gniazdo()), STAN);
+    }
+
+    // Bez wolnych deskryptorów serwer nie kręci się w kółko na odrzucanym accept: czeka,
+    // a klient z kolejki dostaje odpowiedź, gdy deskryptory się zwolnią.
+    void brakDeskryptorowBezKreceniaSie() {
+        JednaKopia kopia(m_folder->path());
+        kopia.ustawStan([] { return STAN; });
+        QCOMPARE(kopia.zajmij(0ms), JednaKopia::Wynik::Jedyna);
+        rlimit stary{};
+        QVERIFY(getrlimit(RLIMIT_NOFILE, &stary) == 0);
+        rlimit niski = stary;
+        niski.rlim_cur = std::min<rlim_t>(stary.rlim_cur, 512);
+        QVERIFY(setrlimit(RLIMIT_NOFILE, &niski) == 0);
+        // Klient wysyła, zanim zabraknie deskryptorów; potem zajęte są wszystkie.
+        Klient czekajacy(kopia.gniazdo());
+        czekajacy.gniazdo.write("stan\n");
+        czekajacy.gniazdo.flush();
+        std::vector<int> zajete;
+        for (int d; (d = ::dup(0)) >= 0;) {
+            zajete.push_back(d);
+        }
+        rusage przed{}, po{};
+        getrusage(RUSAGE_SELF, &przed);
+        QElapsedTimer zegar;
+        zegar.start();
+        QTest::qWait(1000);
+        getrusage(RUSAGE_SELF, &po);
+        const auto ms = [](const rusage& r) {
+            return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+        };
+        const long procesor = ms(po) - ms(przed);
+        for (const int d : zajete) {
+            ::close(d);
+        }
+        setrlimit(RLIMIT_NOFILE, &stary);
+        QVERIFY2(procesor * 4 < zegar.elapsed(), qPrintable(QStringLiteral("procesor %1 ms").arg(procesor)));
+        QVERIFY(czekajacy.czekajNaRozlaczenie(3000));
+        QCOMPARE(czekajacy.odebrane, STAN);
     }
 
     // Adres gniazda mieści najwyżej 107 bajtów ścieżki; dłuższej nie wolno obciąć, bo byłaby innym plikiem.
