@@ -162,7 +162,7 @@ private slots:
     }
 
     // Klienci, którzy nic nie wysyłają albo nie kończą wiersza, nie wstrzymują odpowiedzi innemu;
-    // wiersz bez końca ponad kilka kilobajtów kończy połączenie.
+    // wiersz bez końca ponad kilka kilobajtów kończy połączenie, a milczenie przez kilka sekund też.
     void wolniKlienciNieWstrzymujaInnych() {
         JednaKopia kopia(m_folder->path());
         kopia.ustawStan([] { return STAN; });
@@ -170,6 +170,8 @@ private slots:
         Klient milczacy(kopia.gniazdo());
         Klient niedokonczony(kopia.gniazdo());
         niedokonczony.wyslij("sta");
+        Klient porzucony(kopia.gniazdo());
+        porzucony.wyslij("sta");
         Klient gadatliwy(kopia.gniazdo());
         for (int i = 0; i < 4; ++i) {
             gadatliwy.wyslij(QByteArray(2000, 'x'));
@@ -181,20 +183,9 @@ private slots:
         niedokonczony.wyslij("n\n");
         QVERIFY(niedokonczony.czekajNaRozlaczenie());
         QCOMPARE(niedokonczony.odebrane, STAN);
-    }
-
-    // Klient, który milczy albo nie kończy wiersza, traci połączenie po kilku sekundach.
-    void milczacyKlienciRozlaczeni() {
-        JednaKopia kopia(m_folder->path());
-        kopia.ustawStan([] { return STAN; });
-        QCOMPARE(kopia.zajmij(0ms), JednaKopia::Wynik::Jedyna);
-        Klient milczacy(kopia.gniazdo());
-        Klient niedokonczony(kopia.gniazdo());
-        niedokonczony.wyslij("sta");
         QVERIFY(milczacy.czekajNaRozlaczenie(8000));
-        QVERIFY(niedokonczony.czekajNaRozlaczenie(2000));
-        QVERIFY(niedokonczony.odebrane.isEmpty());
-        QCOMPARE(stan(kopia.gniazdo()), STAN);
+        QVERIFY(porzucony.czekajNaRozlaczenie(2000));
+        QVERIFY(milczacy.odebrane.isEmpty() && porzucony.odebrane.isEmpty());
     }
 
     // Bez wolnych deskryptorów serwer nie kręci się w kółko na odrzucanym accept: czeka,
