@@ -1,11 +1,11 @@
 #include "backup/ImportKopii.h"
 
 #include "backup/ArchiwumZip.h"
-#include "db/Baza.h"
 #include "core/Blad.h"
+#include "db/Baza.h"
 #include "db/Konserwacja.h"
-#include "events/Magazyn.h"
 #include "db/Zapytanie.h"
+#include "events/Magazyn.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,9 +194,18 @@ void ImportKopii::sprawdzTekst(const QString& sciezka, const QString& nazwa) con
     if (!plik.open(QIODevice::ReadOnly)) {
         odrzuc(QStringLiteral("nie można przeczytać rozpakowanego „%1” (%2)").arg(nazwa, plik.errorString()));
     }
+    if (plik.size() > m_granice.plikTekstowy) {
+        odrzuc(QStringLiteral("„%1” ma ponad %2 MiB, a tyle najwyżej może mieć plik ustawień albo listy")
+                   .arg(nazwa)
+                   .arg(m_granice.plikTekstowy >> 20));
+    }
     const QByteArray bajty = plik.readAll();
     // Pliki z UTF-16 mają zera w każdym znaku; reszta (UTF-8, Windows-1250) nie ma znaków sterujących poza odstępami.
     if (bajty.startsWith("\xFF\xFE") || bajty.startsWith("\xFE\xFF")) {
+        // Ustawienia czyta parser tekstu 8-bitowego: z UTF-16 nie odczytałby nic, a zapisy by wstrzymał.
+        if (nazwa == QStringLiteral("ustawienia.ini")) {
+            odrzuc(QStringLiteral("„%1” jest zapisany w UTF-16, a program czyta ustawienia w UTF-8").arg(nazwa));
+        }
         if (bajty.size() % 2 == 0) {
             return;
         }

@@ -26,6 +26,8 @@ void eksportuj(const Sciezki& sciezki, const QString& cel);
 struct Granice {
     qint64 wpisy = 64;
     qint64 bajty = qint64(1) << 30;
+    // Ustawienia i listy mają kilka kilobajtów; większy plik tylko by zatrzymał start programu.
+    qint64 plikTekstowy = qint64(4) << 20;
 };
 
 // Rozpakowuje archiwum do folderu tymczasowego w folderze danych, sprawdza każdy wpis i dopiero

@@ -398,6 +398,19 @@ private slots:
         QTest::newRow("uszkodzona baza.db") << zipReczny({opisy, wpisReczny("baza.db", uszkodzona)}) << "baza.db";
         QTest::newRow("ustawienia binarne")
             << zipReczny({wpisReczny("ustawienia.ini", QByteArray("[Main]\0\x01", 8))}) << "nie jest plikiem tekstowym";
+        const QString utf16 = QStringLiteral("\uFEFF[Main]\r\ndni=7\r\n");
+        QTest::newRow("ustawienia w UTF-16")
+            << zipReczny({wpisReczny("ustawienia.ini",
+                                     QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2))})
+            << "„ustawienia.ini” jest zapisany w UTF-16";
+        QByteArray duzeUstawienia = "[Main]\r\n";
+        while (duzeUstawienia.size() <= (5 << 20)) {
+            duzeUstawienia += "klucz" + QByteArray::number(duzeUstawienia.size()) + "=wartosc\r\n";
+        }
+        QTest::newRow("ustawienia ponad 4 MiB")
+            << zipReczny({wpisReczny("ustawienia.ini", duzeUstawienia)}) << "„ustawienia.ini” ma ponad 4 MiB";
+        QTest::newRow("lista ponad 4 MiB")
+            << zipReczny({wpisReczny("list_godz.dan", QByteArray(5 << 20, '1'))}) << "„list_godz.dan” ma ponad 4 MiB";
     }
     void wrogie_i_zepsute_archiwa_niczego_nie_zmieniaja() {
         QFETCH(QByteArray, archiwum);
