@@ -1,6 +1,7 @@
 #include "backup/ImportKopii.h"
 
 #include "backup/ArchiwumZip.h"
+#include "backup/DaneZBazyKopii.h"
 #include "core/Blad.h"
 #include "db/Baza.h"
 #include "db/Konserwacja.h"
@@ -64,10 +65,19 @@ void ImportKopii::wykonaj() {
         }
     }
     if (nazwy.contains(BAZA)) {
+        const QString zArchiwum = QDir(folder.path()).filePath(QStringLiteral("archiwum.db"));
+        const QString nowa = QDir(folder.path()).filePath(BAZA);
+        try {
+            QFile::rename(nowa, zArchiwum);
+            DaneZBazyKopii::przepisz(zArchiwum, m_magazyn.sciezki.program(BAZA), nowa);
+        } catch (const Blad& b) {
+            odrzuc(b.tekst());
+        }
+        QFile::remove(zArchiwum);
         // Przeszłe jednorazowe przypomnienia znikają już w kopii tymczasowej: błąd tu niczego jeszcze nie zmienił.
         try {
             Baza baza(m_magazyn.zegar);
-            baza.ustawPlik(QDir(folder.path()).filePath(BAZA));
+            baza.ustawPlik(nowa);
             Zapytanie zapytanie(baza);
             usun_przyp_klik(zapytanie);
         } catch (const SQLite::Exception& e) {

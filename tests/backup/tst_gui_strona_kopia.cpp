@@ -1,6 +1,7 @@
 #include "Kontrolki.h"
 #include "Migawka.h"
 #include "OknoTestowe.h"
+#include "PlikiKopii.h"
 #include "SrodowiskoBazy.h"
 #include "ZipReczny.h"
 #include "backup/KopiaZapasowa.h"
@@ -119,10 +120,7 @@ private slots:
 
     void import_eksportu_odtwarza_dane_i_prosi_o_restart() {
         eksportuj(QStringLiteral("kopia"));
-        QMap<QString, QByteArray> oryginal;
-        for (const QString& n : KopiaZapasowa::pliki()) {
-            oryginal.insert(n, czytajPlik(dane(n)));
-        }
+        const QMap<QString, QByteArray> oryginal = plikiKopii(m_t->magazyn.sciezki);
         for (const QString& n : {QStringLiteral("opisy.dan"), QStringLiteral("list_godz.dan")}) {
             zapiszPlik(dane(n), "zmienione\r\n");
         }
@@ -138,9 +136,7 @@ private slots:
         QCOMPARE(pokazane()[2].tytul, QStringLiteral("Importowanie"));
         QCOMPARE(pokazane()[2].tresc, QStringLiteral("Import zakończony sukcesem !!!"));
         QCOMPARE(restart.size(), 1);
-        for (const QString& n : KopiaZapasowa::pliki()) {
-            QVERIFY2(czytajPlik(dane(n)) == oryginal[n], qPrintable(n));
-        }
+        QCOMPARE(plikiKopii(m_t->magazyn.sciezki), oryginal);
     }
 
     void import_na_nie_albo_z_bledem_nie_restartuje_data() {

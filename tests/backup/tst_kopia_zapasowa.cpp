@@ -1,4 +1,5 @@
 #include "Migawka.h"
+#include "PlikiKopii.h"
 #include "SrodowiskoBazy.h"
 #include "ZipReczny.h"
 #include "backup/KopiaZapasowa.h"
@@ -75,14 +76,6 @@ void wypelnijDane(SrodowiskoBazy& s) {
     QFile ini(p.dane(QStringLiteral("ustawienia.ini")));
     QVERIFY(ini.open(QIODevice::Append));
     ini.write("\r\n; dopisek testu\r\n");
-}
-
-QMap<QString, QByteArray> plikiKopii(const Sciezki& s) {
-    QMap<QString, QByteArray> wynik;
-    for (const QString& n : KopiaZapasowa::pliki()) {
-        wynik.insert(n, czytajPlik(s.dane(n)));
-    }
-    return wynik;
 }
 
 } // namespace
@@ -427,6 +420,97 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/notulnik-wrogi.dan")));
         // Program dalej pracuje na swojej bazie.
         QVERIFY(!m_s->kolumna(QStringLiteral("SELECT opis FROM lumo WHERE opis='Urodziny Zosi'")).isEmpty());
+    }
+
+    // Z bazy w archiwum przechodzą tylko dane: schemat jest programu (bez wyzwalaczy, widoków, obcych
+    // indeksów i tabel), wartości w typach kolumn programu; bez wymaganej kolumny import odmawia.
+    void baza_z_archiwum_wchodzi_jako_dane_data() {
+        QTest::addColumn<QString>("schemat");
+        QTest::addColumn<QString>("fragment");    // pusty: import się udaje
+        QTest::addColumn<QStringList>("wiersze"); // opis|typ roku|rok|zapas2|opis2 po imporcie, po id
+        const QString lumo = QStringLiteral(
+            "CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis TEXT, opis2 TEXT, data TEXT, rodzaj TEXT, rodzaj2 TEXT, "
+            "rok TEXT, miesiac TEXT, dzien TEXT, przyp TEXT, usun TEXT, data_dodania TEXT, zapas1 TEXT, zapas2 "
+            "INTEGER);");
+        const QString dwa = QStringLiteral(
+            "INSERT INTO lumo (id, opis, data, rodzaj, rok, miesiac, dzien) VALUES "
+            "(1, 'Ala', '1990-06-16', 'Urodziny', '1990', '06', '16'), (2, 'Ola', '1991-07-17', 'Urodziny', '1991', "
+            "'07', '17');");
+        const QStringList alaOla{QStringLiteral("Ala|text|1990||"), QStringLiteral("Ola|text|1991||")};
+        QTest::newRow("wyzwalacze kasujące")
+            << lumo + dwa +
+                   QStringLiteral("CREATE TRIGGER t1 AFTER INSERT ON lumo BEGIN DELETE FROM lumo WHERE id <> new.id; "
+                                  "END; CREATE TRIGGER t2 AFTER DELETE ON lumo BEGIN INSERT INTO lumo (opis) "
+                                  "SELECT hex(randomblob(1000000)); END;")
+            << QString() << alaOla;
+        QTest::newRow("obce indeksy, widoki i tabele")
+            << lumo + dwa +
+                   QStringLiteral("CREATE INDEX idx_unikalny_cykl ON lumo(data); CREATE TABLE obca(x); INSERT INTO "
+                                  "obca VALUES (1); CREATE VIEW widok AS SELECT * FROM obca;")
+            << QString() << alaOla;
+        QTest::newRow("brak kolumn nieobowiązkowych")
+            << QStringLiteral("CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis, data, rodzaj, rok, miesiac, dzien);") +
+                   dwa
+            << QString() << alaOla;
+        QTest::newRow("wartości w innych typach")
+            << QStringLiteral("CREATE TABLE lumo (id TEXT, opis BLOB, opis2 INTEGER, data INTEGER, rodzaj, rok "
+                              "INTEGER, miesiac INTEGER, dzien INTEGER, zapas2 TEXT); INSERT INTO lumo VALUES ('7', "
+                              "'Ala', 12, 19900616, 'Urodziny', 1990, 6, 16, '3'), ('x', 'Ola', NULL, 'dziś', "
+                              "'Urodziny', 1991, 7, 17, 'abc');")
+            // Ola bez liczbowego id dostaje nowe, mniejsze niż 7 Ali.
+            << QString() << QStringList{QStringLiteral("Ola|text|1991||"), QStringLiteral("Ala|text|1990|3|12")};
+        QTest::newRow("bez rowid z powtórzonym id")
+            << QStringLiteral("CREATE TABLE lumo (id INTEGER, opis TEXT, data TEXT, rodzaj TEXT, rok TEXT, miesiac "
+                              "TEXT, dzien TEXT, PRIMARY KEY (opis, data)) WITHOUT ROWID; INSERT INTO lumo VALUES (5, "
+                              "'Ala', '1990-06-16', 'Urodziny', '1990', '06', '16'), (5, 'Ola', '1991-07-17', "
+                              "'Urodziny', '1991', '07', '17');")
+            << QString() << alaOla;
+        QTest::newRow("brak kolumny opisu")
+            << QStringLiteral("CREATE TABLE lumo (id INTEGER PRIMARY KEY, data, rodzaj, rok, miesiac, dzien);")
+            << QStringLiteral("brakuje kolumn: opis") << QStringList();
+        QTest::newRow("widok zamiast tabeli")
+            << QStringLiteral("CREATE TABLE x(a); CREATE VIEW lumo AS SELECT * FROM brak;")
+            << QStringLiteral("nie ma tabeli zdarzeń") << QStringList();
+    }
+    void baza_z_archiwum_wchodzi_jako_dane() {
+        QFETCH(QString, schemat);
+        QFETCH(QString, fragment);
+        QFETCH(QStringList, wiersze);
+        QTemporaryDir t;
+        const QString plikBazy = t.filePath(QStringLiteral("obca.db"));
+        {
+            SQLite::Database d(plikBazy.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            d.exec(schemat.toStdString());
+        }
+        const QString plik = zapiszArchiwum(zipReczny({wpisReczny("baza.db", czytajPlik(plikBazy))}));
+        const auto przed = migawka(sciezki().PathAppData);
+        const QString komunikat = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, plik); });
+        if (!fragment.isEmpty()) {
+            QVERIFY2(komunikat.contains(fragment), qPrintable(komunikat));
+            QCOMPARE(migawka(sciezki().PathAppData), przed);
+            return;
+        }
+        QVERIFY2(komunikat.isEmpty(), qPrintable(komunikat));
+        const auto elementy = [](const QString& baza) {
+            SQLite::Database d(baza.toStdString(), SQLite::OPEN_READONLY);
+            SQLite::Statement st(d, "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master "
+                                    "ORDER BY name");
+            QStringList wynik;
+            while (st.executeStep()) {
+                wynik.append(QString::fromUtf8(st.getColumn(0).getText()));
+            }
+            return wynik;
+        };
+        QCOMPARE(elementy(sciezki().dane(QStringLiteral("baza.db"))),
+                 elementy(FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/baza.db")));
+        // Program pracuje na nowej bazie: zapis nie budzi niczego z archiwum.
+        m_s->dodaj(QStringLiteral("Po imporcie"), QStringLiteral("2026-10-02"));
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT opis || '|' || typeof(rok) || '|' || ifnull(rok, '') || '|' || "
+                                             "ifnull(zapas2, '') || '|' || ifnull(opis2, '') FROM lumo WHERE opis <> "
+                                             "'Po imporcie' ORDER BY id")),
+                 wiersze);
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT count(*) FROM lumo WHERE opis = 'Po imporcie'")),
+                 QStringList{QStringLiteral("1")});
     }
 };
 
