@@ -2,13 +2,18 @@
 
 #include "settings/Zaopatrzenie.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), baza(z) {}
 
 QStringList Magazyn::uruchom() {
-    // Sprawdzone przed zaopatrzeniem, które skopiuje ustawienia startowe.
-    pierwszyStart = !QFileInfo::exists(sciezki.dane(QStringLiteral("ustawienia.ini")));
+    // Sprawdzone przed zaopatrzeniem, które skopiuje ustawienia startowe; ustawienia czekające
+    // w przerwanym imporcie też są ustawieniami użytkownika.
+    pierwszyStart = !QFileInfo::exists(sciezki.dane(QStringLiteral("ustawienia.ini"))) &&
+                    QDir(sciezki.PathAppData)
+                        .entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .isEmpty();
     Zaopatrzenie::Wynik wynik = Zaopatrzenie::przygotuj(sciezki, zegar);
     wybraneGodziny = std::move(wynik.wybraneGodziny);
     oferowaneGodziny = std::move(wynik.oferowaneGodziny);

@@ -2,6 +2,7 @@
 
 #include "core/Blad.h"
 #include "core/Zegar.h"
+#include "settings/PrzerwanyImport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -156,6 +157,10 @@ Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     Wynik wynik;
     wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
     utworzFolderDanych(sciezki);
+    // Przed czytaniem i kopiowaniem plików startowych: brak pliku po przerwanej podmianie to nie pierwszy start.
+    if (auto komunikat = PrzerwanyImport::uporzadkuj(sciezki)) {
+        wynik.komunikaty.append(*komunikat);
+    }
     wynik.wybraneGodziny = zaladujListe(sciezki, QStringLiteral("list_godz.dan"));
     wynik.oferowaneGodziny = zaladujListe(sciezki, QStringLiteral("combo_godz.dan"));
     kopiujJesliBrak(sciezki, QStringLiteral("ustawienia.ini"));

@@ -256,6 +256,81 @@ private slots:
         QCOMPARE(liczbaZdarzen(plik, zegar), przed);
     }
 
+    // Import przerwany w każdym miejscu podmiany: start kończy z tym, co na dysku — stare dane albo
+    // komplet nowych, nigdy pusta baza — i sprząta folder importu. Pliki: "s" stary, "n" nowy, "-" brak.
+    void przerwany_import_uporzadkowany_data() {
+        QTest::addColumn<QString>("miejsce"); // baza.db i ustawienia.ini kolejno: folder danych
+        QTest::addColumn<QString>("nowe");    // w folderze importu
+        QTest::addColumn<QString>("stare");   // w jego "stare/"
+        QTest::addColumn<bool>("zaczeta");    // jest "stare/"
+        QTest::addColumn<QString>("wynik");   // w folderze danych po starcie
+        QTest::newRow("przed podmianą") << "ss"
+                                        << "nn"
+                                        << "--" << false << "ss";
+        QTest::newRow("po odsunięciu starej bazy") << "-s"
+                                                   << "nn"
+                                                   << "s-" << true << "nn";
+        QTest::newRow("baza podmieniona, ustawienia nie") << "ns"
+                                                          << "-n"
+                                                          << "s-" << true << "nn";
+        QTest::newRow("ustawienia odsunięte") << "n-"
+                                              << "-n"
+                                              << "ss" << true << "nn";
+        QTest::newRow("po podmianie, przed sprzątaniem") << "nn"
+                                                         << "--"
+                                                         << "ss" << true << "nn";
+    }
+    void przerwany_import_uporzadkowany() {
+        QFETCH(QString, miejsce);
+        QFETCH(QString, nowe);
+        QFETCH(QString, stare);
+        QFETCH(bool, zaczeta);
+        QFETCH(QString, wynik);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        QDir dane(s.PathAppData);
+        QVERIFY(dane.mkpath(QStringLiteral(".import-Ab12Cd/stare")));
+        if (!zaczeta) {
+            QVERIFY(dane.rmdir(QStringLiteral(".import-Ab12Cd/stare")));
+        }
+        // Baza z jednym wierszem, po którym ją poznać; ustawienia z jedną wartością.
+        const auto zapisz = [&](const QString& gdzie, int ktory, QChar jaki) {
+            if (jaki == u'-') {
+                return;
+            }
+            const QString plik =
+                dane.filePath(gdzie + (ktory == 0 ? QStringLiteral("baza.db") : QStringLiteral("ustawienia.ini")));
+            if (ktory == 1) {
+                zapiszPlik(plik, QByteArray("[Main]\r\ndni=") + (jaki == u's' ? "3" : "9") + "\r\n");
+                return;
+            }
+            QVERIFY(QFile::copy(s.program(QStringLiteral("baza.db")), plik));
+            QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
+            SQLite::Database d(plik.toStdString(), SQLite::OPEN_READWRITE);
+            d.exec(QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('%1', "
+                                  "'2000-01-01', 'Przypomnienie', '2000', '01', '01')")
+                       .arg(jaki == u's' ? QStringLiteral("stary") : QStringLiteral("nowy"))
+                       .toStdString());
+        };
+        for (int i = 0; i < 2; ++i) {
+            zapisz(QString(), i, miejsce.at(i));
+            zapisz(QStringLiteral(".import-Ab12Cd/"), i, nowe.at(i));
+            zapisz(QStringLiteral(".import-Ab12Cd/stare/"), i, stare.at(i));
+        }
+
+        Magazyn m(s, zegar);
+        const QStringList komunikaty = m.uruchom();
+        QCOMPARE(komunikaty.filter(QStringLiteral("import")).size(), zaczeta && nowe != QStringLiteral("--") ? 1 : 0);
+        QCOMPARE(dane.entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden), QStringList{});
+        m.zapytania.otworz(QStringLiteral("SELECT opis FROM lumo WHERE opis IN ('stary', 'nowy')"));
+        QCOMPARE(m.zapytania.wartosc(0, 0).toString(),
+                 wynik.at(0) == u's' ? QStringLiteral("stary") : QStringLiteral("nowy"));
+        QCOMPARE(m.ustawienia->dni, wynik.at(1) == u's' ? QStringLiteral("3") : QStringLiteral("9"));
+        QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
+        QVERIFY(!m.pierwszyStart);
+    }
+
     void folderu_danych_nie_da_sie_utworzyc() {
         FolderTestowy folder;
         // Plik w miejscu folderu nadrzędnego: mkdir zawodzi także administratorowi.
