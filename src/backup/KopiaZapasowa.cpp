@@ -1,9 +1,10 @@
 #include "backup/KopiaZapasowa.h"
 
 #include "backup/ArchiwumZip.h"
-#include "core/Blad.h"
 #include "backup/ImportKopii.h"
+#include "core/Blad.h"
 #include "core/Sciezki.h"
+#include "events/Magazyn.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -97,6 +98,8 @@ void eksportuj(const Sciezki& sciezki, const QString& cel) {
 
 void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice) {
     ImportKopii(magazyn, archiwum, granice).wykonaj();
+    // Do ponownego startu liczniki i zegary programu nie nadpiszą zaimportowanych ustawień starymi.
+    magazyn.ustawienia->INI.wstrzymajZapisy();
 }
 
 } // namespace KopiaZapasowa

@@ -120,7 +120,7 @@ void PlikIni::zapiszDate(const QString& sekcja, const QString& klucz, const QDat
 }
 
 void PlikIni::zapiszNaDysk() {
-    if (m_bladOdczytu) {
+    if (m_bladOdczytu || m_wstrzymane) {
         return;
     }
     std::string tekst;

@@ -17,6 +17,9 @@ public:
     // Komunikat, gdy istniejący plik nie dał się przeczytać w całości. Wtedy do końca
     // przebiegu zapisy zostają tylko w pamięci: nieprzeczytanych wartości nie wolno nadpisać.
     const std::optional<QString>& bladOdczytu() const { return m_bladOdczytu; }
+    // Od teraz zapisy tylko w pamięci: plik na dysku należy już do kogoś innego (zaimportowana kopia
+    // czeka na ponowny start programu).
+    void wstrzymajZapisy() { m_wstrzymane = true; }
     bool istnieje(const QString& sekcja, const QString& klucz) const;
 
     QString czytajTekst(const QString& sekcja, const QString& klucz, const QString& domyslna) const;
@@ -38,5 +41,6 @@ private:
 
     QString m_sciezka;
     std::optional<QString> m_bladOdczytu;
+    bool m_wstrzymane = false;
     CSimpleIniA m_ini{true, false, false};
 };

@@ -5,6 +5,7 @@
 #include "backup/KopiaZapasowa.h"
 #include "core/Blad.h"
 #include "events/Kasowanie.h"
+#include "settings/Ustawienia.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +295,8 @@ private slots:
         QVERIFY(plikiKopii(sciezki()) != oryginal);
 
         KopiaZapasowa::importuj(m_s->magazyn, plik);
+        // Do ponownego startu program zmienia ustawienia już tylko w pamięci (licznik sprawdzeń, zegary).
+        m_s->magazyn.ustawienia->ustaw(&Ustawienia::razy, 9);
         const auto po = plikiKopii(sciezki());
         for (const QString& n : KopiaZapasowa::pliki()) {
             QVERIFY2(po[n] == oryginal[n], qPrintable(n));
