@@ -62,10 +62,14 @@ bool zajmijMiejsce(JednaKopia& jednaKopia, QString& pierwszyParametr) {
     return false;
 }
 
-// Foldery, ustawienia i baza; fałsz, gdy program nie ma gdzie pracować.
-bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci) {
+// Foldery, ustawienia i baza; fałsz, gdy program nie ma gdzie pracować. Komunikaty startowe
+// przerywa polecenie końca od nowej kopii (koniec == true).
+bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci, const bool& koniec) {
     try {
         for (const QString& komunikat : magazyn.uruchom()) {
+            if (koniec) {
+                break;
+            }
             wiadomosci.pokazBlad(komunikat);
         }
         return true;
@@ -105,10 +109,21 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
         std::cerr << brak->toStdString() << std::endl;
         return 1;
     }
+    // Nowa kopia może kazać odejść, zanim okno powstanie (np. w czasie komunikatu startowego):
+    // wyjście z każdej pętli zdarzeń, także okienka komunikatu, i koniec bez startu.
+    bool koniecPrzedStartem = false;
+    const QMetaObject::Connection przedStartem = QObject::connect(&jednaKopia, &JednaKopia::koniecZadany, [&] {
+        koniecPrzedStartem = true;
+        QCoreApplication::exit(0);
+    });
     Zegar zegar;
     Magazyn magazyn(sciezki, zegar);
-    if (!uruchomMagazyn(magazyn, wiadomosci)) {
+    if (!uruchomMagazyn(magazyn, wiadomosci, koniecPrzedStartem)) {
         return 1;
+    }
+    QObject::disconnect(przedStartem);
+    if (koniecPrzedStartem) {
+        return 0;
     }
 
     WyborPliku wyborPliku;

@@ -167,16 +167,30 @@ private slots:
     // z kodem 0, po sprzątnięciu blokady i gniazda, bez względu na to, czy okno jest pokazane.
     void polecenieZakonczeniaNicNieAnuluje_data() {
         QTest::addColumn<QStringList>("argumenty");
-        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("okno"); // pusty: kopia czeka na komunikacie startowym, okna jeszcze nie ma
         QTest::newRow("okno pokazane") << QStringList{} << QStringLiteral("pokazane");
         QTest::newRow("start ukryty") << QStringList{QStringLiteral("/ukryj")} << QStringLiteral("zminimalizowane");
+        QTest::newRow("komunikat startowy") << QStringList{} << QString();
     }
     void polecenieZakonczeniaNicNieAnuluje() {
         QFETCH(QStringList, argumenty);
         QFETCH(QString, okno);
         ProgramTestowy p;
+        if (okno.isEmpty()) {
+            // Baza, która nie jest bazą: start odsuwa ją i mówi o tym w okienku, zanim powstanie okno główne.
+            QVERIFY(QDir().mkpath(p.dane(QString())));
+            QFile baza(p.dane(QStringLiteral("baza.db")));
+            QVERIFY(baza.open(QIODevice::WriteOnly) && baza.write(QByteArray(4096, 'x')) == 4096);
+        }
         QProcess* program = p.uruchom(argumenty);
-        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), okno));
+        if (okno.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !QDir(p.dane(QString())).entryList({QStringLiteral("baza-uszkodzona-*")}).isEmpty(), 10000);
+            QTest::qWait(1000);
+            QCOMPARE(p.stan(QStringLiteral("okno")), QString());
+        } else {
+            QVERIFY(p.czekajNaStan(QStringLiteral("okno"), okno));
+        }
         QLocalSocket gniazdo;
         gniazdo.connectToServer(p.runtime() + QStringLiteral("/kalendarz-notulnik.sock"));
         QVERIFY(gniazdo.waitForConnected(1000));
