@@ -100,6 +100,14 @@ int main(int argc, char* argv[]) {
     const Sciezki sciezki = Sciezki::zSystemu();
     QString pierwszyParametr = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     JednaKopia jednaKopia;
+    // "--importuj PLIK": podgląd w działającej kopii, a gdy żadna nie działa, zwykły start z podglądem.
+    const std::optional<QString> plikImportu = JednaKopia::plikImportu(QCoreApplication::arguments());
+    if (plikImportu) {
+        if (jednaKopia.przekazImport(*plikImportu)) {
+            return 0;
+        }
+        pierwszyParametr.clear();
+    }
     if (!zajmijMiejsce(jednaKopia, pierwszyParametr)) {
         return 1;
     }
@@ -128,6 +136,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
         Qt::QueuedConnection);
+    QObject::connect(
+        &jednaKopia, &JednaKopia::importZadany, &aplikacja,
+        [&polaczenia](const QString& plik) { polaczenia.importuj(plik); }, Qt::QueuedConnection);
     ZnacznikiStartu znaczniki(start);
     QPointer<OknoPowitania> powitanie;
     jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });
@@ -145,6 +156,10 @@ int main(int argc, char* argv[]) {
                 OknoDialogu::pokaz(powitanie);
             },
             Qt::SingleShotConnection);
+    }
+    if (plikImportu) {
+        QMetaObject::invokeMethod(
+            &aplikacja, [&polaczenia, &plikImportu] { polaczenia.importuj(*plikImportu); }, Qt::QueuedConnection);
     }
     znaczniki.startZakonczony();
     const int wynik = aplikacja.exec();

@@ -312,6 +312,13 @@ private slots:
         QCOMPARE(koniec.count(), 1);
     }
 
+    // Import z menu zasobnika: okno główne zgłasza polecenie, podgląd otwierają połączenia okien.
+    void importZMenuZasobnika() {
+        QSignalSpy import(m_okno.get(), &OknoGlowne::importZadany);
+        pozycjaMenuZasobnika(QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"))->trigger();
+        QCOMPARE(import.count(), 1);
+    }
+
     void bezZasobnikaZamkniecieMinimalizuje() {
         m_t->pulpit.zasobnik = false;
         QSignalSpy koniec(m_okno.get(), &OknoGlowne::zakonczenie);
@@ -345,7 +352,8 @@ private slots:
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
             pozycje << a->text();
         }
-        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie"}));
+        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie",
+                                       "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}));
         pozycjaMenuZasobnika(pozycja)->trigger();
         QVERIFY(m_okno->isVisible());
         QVERIFY(!m_okno->tackaWidoczna());
