@@ -68,6 +68,17 @@ void parsujVCard(QByteArray bajty) {
     }
 }
 
+// Ta sama biblioteka karta po karcie, jak czyta program (cały plik naraz rośnie kwadratowo).
+void parsujVCardKartami(const QByteArray& bajty) {
+    qsizetype od = 0;
+    while (od < bajty.size()) {
+        qsizetype koniec = bajty.indexOf("END:VCARD", od);
+        koniec = koniec < 0 ? bajty.size() : koniec + 11;
+        parsujVCard(bajty.mid(od, koniec - od));
+        od = koniec;
+    }
+}
+
 void parsujICalendar(const QByteArray& bajty) {
     icalcomponent* c = icalparser_parse_string(bajty.constData());
     icalcomponent_free(c);
@@ -88,12 +99,14 @@ int main(int argc, char* argv[]) {
         QString nazwa;
         QByteArray tresc;
         void (*podloga)(const QByteArray&);
+        void (*drugaPodloga)(const QByteArray&);
+        const char* opisDrugiej;
     };
     const Plik pliki[] = {
         {"10 000 kontaktów (.vcf)", QStringLiteral("kontakty.vcf"), kontakty(10000),
-         [](const QByteArray& b) { parsujVCard(b); }},
+         [](const QByteArray& b) { parsujVCard(b); }, parsujVCardKartami, "libvformat karta po karcie"},
         {"10 000 zdarzeń (.ics)", QStringLiteral("kalendarz.ics"), kalendarz(10000),
-         [](const QByteArray& b) { parsujICalendar(b); }},
+         [](const QByteArray& b) { parsujICalendar(b); }, nullptr, nullptr},
     };
     for (const Plik& p : pliki) {
         const QString sciezka = duza.katalog.filePath(p.nazwa);
@@ -109,17 +122,23 @@ int main(int argc, char* argv[]) {
                 okno.repaint();
             },
             5);
-        const double podloga = medianaMs(
-            [&] {
-                QFile z(sciezka);
-                z.open(QIODevice::ReadOnly);
-                p.podloga(z.readAll());
-            },
-            5);
+        const auto zPliku = [&](void (*parsuj)(const QByteArray&)) {
+            return medianaMs(
+                [&] {
+                    QFile z(sciezka);
+                    z.open(QIODevice::ReadOnly);
+                    parsuj(z.readAll());
+                },
+                5);
+        };
+        const double podloga = zPliku(p.podloga);
         const int wierszy = kontrolka<QTableView>(&okno, QStringLiteral("Zdarzenia z pliku"))->model()->rowCount();
-        std::printf("Podgląd importu, %s, %d wierszy: %.1f ms, samo rozbieranie przez bibliotekę %.1f ms, "
-                    "stosunek %.2f (cel <= 2, a całość wyraźnie poniżej 1 s)\n",
-                    p.opis, wierszy, podglad, podloga, podglad / podloga);
+        std::printf("Podgląd importu, %s, %d wierszy: %.1f ms (cel wyraźnie poniżej 1 s)\n", p.opis, wierszy, podglad);
+        std::printf("  cały plik samą biblioteką: %.1f ms, stosunek %.2f (cel <= 2)\n", podloga, podglad / podloga);
+        if (p.drugaPodloga != nullptr) {
+            const double druga = zPliku(p.drugaPodloga);
+            std::printf("  %s: %.1f ms, stosunek %.2f (cel <= 2)\n", p.opisDrugiej, druga, podglad / druga);
+        }
     }
     return 0;
 }

@@ -156,23 +156,24 @@ QDate ImportVCard::data(const QString& wartosc, int rokPominiety) {
 }
 
 std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
-    VF_PARSER_T* parser = nullptr;
-    Obiekty obiekty;
-    if (!vf_parse_init(&parser, &obiekty.pierwszy)) {
-        throw std::bad_alloc();
-    }
-    QByteArray bajty = linie.bajty();
-    const bool tekstPoprawny = vf_parse_text(parser, bajty.data(), static_cast<int>(bajty.size()));
-    const bool koniecPoprawny = vf_parse_end(parser);
-    if (!tekstPoprawny || !koniecPoprawny) {
-        linie.blad(1, QStringLiteral("nie da się odczytać kontaktów."));
-    }
-
     std::vector<WpisImportu> wpisy;
     const std::vector<int>& poczatki = linie.poczatki();
-    VF_OBJECT_T* obiekt = obiekty.pierwszy;
-    for (size_t numer = 0; obiekt != nullptr; ++numer) {
-        const int wiersz = numer < poczatki.size() ? poczatki[numer] : 1;
+    for (size_t numer = 0; numer < poczatki.size(); ++numer) {
+        const int wiersz = poczatki[numer];
+        // Kontakt po kontakcie: biblioteka dopisuje każdy obiekt na koniec listy, idąc po niej od początku,
+        // więc cała książka adresowa naraz czytałaby się w czasie kwadratowym.
+        VF_PARSER_T* parser = nullptr;
+        Obiekty obiekty;
+        if (!vf_parse_init(&parser, &obiekty.pierwszy)) {
+            throw std::bad_alloc();
+        }
+        QByteArray bajty = linie.skladnik(numer);
+        const bool tekstPoprawny = vf_parse_text(parser, bajty.data(), static_cast<int>(bajty.size()));
+        const bool koniecPoprawny = vf_parse_end(parser);
+        if (!tekstPoprawny || !koniecPoprawny || obiekty.pierwszy == nullptr) {
+            linie.blad(wiersz, QStringLiteral("nie da się odczytać kontaktu."));
+        }
+        VF_OBJECT_T* obiekt = obiekty.pierwszy;
         Kontakt k;
         VF_PROP_T* p = nullptr;
         if (vf_get_property(&p, obiekt, VFGP_FIND, nullptr, "*", nullptr)) {
@@ -221,9 +222,6 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
                 wpis.powodPominiecia = QStringLiteral("kontakt bez nazwy");
             }
             wpisy.push_back(wpis);
-        }
-        if (!vf_get_next_object(&obiekt)) {
-            break;
         }
     }
     return wpisy;

@@ -12,9 +12,9 @@ bool znakNazwy(char c) {
            c == '_';
 }
 
-// Nazwa właściwości bez grupy ("item1.X-ABDATE" → "X-ABDATE"), wielkimi literami; pusta, gdy wiersz nie ma
-// kształtu "NAZWA[;parametry]:wartość".
-QByteArray nazwaWiersza(QByteArrayView wiersz) {
+// Nazwa właściwości bez grupy ("item1.X-ABDATE" → "X-ABDATE"); pusta, gdy wiersz nie ma kształtu
+// "NAZWA[;parametry]:wartość". Widok, nie kopia: plik ma dziesiątki tysięcy wierszy.
+QByteArrayView nazwaWiersza(QByteArrayView wiersz) {
     qsizetype i = 0;
     while (i < wiersz.size() && znakNazwy(wiersz[i])) {
         ++i;
@@ -22,9 +22,13 @@ QByteArray nazwaWiersza(QByteArrayView wiersz) {
     if (i == 0 || i == wiersz.size() || (wiersz[i] != ':' && wiersz[i] != ';') || !wiersz.contains(':')) {
         return {};
     }
-    QByteArray nazwa = wiersz.first(i).toByteArray().toUpper();
+    const QByteArrayView nazwa = wiersz.first(i);
     const qsizetype kropka = nazwa.lastIndexOf('.');
-    return kropka >= 0 ? nazwa.mid(kropka + 1) : nazwa;
+    return kropka >= 0 ? nazwa.sliced(kropka + 1) : nazwa;
+}
+
+bool to(QByteArrayView nazwa, QByteArrayView slowo) {
+    return nazwa.compare(slowo, Qt::CaseInsensitive) == 0;
 }
 
 const QString NIE_TEN_FORMAT =
@@ -63,19 +67,25 @@ void LiniePliku::blad(int wiersz, const QString& tekst) const {
     throw Blad(QStringLiteral("Plik „%1”, wiersz %2: %3").arg(m_nazwa).arg(wiersz).arg(tekst));
 }
 
+QByteArray LiniePliku::skladnik(size_t i) const {
+    const qsizetype od = m_odWiersza[static_cast<size_t>(m_poczatki.at(i) - 1)];
+    const qsizetype koniec =
+        i + 1 < m_poczatki.size() ? m_odWiersza[static_cast<size_t>(m_poczatki[i + 1] - 1)] : m_bajty.size();
+    return m_bajty.mid(od, koniec - od);
+}
+
 int LiniePliku::wierszWlasciwosci(int od, const QByteArray& nazwa) const {
-    const QByteArray szukana = nazwa.toUpper();
     const int wierszy = static_cast<int>(m_odWiersza.size());
     for (int w = od; w >= 1 && w <= wierszy; ++w) {
         const qsizetype poczatek = m_odWiersza[w - 1];
         const qsizetype koniec = w < wierszy ? m_odWiersza[w] : m_bajty.size();
         const QByteArrayView wiersz = QByteArrayView(m_bajty).sliced(poczatek, koniec - poczatek).trimmed();
-        const QByteArray n = nazwaWiersza(wiersz);
-        if (n == szukana) {
+        const QByteArrayView n = nazwaWiersza(wiersz);
+        if (to(n, nazwa)) {
             return w;
         }
         // Koniec składnika kończy szukanie; koniec alarmu w środku zdarzenia nie.
-        if (w > od && n == "END" &&
+        if (w > od && to(n, "END") &&
             (wartosc(wiersz).compare("VCARD", Qt::CaseInsensitive) == 0 ||
              wartosc(wiersz).compare("VEVENT", Qt::CaseInsensitive) == 0)) {
             break;
@@ -124,7 +134,7 @@ void LiniePliku::sprawdz() {
             miekkiKoniec = poprzedniQp && wiersz.endsWith('=');
             continue;
         }
-        const QByteArray nazwa = nazwaWiersza(wiersz);
+        const QByteArrayView nazwa = nazwaWiersza(wiersz);
         if (nazwa.isEmpty() && !jestTresc) {
             blad(numer, NIE_TEN_FORMAT);
         }
@@ -132,25 +142,25 @@ void LiniePliku::sprawdz() {
             blad(numer, QStringLiteral("wiersz nie ma postaci „NAZWA:wartość” (zepsute łamanie długiego wiersza?)."));
         }
         const QByteArrayView poNazwie = wiersz.first(wiersz.indexOf(':'));
-        poprzedniQp = poNazwie.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+        poprzedniQp = poNazwie.contains(';') && poNazwie.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
         miekkiKoniec = poprzedniQp && wiersz.endsWith('=');
         if (!jestTresc) {
             const QByteArrayView typ = wartosc(wiersz);
-            if (nazwa != "BEGIN" || (typ.compare("VCALENDAR", Qt::CaseInsensitive) != 0 &&
-                                     typ.compare("VCARD", Qt::CaseInsensitive) != 0)) {
+            if (!to(nazwa, "BEGIN") || (typ.compare("VCALENDAR", Qt::CaseInsensitive) != 0 &&
+                                        typ.compare("VCARD", Qt::CaseInsensitive) != 0)) {
                 blad(numer, NIE_TEN_FORMAT);
             }
             m_format = typ.compare("VCARD", Qt::CaseInsensitive) == 0 ? Format::VCard : Format::ICalendar;
             jestTresc = true;
         }
-        if (nazwa == "BEGIN") {
+        if (to(nazwa, "BEGIN")) {
             const QByteArray typ = wartosc(wiersz).toByteArray().toUpper();
             if ((m_format == Format::VCard && otwarte.empty() && typ == "VCARD") ||
                 (m_format == Format::ICalendar && typ == "VEVENT")) {
                 m_poczatki.push_back(numer);
             }
             otwarte.push_back({typ, numer});
-        } else if (nazwa == "END") {
+        } else if (to(nazwa, "END")) {
             const QByteArray typ = wartosc(wiersz).toByteArray().toUpper();
             if (otwarte.empty() || otwarte.back().typ != typ) {
                 blad(numer, otwarte.empty()

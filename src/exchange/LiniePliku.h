@@ -24,6 +24,8 @@ public:
     const QByteArray& bajty() const { return m_bajty; }
     // Wiersze początku kolejnych VEVENT (w kalendarzu) albo VCARD (z najwyższego poziomu).
     const std::vector<int>& poczatki() const { return m_poczatki; }
+    // Bajty składnika numer i (od jego BEGIN do początku następnego albo końca pliku).
+    QByteArray skladnik(size_t i) const;
 
     // Wiersz pierwszej właściwości o tej nazwie (bez grupy, wielkość liter bez znaczenia) w składniku,
     // który zaczyna się w wierszu od; gdy jej nie ma, sam początek.

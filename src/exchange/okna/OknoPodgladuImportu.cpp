@@ -110,8 +110,6 @@ void OknoPodgladuImportu::otworz(const QString& sciezka) {
     pokazRodzajBiezacego();
     m_tabela->setFocus();
     OknoDialogu::pokaz(this);
-    raise();
-    activateWindow();
 }
 
 void OknoPodgladuImportu::odswiezPodsumowanie() {
