@@ -81,16 +81,26 @@ Wlasciwosc rozbierz(VF_PROP_T* p) {
     return w;
 }
 
-// Składniki wartości oddzielone średnikami (biblioteka rozcina je także na "\;").
-QStringList skladniki(VF_PROP_T* p) {
-    const char* zestaw = vf_find_charset(p);
+// Składniki wartości oddzielone średnikami (biblioteka rozcina je także na "\;"). Tekst tylko z wartości
+// tekstowych: przy innym kodowaniu biblioteka trzyma pod wartością bajty, nie tablicę napisów.
+// Zestaw znaków z parametru CHARSET rozebranego przez nas: vf_find_charset potrafi oddać napis bez końca.
+QStringList skladniki(VF_PROP_T* p, const QByteArray& zestaw) {
+    void* wartosc = nullptr;
+    uint32_t rozmiar = 0;
+    vf_encoding_t kodowanie = VF_ENC_UNKNOWN;
+    if (!vf_get_prop_value(p, &wartosc, &rozmiar, &kodowanie) || wartosc == nullptr) {
+        return {};
+    }
     QByteArrayList bajty;
-    for (uint32_t i = 0;; ++i) {
-        const char* s = vf_get_prop_value_string(p, i);
-        if (s == nullptr) {
-            break;
+    if (kodowanie == VF_ENC_7BIT || kodowanie == VF_ENC_QUOTEDPRINTABLE) {
+        const auto* napisy = static_cast<const char* const*>(wartosc);
+        for (uint32_t i = 0; i < rozmiar; ++i) {
+            bajty.append(napisy[i] != nullptr ? QByteArray(napisy[i]) : QByteArray());
         }
-        bajty.append(QByteArray(s));
+    } else if (kodowanie == VF_ENC_8BIT) {
+        bajty = QByteArray(static_cast<const char*>(wartosc), rozmiar).split(';');
+    } else {
+        return {};
     }
     // Ukośnik na końcu składnika: to był "\;" wewnątrz wartości, sklejamy z powrotem.
     QStringList wynik;
@@ -101,7 +111,7 @@ QStringList skladniki(VF_PROP_T* p) {
             biezacy += ';';
             continue;
         }
-        wynik.append(bezUcieczek(dekoduj(biezacy, zestaw ? QByteArray(zestaw) : QByteArray())));
+        wynik.append(bezUcieczek(dekoduj(biezacy, zestaw)));
         biezacy.clear();
     }
     return wynik;
@@ -179,14 +189,15 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
         if (vf_get_property(&p, obiekt, VFGP_FIND, nullptr, "*", nullptr)) {
             do {
                 Wlasciwosc w = rozbierz(p);
+                const auto wartosci = [&] { return skladniki(p, w.parametry.value("CHARSET")); };
                 if (w.nazwa == "FN") {
-                    k.nazwa = skladniki(p).join(u';').trimmed();
+                    k.nazwa = wartosci().join(u';').trimmed();
                 } else if (w.nazwa == "N") {
-                    k.nazwaZN = zN(skladniki(p));
+                    k.nazwaZN = zN(wartosci());
                 } else if (w.nazwa == "X-ABLABEL") {
-                    k.etykiety.insert(w.grupa, skladniki(p).join(u';'));
+                    k.etykiety.insert(w.grupa, wartosci().join(u';'));
                 } else if (w.nazwa == "BDAY" || w.nazwa == "X-ABDATE" || std::ranges::count(ROCZNICE, w.nazwa) > 0) {
-                    w.tekst = skladniki(p).join(u';');
+                    w.tekst = wartosci().join(u';');
                     k.daty.push_back(
                         {w, w.nazwa == "BDAY" ? WpisImportu::Rodzaj::Urodziny : WpisImportu::Rodzaj::Rocznica});
                 }

@@ -23,6 +23,10 @@ QByteArrayView nazwaWiersza(QByteArrayView wiersz) {
         return {};
     }
     const QByteArrayView nazwa = wiersz.first(i);
+    // Pusta grupa albo nazwa (".X", "A..B", "X.") to nie właściwość; libvformat na takiej pada.
+    if (nazwa.startsWith('.') || nazwa.endsWith('.') || nazwa.contains("..")) {
+        return {};
+    }
     const qsizetype kropka = nazwa.lastIndexOf('.');
     return kropka >= 0 ? nazwa.sliced(kropka + 1) : nazwa;
 }
@@ -111,17 +115,16 @@ void LiniePliku::sprawdz() {
     qsizetype od = 0;
     int numer = 0;
     while (od < wszystko.size()) {
-        qsizetype koniec = wszystko.indexOf('\n', od);
-        if (koniec < 0) {
-            koniec = wszystko.size();
+        // Sam CR też kończy wiersz: tak dzieli plik libvformat, a sprawdzamy to, co ona zobaczy.
+        qsizetype koniec = od;
+        while (koniec < wszystko.size() && wszystko[koniec] != '\n' && wszystko[koniec] != '\r') {
+            ++koniec;
         }
         ++numer;
         m_odWiersza.push_back(od);
-        QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
-        od = koniec + 1;
-        if (wiersz.endsWith('\r')) {
-            wiersz.chop(1);
-        }
+        const QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
+        const bool crlf = koniec + 1 < wszystko.size() && wszystko[koniec] == '\r' && wszystko[koniec + 1] == '\n';
+        od = koniec + (crlf ? 2 : 1);
         if (wiersz.trimmed().isEmpty()) {
             continue;
         }

@@ -73,6 +73,9 @@ private slots:
             << QStringList{"Grażyna Ślęzak|1962-08-15|Urodziny|1962|08|15|tak|||",
                            "Grażyna Ślęzak|1988-05-21|Rocznice|1988|05|21|tak|||"}
             << 0;
+        QTest::newRow("telefon vCard 2.1: CHARSET bez wartości")
+            << "telefon_21_charset_bez_wartosci.vcf"
+            << QStringList{"Jan Kowalski|1980-01-01|Urodziny|1980|01|01|tak|||"} << 0;
         QTest::newRow("Google Contacts vCard 3.0: --MM-DD, X-ANNIVERSARY, kontakt bez dat")
             << "google_30.vcf"
             << QStringList{"Zofia Kowalska-Nowak|1604-05-17|Urodziny|1604|05|17|tak|||",
@@ -173,6 +176,13 @@ private slots:
             << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Nowak\r\nEND:VCARD\r\n"
                           "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ewa Nowak\r\nNOTE:x\r\nBDAY:1990-13-45\r\nEND:VCARD\r\n")
             << "Plik „data.vcf”, wiersz 9: nieprawidłowa data „1990-13-45” w BDAY.";
+        // Wiersze, na których biblioteka kontaktów pada: pusta grupa albo nazwa, także po samym CR.
+        QTest::newRow("pusta grupa właściwości")
+            << "grupa.vcf" << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan\r\n.X:y\r\nEND:VCARD\r\n")
+            << "Plik „grupa.vcf”, wiersz 4: wiersz nie ma postaci";
+        QTest::newRow("kropka po samym CR")
+            << "cr.vcf" << QByteArray("BEGIN:VCARD\r\nVERSION:30\r.\r\nFN:Jan\r\nEND:VCARD\r\n")
+            << "Plik „cr.vcf”, wiersz 3: wiersz nie ma postaci";
         QTest::newRow("END bez BEGIN") << "koniec.vcf" << QByteArray("BEGIN:VCARD\r\nFN:Jan\r\nEND:VCALENDAR\r\n")
                                        << "Plik „koniec.vcf”, wiersz 3: END:VCALENDAR tam, gdzie powinno być END:VCARD";
         // Ponad granicę rozmiaru: komunikat mówi o rozmiarze, plik nie jest nawet czytany do końca.
