@@ -45,6 +45,14 @@ QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const
         .toUtf8();
 }
 
+QStringList argumentyProgramu(int argc, char* argv[]) {
+    QStringList wynik;
+    for (int i = 0; i < argc; ++i) {
+        wynik.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return wynik;
+}
+
 // Zajmuje miejsce jedynej kopii; fałsz, gdy działającej kopii nie da się zakończyć.
 bool zajmijMiejsce(JednaKopia& jednaKopia, QString& pierwszyParametr) {
     switch (jednaKopia.zajmij()) {
@@ -83,6 +91,11 @@ int main(int argc, char* argv[]) {
     if (WierszPolecen::dotyczy(argc, argv)) {
         return WierszPolecen::wykonaj(argc, argv);
     }
+    // "--importuj PLIK" przy działającej kopii: samo przekazanie pliku, zanim powstanie cokolwiek innego.
+    const std::optional<QString> plikImportu = JednaKopia::plikImportu(argumentyProgramu(argc, argv));
+    if (plikImportu && JednaKopia().przekazImport(*plikImportu)) {
+        return 0;
+    }
     const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
     TytulyOkien tytuly;
@@ -100,12 +113,8 @@ int main(int argc, char* argv[]) {
     const Sciezki sciezki = Sciezki::zSystemu();
     QString pierwszyParametr = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     JednaKopia jednaKopia;
-    // "--importuj PLIK": podgląd w działającej kopii, a gdy żadna nie działa, zwykły start z podglądem.
-    const std::optional<QString> plikImportu = JednaKopia::plikImportu(QCoreApplication::arguments());
+    // Bez działającej kopii "--importuj PLIK" to zwykły start z oknem, a podgląd zaraz po nim.
     if (plikImportu) {
-        if (jednaKopia.przekazImport(*plikImportu)) {
-            return 0;
-        }
         pierwszyParametr.clear();
     }
     if (!zajmijMiejsce(jednaKopia, pierwszyParametr)) {

@@ -24,7 +24,7 @@ private slots:
         QProcess* druga = p.uruchom({QStringLiteral("--importuj"), kontakty(p)});
         QVERIFY(druga->waitForFinished(10000));
         QCOMPARE(druga->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(druga->exitCode(), 0);
+        QVERIFY2(druga->exitCode() == 0, druga->readAllStandardError().constData());
         QTest::qWait(300);
         QCOMPARE(dzialajaca->state(), QProcess::Running);
         QCOMPARE(p.stan(QStringLiteral("okno")), QStringLiteral("pokazane"));
