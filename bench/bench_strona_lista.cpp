@@ -2,16 +2,11 @@
 // podłogi: to samo zapytanie przez gołe API SQLite z odczytem każdej kolumny. Osobno otwarcie
 // strony z generatorami wierszy pochodnych i sprawdzenie, że przewijanie nie pyta bazy.
 // Pierwszy argument (opcjonalny): plik PNG na zrzut strony.
-#include "DuzyMagazyn.h"
 #include "GoleSqlite.h"
+#include "KontekstPomiaru.h"
 #include "Pomiar.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
-#include "gui/Autostart.h"
-#include "gui/Kontekst.h"
-#include "gui/Pulpit.h"
-#include "gui/Wiadomosci.h"
-#include "gui/WyborPliku.h"
 #include "gui/Wyglad.h"
 #include "list/okna/StronaLista.h"
 
@@ -52,14 +47,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     Wyglad::zastosuj(aplikacja);
-    DuzyMagazyn duza(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
-    Magazyn& m = duza.m;
-    const Zegar& zegar = duza.zegar;
-    Wiadomosci wiadomosci;
-    WyborPliku wyborPliku;
-    Pulpit pulpit;
-    Autostart autostart(duza.katalog.filePath(QStringLiteral("autostart.desktop")), QStringLiteral("notulnik"));
-    Kontekst kontekst{m, zegar, wiadomosci, wyborPliku, pulpit, autostart};
+    KontekstPomiaru pomiar(QStringLiteral(NOTULNIK_FOLDER_PROGRAMU));
+    Magazyn& m = pomiar.duza.m;
+    const Zegar& zegar = pomiar.duza.zegar;
+    Kontekst& kontekst = pomiar.kontekst;
 
     StronaLista strona(kontekst);
     strona.resize(790, 610);

@@ -175,6 +175,10 @@ bool Zdarzenie::bezRoku() const {
     return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == QString::number(RokNieznany);
 }
 
+QString Zdarzenie::kluczDnia() const {
+    return opis + u'\x1f' + rok + u'\x1f' + miesiac + u'\x1f' + dzien;
+}
+
 Zdarzenia::Zdarzenia(Baza& baza) : m_baza(baza) {}
 
 std::optional<Zdarzenie> Zdarzenia::wczytaj(qint64 id) const {
@@ -223,6 +227,20 @@ std::optional<QDate> Zdarzenia::najblizszaWSerii(qint64 idSerii) const {
     }
     const QDate data = QDate::fromString(st.wartosc(0).toString(), Qt::ISODate);
     return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
+}
+
+QSet<QString> Zdarzenia::kluczeDni() const {
+    Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("SELECT opis, rok, miesiac, dzien FROM lumo"));
+    QSet<QString> wynik;
+    while (st.krok()) {
+        Zdarzenie z;
+        z.opis = st.wartosc(0).toString();
+        z.rok = st.wartosc(1).toString();
+        z.miesiac = st.wartosc(2).toString();
+        z.dzien = st.wartosc(3).toString();
+        wynik.insert(z.kluczDnia());
+    }
+    return wynik;
 }
 
 std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLatin1String>
+#include <QSet>
 #include <QString>
 #include <exception>
 #include <optional>
@@ -76,6 +77,8 @@ struct Zdarzenie {
     bool powtorzenie() const { return usun == Usun::Powtorzenie; }
     // Urodziny albo rocznica bez roku: bez wieku i bez numeru rocznicy.
     bool bezRoku() const;
+    // Klucz indeksu unikalnego: ten sam opis w tym samym dniu (rok, miesiąc, dzień) to ten sam wpis.
+    QString kluczDnia() const;
     // Źródło serii cyklicznej (bez "nie", które powtarza się regułą roczną bez wierszy).
     bool zrodloSerii() const { return Usun::miesiaceCyklu(usun) > 0; }
     // Id wiersza, który niesie serię: źródło dla powtórzenia, sam wiersz dla reszty.
@@ -109,6 +112,8 @@ public:
 
     // Najwcześniejsza data serii (źródło albo jego powtórzenia) od dziś, według daty lokalnej.
     std::optional<QDate> najblizszaWSerii(qint64 idSerii) const;
+    // Klucze dnia (kluczDnia()) wszystkich wierszy: sprawdzenie tysięcy wpisów jednym odczytem.
+    QSet<QString> kluczeDni() const;
     // Źródła serii cyklicznych ("n01" … "n12") w kolejności tabeli.
     std::vector<Zdarzenie> zrodlaSerii() const;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <csignal>
 #include <sys/types.h>
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString NAZWA = QStringLiteral("kalendarz-notulnik");
+const QByteArray IMPORTUJ = QByteArrayLiteral("importuj ");
 
 } // namespace
 
@@ -46,6 +48,19 @@ JednaKopia::Wynik JednaKopia::zajmij(std::chrono::milliseconds czekanie) {
     return Wynik::Niepowodzenie;
 }
 
+std::optional<QString> JednaKopia::plikImportu(const QStringList& argumenty) {
+    const qsizetype i = argumenty.indexOf(QStringLiteral("--importuj"));
+    if (i < 0 || i + 1 >= argumenty.size()) {
+        return std::nullopt;
+    }
+    return QFileInfo(argumenty.at(i + 1)).absoluteFilePath();
+}
+
+bool JednaKopia::przekazImport(const QString& plik) {
+    // Ścieżka zakodowana procentami: polecenie to jeden wiersz, a nazwa pliku może mieć znak nowego wiersza.
+    return wyslijDoGniazda(m_gniazdo, IMPORTUJ + plik.toUtf8().toPercentEncoding() + '\n', 2s);
+}
+
 bool JednaKopia::slucha() {
     // Gniazdo po kopii, która nie zdążyła posprzątać, trzymamy już pod blokadą: można je usunąć.
     QFile::remove(m_gniazdo);
@@ -55,6 +70,8 @@ bool JednaKopia::slucha() {
 std::optional<QByteArray> JednaKopia::obsluz(const QByteArray& polecenie) {
     if (polecenie == "zakoncz") {
         emit koniecZadany();
+    } else if (polecenie.startsWith(IMPORTUJ)) {
+        emit importZadany(QString::fromUtf8(QByteArray::fromPercentEncoding(polecenie.mid(IMPORTUJ.size()))));
     } else if (polecenie == "stan") {
         return m_stan ? m_stan() : QByteArray();
     }

@@ -23,12 +23,18 @@ public:
     Wynik zajmij(std::chrono::milliseconds czekanie = std::chrono::seconds(5));
 
     QString gniazdo() const { return m_gniazdo; }
+    // Plik z "--importuj PLIK" jako ścieżka bezwzględna (działająca kopia ma inny folder bieżący).
+    static std::optional<QString> plikImportu(const QStringList& argumenty);
+    // Każe działającej kopii pokazać podgląd importu pliku; fałsz, gdy żadna nie odpowiada.
+    bool przekazImport(const QString& plik);
     // Odpowiedź na zapytanie "stan" (kilka wierszy tekstu).
     void ustawStan(std::function<QByteArray()> stan) { m_stan = std::move(stan); }
 
 signals:
     // Inna, nowsza kopia kazała tej się zakończyć.
     void koniecZadany();
+    // Inna kopia uruchomiona z "--importuj PLIK" przekazała ten plik.
+    void importZadany(const QString& plik);
 
 private:
     bool slucha();

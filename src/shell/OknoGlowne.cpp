@@ -126,6 +126,7 @@ OknoGlowne::OknoGlowne(Kontekst& kontekst, QWidget* rodzic)
             strzezony(w, [this] { otworzZTacki(numerStrony(typeid(StronaUstawienia))); }));
     connect(m_tacka, &Tacka::oProgramieZadanie, this,
             strzezony(w, [this] { otworzZTacki(numerStrony(typeid(StronaInfo))); }));
+    connect(m_tacka, &Tacka::importZadany, this, &OknoGlowne::importZadany);
 
     zaznacz(KALENDARZ);
     w.ustawRodzica(this);

@@ -56,6 +56,8 @@ signals:
     void zakonczenie();
     // Start i powrót z zasobnika: kalendarz ma pokazać dzisiejszy dzień.
     void naDzisiajZadanie();
+    // Polecenie importu zdarzeń z pliku (menu zasobnika).
+    void importZadany();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -9,6 +9,7 @@
 #include "events/okna/OknoSzczegolow.h"
 #include "events/okna/OknoSzybkichOpisow.h"
 #include "events/okna/Usuwanie.h"
+#include "exchange/okna/OknoPodgladuImportu.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
@@ -69,6 +70,7 @@ void Polaczenia::program() {
     });
     QObject::connect(
         &polecenia, &PoleceniaProgramu::zakonczProgram, aplikacja, [this] { zakoncz(); }, Qt::QueuedConnection);
+    QObject::connect(&okno, &OknoGlowne::importZadany, &okno, [this] { importujZWyboru(); });
     // Powrót z zasobnika pokazuje w kalendarzu dzisiejszy dzień (kalendarz jest już wtedy otwarty).
     okno.przyStronie<StronaKalendarz>([&okno](StronaKalendarz& k) {
         QObject::connect(&okno, &OknoGlowne::naDzisiajZadanie, &k, &StronaKalendarz::ustawNaDzisiaj);
@@ -211,23 +213,46 @@ void Polaczenia::lista() {
 // Po zapisie: powtórzenia są już przebudowane; potem lista, dzień i znaczniki kalendarza,
 // a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor. Strona jeszcze
 // nieotwarta przeczyta wszystko sama przy otwarciu.
-void Polaczenia::poZapisie(qint64 id) {
+void Polaczenia::odswiezPoZmianie() {
     // Nowa albo zmieniona godzina zdarzenia: budzik nastawia się od nowa.
     m_przypomnienia->zaplanujTerminy();
-    StronaLista* lista = m_okno.zbudowana<StronaLista>();
-    StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
-    if (lista != nullptr) {
+    if (StronaLista* lista = m_okno.zbudowana<StronaLista>()) {
         lista->przeladuj();
     }
-    if (kalendarz != nullptr) {
+    if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
         kalendarz->odswiezDzien();
         kalendarz->odswiezZnaczniki();
     }
+}
+
+void Polaczenia::poZapisie(qint64 id) {
+    odswiezPoZmianie();
+    StronaLista* lista = m_okno.zbudowana<StronaLista>();
+    StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
     if (m_edycjaZListy && lista != nullptr) {
         lista->wysrodkuj(id);
     } else if (!m_edycjaZListy && kalendarz != nullptr) {
         kalendarz->zaznaczWierszDnia(id);
     }
+}
+
+// Po imporcie to samo co po zapisie z edytora, tylko bez zaznaczania jednego zdarzenia.
+OknoPodgladuImportu& Polaczenia::oknoImportu() {
+    if (!m_oknoImportu) {
+        m_oknoImportu = std::make_unique<OknoPodgladuImportu>(m_kontekst);
+        Wiadomosci& w = m_kontekst.wiadomosci;
+        QObject::connect(m_oknoImportu.get(), &OknoPodgladuImportu::zaimportowano, m_oknoImportu.get(),
+                         strzezony(w, [this] { odswiezPoZmianie(); }));
+    }
+    return *m_oknoImportu;
+}
+
+void Polaczenia::importuj(const QString& plik) {
+    strzez(m_kontekst.wiadomosci, [&] { oknoImportu().otworz(plik); });
+}
+
+void Polaczenia::importujZWyboru() {
+    strzez(m_kontekst.wiadomosci, [&] { oknoImportu().otworzZWyboru(); });
 }
 
 int Polaczenia::rokKalendarza() const {

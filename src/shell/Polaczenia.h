@@ -15,6 +15,7 @@ class Aktualizacja;
 class OknoAktualizacji;
 class OknoGlowne;
 class OknoSzczegolow;
+class OknoPodgladuImportu;
 class Usuwanie;
 class Zasilanie;
 struct Kontekst;
@@ -44,6 +45,10 @@ public:
     void imieniny();
     void aktualizacja();
 
+    // Podgląd importu zdarzeń z pliku (wiersz poleceń, inna kopia) albo z okna wyboru pliku.
+    void importuj(const QString& plik);
+    void importujZWyboru();
+
     // Do opisu stanu dla innej kopii programu: ile sprawdzeń zlecono i z jakim ostatnim powodem.
     int sprawdzenia() const { return m_sprawdzenia; }
     const QString& ostatniPowod() const { return m_ostatniPowod; }
@@ -67,6 +72,8 @@ private:
     // --- lista: czy edytor otwarto z listy (po zapisie zaznaczenie wraca na listę, nie do dnia)
     bool m_edycjaZListy = false;
     void poZapisie(qint64 id);
+    // Lista, dzień i znaczniki kalendarza oraz budzik po każdej zmianie zdarzeń.
+    void odswiezPoZmianie();
     // Rok pokazany w kalendarzu, a bez otwartego kalendarza bieżący.
     int rokKalendarza() const;
 
@@ -83,6 +90,10 @@ private:
     // --- kopia
 
     // --- imieniny
+
+    // --- import zdarzeń: okno podglądu przy pierwszym użyciu
+    OknoPodgladuImportu& oknoImportu();
+    std::unique_ptr<OknoPodgladuImportu> m_oknoImportu;
 
     // --- aktualizacja
     OknoAktualizacji& oknoAktualizacji();

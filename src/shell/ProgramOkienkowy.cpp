@@ -46,6 +46,14 @@ QByteArray opisStanu(const OknoGlowne& okno, const Polaczenia& polaczenia, const
         .toUtf8();
 }
 
+QStringList argumentyProgramu(int argc, char* argv[]) {
+    QStringList wynik;
+    for (int i = 0; i < argc; ++i) {
+        wynik.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return wynik;
+}
+
 // Zajmuje miejsce jedynej kopii; fałsz, gdy działającej kopii nie da się zakończyć.
 bool zajmijMiejsce(JednaKopia& jednaKopia, QString& pierwszyParametr) {
     switch (jednaKopia.zajmij()) {
@@ -84,6 +92,11 @@ bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci, const bool& koniec
 } // namespace
 
 int uruchomProgramOkienkowy(int& argc, char* argv[]) {
+    // "--importuj PLIK" przy działającej kopii: samo przekazanie pliku, zanim powstanie cokolwiek innego.
+    const std::optional<QString> plikImportu = JednaKopia::plikImportu(argumentyProgramu(argc, argv));
+    if (plikImportu && JednaKopia().przekazImport(*plikImportu)) {
+        return 0;
+    }
     const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
     TytulyOkien tytuly;
@@ -101,6 +114,10 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     const Sciezki sciezki = Sciezki::zSystemu();
     QString pierwszyParametr = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     JednaKopia jednaKopia;
+    // Bez działającej kopii "--importuj PLIK" to zwykły start z oknem, a podgląd zaraz po nim.
+    if (plikImportu) {
+        pierwszyParametr.clear();
+    }
     if (!zajmijMiejsce(jednaKopia, pierwszyParametr)) {
         return 1;
     }
@@ -140,6 +157,9 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     QObject::connect(
         &jednaKopia, &JednaKopia::koniecZadany, &aplikacja, [&polaczenia] { polaczenia.zakoncz(); },
         Qt::QueuedConnection);
+    QObject::connect(
+        &jednaKopia, &JednaKopia::importZadany, &aplikacja,
+        [&polaczenia](const QString& plik) { polaczenia.importuj(plik); }, Qt::QueuedConnection);
     ZnacznikiStartu znaczniki(start);
     QPointer<OknoPowitania> powitanie;
     jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });
@@ -157,6 +177,10 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
                 OknoDialogu::pokaz(powitanie);
             },
             Qt::SingleShotConnection);
+    }
+    if (plikImportu) {
+        QMetaObject::invokeMethod(
+            &aplikacja, [&polaczenia, &plikImportu] { polaczenia.importuj(*plikImportu); }, Qt::QueuedConnection);
     }
     znaczniki.startZakonczony();
     const int wynik = aplikacja.exec();

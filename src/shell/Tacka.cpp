@@ -12,6 +12,8 @@ Tacka::Tacka(const QString& sciezkaIkony, QObject* rodzic)
     m_menu->addAction(QStringLiteral("Otwórz"), this, &Tacka::otworzZadanie);
     m_menu->addAction(QStringLiteral("Ustawienia"), this, &Tacka::ustawieniaZadanie);
     m_menu->addAction(QStringLiteral("O programie"), this, &Tacka::oProgramieZadanie);
+    m_menu->addAction(QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"), this,
+                      &Tacka::importZadany);
 }
 
 // Menu nie ma rodzica (QMenu nie może być dzieckiem QObject), więc usuwamy je sami.

@@ -27,6 +27,7 @@ signals:
     void otworzZadanie();
     void ustawieniaZadanie();
     void oProgramieZadanie();
+    void importZadany();
 
 private:
     void utworzIkone();

@@ -63,7 +63,12 @@ WierszPolecen::WierszPolecen(const QStringList& argumenty) {
 }
 
 bool WierszPolecen::dotyczy(int argc, char* argv[]) {
-    for (const QString& a : argumentyZ(argc, argv)) {
+    const QStringList argumenty = argumentyZ(argc, argv);
+    // "--importuj PLIK" otwiera okno podglądu: to zwykły start z oknem (albo przekazanie działającej kopii).
+    if (argumenty.size() == 2 && argumenty.first() == QStringLiteral("--importuj")) {
+        return false;
+    }
+    for (const QString& a : argumenty) {
         if (a.startsWith(QStringLiteral("--")) || a == QStringLiteral("-h")) {
             return true;
         }

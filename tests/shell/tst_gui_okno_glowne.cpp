@@ -1,5 +1,6 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "SrodowiskoBazy.h"
 #include "backup/okna/StronaKopia.h"
 #include "calendar/okna/SiatkaDnia.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
@@ -312,6 +313,38 @@ private slots:
         QCOMPARE(koniec.count(), 1);
     }
 
+    // Import z menu zasobnika: okno wyboru pliku, podgląd, zapis; lista pokazuje nowe zdarzenie od razu.
+    void importZMenuZasobnikaOdswiezaListe() {
+        PoleceniaProgramu polecenia(m_t->kontekst);
+        Zasilanie zasilanie;
+        Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
+        polaczenia.polacz();
+        QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
+        QTemporaryDir katalog;
+        const QString plik = katalog.filePath(QStringLiteral("kontakty.vcf"));
+        zapiszPlik(plik, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tomasz Król\r\nBDAY:19900101\r\nEND:VCARD\r\n");
+        m_t->wyborPliku.zaplanuj(plik);
+        pozycjaMenuZasobnika(QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"))->trigger();
+        QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
+        QWidget* podglad = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && kontrolkiONazwie<QPushButton>(w, QStringLiteral("Importuj zaznaczone")).size() == 1) {
+                podglad = w;
+            }
+        }
+        QVERIFY(podglad);
+        QTest::mouseClick(kontrolka<QPushButton>(podglad, QStringLiteral("Importuj zaznaczone")), Qt::LeftButton);
+        const QAbstractItemModel* lista =
+            kontrolka<QAbstractItemView>(m_okno->strona<StronaLista>(), QStringLiteral("Lista zdarzeń"))->model();
+        bool jest = false;
+        for (int k = 0; k < lista->columnCount() && !jest; ++k) {
+            jest =
+                !lista->match(lista->index(0, k), Qt::DisplayRole, QStringLiteral("Tomasz Król"), 1, Qt::MatchContains)
+                     .isEmpty();
+        }
+        QVERIFY(jest);
+    }
+
     void bezZasobnikaZamkniecieMinimalizuje() {
         m_t->pulpit.zasobnik = false;
         QSignalSpy koniec(m_okno.get(), &OknoGlowne::zakonczenie);
@@ -345,7 +378,8 @@ private slots:
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
             pozycje << a->text();
         }
-        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie"}));
+        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie",
+                                       "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}));
         pozycjaMenuZasobnika(pozycja)->trigger();
         QVERIFY(m_okno->isVisible());
         QVERIFY(!m_okno->tackaWidoczna());

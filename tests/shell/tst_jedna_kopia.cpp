@@ -161,6 +161,37 @@ private slots:
         QCOMPARE(koniec.count(), konce);
     }
 
+    // "--importuj PLIK" z nowej kopii trafia do działającej z tą samą ścieżką (także z nowym wierszem w nazwie);
+    // bez działającej kopii przekazanie się nie udaje i nowa kopia startuje sama.
+    void importPrzekazanyDzialajacejKopii() {
+        const QString plik = m_folder->filePath(QStringLiteral("kontakty Żółć\n100%.vcf"));
+        JednaKopia nowa(m_folder->path());
+        QVERIFY(!nowa.przekazImport(plik));
+        JednaKopia dzialajaca(m_folder->path());
+        QCOMPARE(dzialajaca.zajmij(0ms), JednaKopia::Wynik::Jedyna);
+        QSignalSpy import(&dzialajaca, &JednaKopia::importZadany);
+        QSignalSpy koniec(&dzialajaca, &JednaKopia::koniecZadany);
+        QVERIFY(nowa.przekazImport(plik));
+        QVERIFY(import.wait(2000));
+        QCOMPARE(import.first().first().toString(), plik);
+        QCOMPARE(koniec.count(), 0);
+    }
+
+    void plikImportuZArgumentow_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("ścieżka względna staje się bezwzględna")
+            << QStringList{"notulnik_app", "--importuj", "kontakty.vcf"} << QDir::current().filePath("kontakty.vcf");
+        QTest::newRow("ścieżka bezwzględna") << QStringList{"notulnik_app", "--importuj", "/tmp/k.ics"} << "/tmp/k.ics";
+        QTest::newRow("bez pliku") << QStringList{"notulnik_app", "--importuj"} << QString();
+        QTest::newRow("zwykły start") << QStringList{"notulnik_app", "/ukryj"} << QString();
+    }
+    void plikImportuZArgumentow() {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QString, plik);
+        QCOMPARE(JednaKopia::plikImportu(argumenty).value_or(QString()), plik);
+    }
+
     // Klienci, którzy nic nie wysyłają albo nie kończą wiersza, nie wstrzymują odpowiedzi innemu;
     // wiersz bez końca ponad kilka kilobajtów kończy połączenie, a milczenie przez kilka sekund też.
     void wolniKlienciNieWstrzymujaInnych() {

@@ -1,0 +1,42 @@
+#include "exchange/CzytanieImportu.h"
+
+#include "exchange/ImportICalendar.h"
+#include "exchange/ImportVCard.h"
+#include "exchange/LiniePliku.h"
+
+std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& dzis) {
+    return wczytajDoImportu(LiniePliku(sciezka), dzis);
+}
+
+std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis) {
+    std::vector<WpisImportu> wpisy =
+        linie.format() == LiniePliku::Format::VCard ? ImportVCard::czytaj(linie) : ImportICalendar::czytaj(linie);
+    for (WpisImportu& w : wpisy) {
+        if (w.doZapisu()) {
+            w.powodPominiecia = CzytanieImportu::powodPominiecia(w, dzis);
+        }
+    }
+    return wpisy;
+}
+
+QString CzytanieImportu::powodPominiecia(const WpisImportu& wpis, const QDate& dzis) {
+    // Te same granice co w edytorze, krótko, bo tekst stoi w wierszu podglądu.
+    if (wpis.opis.trimmed().isEmpty()) {
+        return QStringLiteral("bez opisu");
+    }
+    if (wpis.opis.size() > 99) {
+        return QStringLiteral("opis dłuższy niż 99 znaków");
+    }
+    if (wpis.uwagi.size() > 1999) {
+        return QStringLiteral("uwagi dłuższe niż 1999 znaków");
+    }
+    const bool jednorazowe = wpis.rodzaj == WpisImportu::Rodzaj::Przypomnienie && wpis.powtarzanie == Usun::Jednorazowe;
+    if (jednorazowe && wpis.data < dzis) {
+        return QStringLiteral("jednorazowe, termin już minął");
+    }
+    if ((wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
+        wpis.data > dzis) {
+        return QStringLiteral("data późniejsza niż dzisiejsza");
+    }
+    return {};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exchange/WpisImportu.h"
+
+#include <vector>
+
+class LiniePliku;
+
+// Zdarzenia kalendarza iCalendar (biblioteka libical). Całodniowe co rok: urodziny, gdy kategoria, nazwa
+// albo znacznik programu mówi o urodzinach, inaczej rocznice. Reszta jednorazowa albo co 1, 2, 3, 6 lub
+// 12 miesięcy: przypomnienia z godziną czasu polskiego. Powtarzania, których program nie zna, wracają
+// z powodem pominięcia.
+namespace ImportICalendar {
+
+std::vector<WpisImportu> czytaj(const LiniePliku& linie);
+
+} // namespace ImportICalendar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "exchange/WpisImportu.h"
+
+#include <vector>
+
+class LiniePliku;
+
+// Kontakty vCard 2.1, 3.0 i 4.0 (biblioteka libvformat): urodziny (BDAY) i rocznice (ANNIVERSARY
+// i pola rozszerzeń programów pocztowych i telefonów) jako wpisy nazwane imieniem i nazwiskiem kontaktu.
+namespace ImportVCard {
+
+std::vector<WpisImportu> czytaj(const LiniePliku& linie);
+
+// Data z wartości BDAY/ANNIVERSARY: "1985-03-12", "19850312", "--0312", "--03-12", z godziną albo bez.
+// rokPominiety: rok, który telefon wpisuje zamiast nieznanego (X-APPLE-OMIT-YEAR). Rok nieznany
+// daje RokNieznany. Pusta data: wartość nieprawidłowa.
+QDate data(const QString& wartosc, int rokPominiety = 0);
+
+} // namespace ImportVCard

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "exchange/WpisImportu.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+class Baza;
+class Zdarzenia;
+class Zegar;
+
+// Stan podglądu importu: wpisy z pliku z zaznaczeniem i znacznikiem "już jest", zmiana rodzaju
+// i zapis zaznaczonych w jednej transakcji. Okno podglądu tylko to pokazuje i przekazuje zmiany.
+class ImportZdarzen {
+public:
+    struct Pozycja {
+        WpisImportu wpis;
+        bool zaznaczona = false;
+        bool juzJest = false; // ten sam opis w tym samym dniu jest już w bazie
+    };
+    struct Wynik {
+        int dodane = 0;
+        int pominiete = 0; // niezaznaczone, nie do zapisania i takie, które w międzyczasie już były
+    };
+
+    ImportZdarzen(Baza& baza, Zdarzenia& zdarzenia, const Zegar& zegar);
+
+    // Czyta plik (Blad przy złym pliku; wtedy poprzednia zawartość zostaje).
+    void wczytaj(const QString& sciezka);
+    // Wpisy podane wprost (test, pomiar); zaznaczenie i "już jest" jak po wczytaniu pliku.
+    void ustawWpisy(std::vector<WpisImportu> wpisy);
+
+    const std::vector<Pozycja>& pozycje() const { return m_pozycje; }
+    // Fałsz dla wpisu, którego nie da się zapisać (nie można go zaznaczyć).
+    bool zaznacz(size_t i, bool zaznaczona);
+    // Zmienia rodzaj; "już jest" zostaje, bo ten sam opis w tym samym dniu jest jeden, jakiegokolwiek rodzaju.
+    void ustawRodzaj(size_t i, WpisImportu::Rodzaj rodzaj);
+    int zaznaczone() const;
+
+    // Zaznaczone wpisy przez bramę zdarzeń w jednej transakcji, potem powtórzenia cykliczne jak po zapisie
+    // z edytora. Błąd bazy wycofuje całość.
+    Wynik importuj();
+
+private:
+    bool istnieje(const WpisImportu& w) const;
+
+    Baza& m_baza;
+    Zdarzenia& m_zdarzenia;
+    const Zegar& m_zegar;
+    std::vector<Pozycja> m_pozycje;
+    QSet<QString> m_istniejace;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "events/Zdarzenia.h"
+
+#include <QDate>
+#include <QString>
+
+// Jedno zdarzenie z pliku kalendarza albo kontaktów, zanim trafi do bazy.
+struct WpisImportu {
+    // Rodzaje do wyboru w podglądzie, w kolejności listy.
+    enum class Rodzaj { Urodziny, Imieniny, Rocznica, Przypomnienie };
+
+    int wiersz = 0; // wiersz pliku, w którym zaczyna się wpis
+    QDate data;     // rok RokNieznany, gdy plik go nie podał
+    QString opis;
+    QString uwagi;
+    Rodzaj rodzaj = Rodzaj::Przypomnienie;
+    QString godzina;     // "HH:mm" czasu polskiego albo pusty (cały dzień)
+    QString powtarzanie; // kod usun przypomnienia: "tak", "nie", "n01" … "n12"
+    bool przypominaj = true;
+    QString powodPominiecia; // niepusty: tego zdarzenia nie da się zapisać w programie
+
+    bool doZapisu() const { return powodPominiecia.isEmpty(); }
+    bool rokZnany() const { return data.year() != RokNieznany; }
+
+    // Wiersz tabeli zdarzeń tak, jak zapisałby go edytor (data_dodania dopisuje zapis).
+    Zdarzenie zdarzenie() const;
+    // Słowo listy rodzajów ("Rocznica", nie "Rocznice").
+    static QString nazwa(Rodzaj r);
+    static QList<Rodzaj> rodzaje();
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class ImportZdarzen;
+class ModelPodgladuImportu;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+struct Kontekst;
+
+// Podgląd importu zdarzeń z pliku kalendarza (.ics) albo kontaktów (.vcf): wiersz na zdarzenie z polem
+// wyboru, rodzaj do zmiany, "już jest" dla wpisów obecnych w bazie i szare wiersze, których program nie
+// zapisze, z powodem. "Importuj zaznaczone" zapisuje zaznaczone naraz i mówi, ile dodano, a ile pominięto.
+class OknoPodgladuImportu : public QDialog {
+    Q_OBJECT
+public:
+    static inline const QString TYTUL = QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)");
+    static inline const QString FILTR =
+        QStringLiteral("Kalendarz lub kontakty (*.ics *.vcf *.vcard)|*.ics *.vcf *.vcard *.ICS *.VCF *.VCARD");
+
+    explicit OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic = nullptr);
+    ~OknoPodgladuImportu() override;
+
+    // Okno wyboru pliku, potem podgląd; anulowanie nic nie robi.
+    void otworzZWyboru();
+    // Podgląd podanego pliku (także z wiersza poleceń). Zły plik: okienko z powodem, bez podglądu.
+    void otworz(const QString& sciezka);
+
+signals:
+    // Zapisano zdarzenia: kalendarz, lista i przypomnienia czytają je od nowa.
+    void zaimportowano();
+
+private:
+    void importujZaznaczone();
+    void pokazRodzajBiezacego();
+    void zmienRodzaj(int pozycja);
+    void odswiezPodsumowanie();
+
+    Kontekst& m_kontekst;
+    std::unique_ptr<ImportZdarzen> m_import;
+    ModelPodgladuImportu* m_model = nullptr;
+    QString m_plik;
+
+    QLabel* m_podsumowanie = nullptr;
+    QTableView* m_tabela = nullptr;
+    QComboBox* m_rodzaj = nullptr;
+    QPushButton* m_importuj = nullptr;
+};
