@@ -171,8 +171,12 @@ bool Zdarzenie::obliczony() const {
     return rodzaj2 == Rodzaj2::Stale || rodzaj2 == Rodzaj2::Ruchome || rodzaj == Rodzaj::NiedzielaHandlowa;
 }
 
+bool rokNieznany(const QString& rodzaj, int rok) {
+    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == RokNieznany;
+}
+
 bool Zdarzenie::bezRoku() const {
-    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == QString::number(RokNieznany);
+    return rok == QString::number(RokNieznany) && rokNieznany(rodzaj, RokNieznany);
 }
 
 Zdarzenia::Zdarzenia(Baza& baza) : m_baza(baza) {}
@@ -225,15 +229,23 @@ std::optional<QDate> Zdarzenia::najblizszaWSerii(qint64 idSerii) const {
     return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
 }
 
-std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
-                                 "OR usun = \"n06\" OR usun = \"n12\" "));
+std::vector<Zdarzenie> Zdarzenia::wiersze(const QString& sql) const {
+    Instrukcja st(m_baza.polaczenie().getHandle(), sql);
     std::vector<Zdarzenie> wynik;
     while (st.krok()) {
         wynik.push_back(czytajWiersz(st));
     }
     return wynik;
+}
+
+std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
+    return wiersze(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
+                                  "OR usun = \"n06\" OR usun = \"n12\" "));
+}
+
+std::vector<Zdarzenie> Zdarzenia::wpisyUzytkownika() const {
+    return wiersze(QStringLiteral("SELECT * FROM lumo WHERE rodzaj IN ('Urodziny', 'Imieniny', 'Rocznice', "
+                                  "'Przypomnienie') AND ifnull(usun, '') <> 'gen' ORDER BY id"));
 }
 
 void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {

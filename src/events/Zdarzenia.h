@@ -30,6 +30,9 @@ inline constexpr QLatin1String Ruchome{"ruchome"};
 // a starsze wersje programu czytają taki wiersz jak każdy inny (pokażą tylko dziwny wiek).
 inline constexpr int RokNieznany = 1604;
 
+// Urodziny albo rocznica z rokiem nieznanym: bez wieku i bez numeru rocznicy.
+bool rokNieznany(const QString& rodzaj, int rok);
+
 // Kody kolumny usun.
 namespace Usun {
 inline constexpr QLatin1String Jednorazowe{"tak"}; // usuwane po swoim dniu
@@ -111,6 +114,8 @@ public:
     std::optional<QDate> najblizszaWSerii(qint64 idSerii) const;
     // Źródła serii cyklicznych ("n01" … "n12") w kolejności tabeli.
     std::vector<Zdarzenie> zrodlaSerii() const;
+    // Wpisy użytkownika (urodziny, imieniny, rocznice, przypomnienia) bez powtórzeń serii, po id.
+    std::vector<Zdarzenie> wpisyUzytkownika() const;
 
     // W jednej transakcji: usuwa wszystkie wiersze generatora i wstawia nowe jedną przygotowaną
     // instrukcją. Wiersz, który już jest (ten sam opis w tym samym dniu, np. wpis użytkownika),
@@ -118,6 +123,9 @@ public:
     void zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze);
 
 private:
+    // Całe wiersze wyniku zapytania bez parametrów.
+    std::vector<Zdarzenie> wiersze(const QString& sql) const;
+
     Baza& m_baza;
 };
 

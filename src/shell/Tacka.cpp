@@ -11,6 +11,7 @@ Tacka::Tacka(const QString& sciezkaIkony, QObject* rodzic)
     m_menu->addAction(QStringLiteral("Zakończ"), this, &Tacka::zakonczZadanie);
     m_menu->addAction(QStringLiteral("Otwórz"), this, &Tacka::otworzZadanie);
     m_menu->addAction(QStringLiteral("Ustawienia"), this, &Tacka::ustawieniaZadanie);
+    m_menu->addAction(QStringLiteral("Eksportuj zdarzenia do kalendarza (.ics)"), this, &Tacka::eksportZadanie);
     m_menu->addAction(QStringLiteral("O programie"), this, &Tacka::oProgramieZadanie);
 }
 

@@ -1,5 +1,6 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
+#include "SrodowiskoBazy.h"
 #include "backup/okna/StronaKopia.h"
 #include "calendar/okna/SiatkaDnia.h"
 #include "calendar/okna/SiatkaMiesiaca.h"
@@ -345,13 +346,37 @@ private slots:
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
             pozycje << a->text();
         }
-        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie"}));
+        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "Eksportuj zdarzenia do kalendarza (.ics)",
+                                       "O programie"}));
         pozycjaMenuZasobnika(pozycja)->trigger();
         QVERIFY(m_okno->isVisible());
         QVERIFY(!m_okno->tackaWidoczna());
         QVERIFY(!m_okno->mogeSkonczyc());
         QCOMPARE(zestaw()->currentIndex(), strona);
         sprawdzZaznaczony(podpis);
+    }
+
+    // Strona kopii złożona przez okno główne ma pod poleceniami kopii sekcję wymiany z innymi kalendarzami.
+    void stronaKopiiZSekcjaWymiany() {
+        QTest::mouseClick(przycisk(QStringLiteral("Kopia zapas.")), Qt::LeftButton);
+        for (const char* podpis : {"Eksportuj do pliku", "Eksportuj zdarzenia do kalendarza (.ics)",
+                                   "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}) {
+            QVERIFY2(kontrolka<QPushButton>(m_okno.get(), QString::fromUtf8(podpis)), podpis);
+        }
+    }
+
+    // Eksport z zasobnika: samo okno zapisu pliku .ics, okno programu zostaje schowane.
+    void eksportZMenuZasobnika() {
+        m_okno->close();
+        const QTemporaryDir cel;
+        const QString plik = cel.filePath(QStringLiteral("z zasobnika.ics"));
+        m_t->wyborPliku.zaplanuj(plik);
+        pozycjaMenuZasobnika(QStringLiteral("Eksportuj zdarzenia do kalendarza (.ics)"))->trigger();
+        QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
+        QCOMPARE(m_t->wyborPliku.wywolania()[0].proponowanaNazwa.endsWith(QStringLiteral(".ics")), true);
+        QVERIFY(czytajPlik(plik).startsWith("BEGIN:VCALENDAR"));
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QVERIFY(!m_okno->isVisible());
     }
 
     void zakonczZMenuKonczyOdRazu() {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "events/Zdarzenia.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+// Wpisy użytkownika jako jeden kalendarz iCalendar (urodziny, imieniny, rocznice, przypomnienia;
+// bez świąt, dni ważnych, niedziel handlowych i powtórzeń serii, które inne programy liczą same z reguły).
+class EksportKalendarza {
+public:
+    static const QString FILTR;
+
+    // dniWyprzedzenia: alarm "Przypominaj" tyle dni przed zdarzeniem; teraz: DTSTAMP.
+    EksportKalendarza(int dniWyprzedzenia, const QDateTime& teraz);
+
+    // "Notulnik dd.MM.yyyy.ics"
+    static QString proponowanaNazwa(const QDate& dzis);
+
+    // Tekst VCALENDAR dla podanych wierszy (pominięte te, które nie są wpisami użytkownika).
+    QByteArray kalendarz(const std::vector<Zdarzenie>& wiersze) const;
+    // Wpisy z bazy do pliku przez plik tymczasowy; zwraca liczbę zdarzeń. Rzuca Blad, gdy pliku nie da się zapisać.
+    int zapisz(const Zdarzenia& zdarzenia, const QString& plik) const;
+
+    // UID zdarzenia: ten sam w każdym eksporcie, dopóki wiersz istnieje.
+    static QString uid(const Zdarzenie& z);
+
+private:
+    int m_dniWyprzedzenia;
+    QDateTime m_teraz;
+};
