@@ -15,6 +15,10 @@ int main(int argc, char* argv[]) {
     const QString plik = d.katalog.filePath(QStringLiteral("eksport.ics"));
     const EksportKalendarza eksport(14, d.zegar.teraz());
 
+    // Części eksportu, żeby było widać, co kosztuje: odczyt wierszy z bazy i tekst kalendarza w pamięci.
+    std::vector<Zdarzenie> wiersze;
+    const double odczytMs = medianaMs([&] { wiersze = d.m.zdarzenia.wpisyUzytkownika(); });
+    const double tekstMs = medianaMs([&] { (void)eksport.kalendarz(wiersze); });
     int zdarzen = 0;
     const double eksportMs = medianaMs([&] { zdarzen = eksport.zapisz(d.m.zdarzenia, plik); });
 
@@ -33,6 +37,7 @@ int main(int argc, char* argv[]) {
     icalcomponent_free(kalendarz);
 
     std::printf("zdarzeń: %d, plik: %lld B\n", zdarzen, static_cast<long long>(tekst.size()));
+    std::printf("w tym odczyt bazy: %.1f ms, tekst kalendarza: %.1f ms\n", odczytMs, tekstMs);
     std::printf("eksport: %.1f ms, serializacja libical: %.1f ms, stosunek: %.2f (cel <= 2)\n", eksportMs,
                 serializacjaMs, eksportMs / serializacjaMs);
     return 0;

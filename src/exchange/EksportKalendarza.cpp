@@ -116,6 +116,13 @@ icalcomponent* alarm(const QByteArray& opis, int dni) {
 }
 
 // Strefa z danych libical pod zwykłą nazwą, którą znają inne programy (libical dodaje swój przedrostek).
+QByteArray tekst(icalcomponent* c) {
+    char* t = icalcomponent_as_ical_string_r(c);
+    QByteArray wynik(t);
+    icalmemory_free_buffer(t);
+    return wynik;
+}
+
 icalcomponent* strefaWarszawy() {
     icaltimezone* strefa = icaltimezone_get_builtin_timezone(STREFA);
     if (strefa == nullptr) {
@@ -143,58 +150,76 @@ QString EksportKalendarza::uid(const Zdarzenie& z) {
         .toString(QUuid::WithoutBraces);
 }
 
+icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik) const {
+    const QDate start = dataStartu(z);
+    icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(ev, icalproperty_new_uid(uid(z).toUtf8().constData()));
+    icalcomponent_add_property(ev, icalproperty_new_dtstamp(znacznik));
+    const QByteArray opis = z.opis.toUtf8();
+    icalcomponent_add_property(ev, icalproperty_new_summary(opis.constData()));
+    if (const auto czas = godzina(z)) {
+        icaltimetype t = dzien(start);
+        t.is_date = 0;
+        t.hour = czas->hour();
+        t.minute = czas->minute();
+        t.second = 0;
+        icalproperty* p = icalproperty_new_dtstart(t);
+        icalproperty_add_parameter(p, icalparameter_new_tzid(STREFA));
+        icalcomponent_add_property(ev, p);
+    } else {
+        icalcomponent_add_property(ev, icalproperty_new_dtstart(dzien(start)));
+        icalcomponent_add_property(ev, icalproperty_new_dtend(dzien(start.addDays(1))));
+        icalcomponent_add_property(ev, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    }
+    if (icalproperty* r = regula(z, start)) {
+        icalcomponent_add_property(ev, r);
+    }
+    if (!z.opis2.isEmpty()) {
+        icalcomponent_add_property(ev, icalproperty_new_description(z.opis2.toUtf8().constData()));
+    }
+    icalcomponent_add_property(ev, icalproperty_new_categories(z.rodzaj.toUtf8().constData()));
+    if (z.przyp == Przyp::Tak) {
+        icalcomponent_add_component(ev, alarm(opis, m_dniWyprzedzenia));
+    }
+    return ev;
+}
+
 QByteArray EksportKalendarza::kalendarz(const std::vector<Zdarzenie>& wiersze) const {
     Komponent kal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(kal.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(kal.get(), icalproperty_new_prodid("-//Kalendarz & Notulnik//Eksport zdarzeń//PL"));
     icalcomponent_add_property(kal.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_property(kal.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-
-    const icaltimetype znacznik = icaltime_from_timet_with_zone(static_cast<time_t>(m_teraz.toSecsSinceEpoch()), 0,
-                                                                icaltimezone_get_utc_timezone());
+    std::vector<const Zdarzenie*> doZapisu;
+    doZapisu.reserve(wiersze.size());
+    bool zGodzina = false;
+    for (const Zdarzenie& z : wiersze) {
+        if (doEksportu(z)) {
+            doZapisu.push_back(&z);
+            zGodzina = zGodzina || godzina(z);
+        }
+    }
     // Strefa przed zdarzeniami, które się do niej odwołują; tylko gdy któreś ma godzinę.
-    if (std::any_of(wiersze.begin(), wiersze.end(), [](const Zdarzenie& z) { return doEksportu(z) && godzina(z); })) {
+    if (zGodzina) {
         icalcomponent_add_component(kal.get(), strefaWarszawy());
     }
-    for (const Zdarzenie& z : wiersze) {
-        if (!doEksportu(z)) {
-            continue;
-        }
-        const QDate start = dataStartu(z);
-        icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_component(kal.get(), ev);
-        icalcomponent_set_uid(ev, uid(z).toUtf8().constData());
-        icalcomponent_set_dtstamp(ev, znacznik);
-        const QByteArray opis = z.opis.toUtf8();
-        icalcomponent_set_summary(ev, opis.constData());
-        if (const auto czas = godzina(z)) {
-            icaltimetype t = dzien(start);
-            t.is_date = 0;
-            t.hour = czas->hour();
-            t.minute = czas->minute();
-            t.second = 0;
-            icalproperty* p = icalproperty_new_dtstart(t);
-            icalproperty_add_parameter(p, icalparameter_new_tzid(STREFA));
-            icalcomponent_add_property(ev, p);
-        } else {
-            icalcomponent_set_dtstart(ev, dzien(start));
-            icalcomponent_set_dtend(ev, dzien(start.addDays(1)));
-            icalcomponent_add_property(ev, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        }
-        if (icalproperty* r = regula(z, start)) {
-            icalcomponent_add_property(ev, r);
-        }
-        if (!z.opis2.isEmpty()) {
-            icalcomponent_set_description(ev, z.opis2.toUtf8().constData());
-        }
-        icalcomponent_add_property(ev, icalproperty_new_categories(z.rodzaj.toUtf8().constData()));
-        if (z.przyp == Przyp::Tak) {
-            icalcomponent_add_component(ev, alarm(opis, m_dniWyprzedzenia));
-        }
+    const QByteArray ramka = tekst(kal.get());
+    const qsizetype koniec = ramka.lastIndexOf("END:VCALENDAR");
+
+    // Każde zdarzenie zamieniane na tekst od razu i zwalniane: bez drzewa dziesięciu tysięcy komponentów
+    // w pamięci eksport jest wyraźnie szybszy. Tekst i tak w całości pisze libical.
+    const icaltimetype znacznik = icaltime_from_timet_with_zone(static_cast<time_t>(m_teraz.toSecsSinceEpoch()), 0,
+                                                                icaltimezone_get_utc_timezone());
+    QByteArray wynik;
+    wynik.reserve(ramka.size() + static_cast<qsizetype>(doZapisu.size()) * 400);
+    wynik.append(ramka.constData(), koniec);
+    for (const Zdarzenie* z : doZapisu) {
+        const Komponent ev(zdarzenie(*z, znacznik));
+        char* t = icalcomponent_as_ical_string_r(ev.get());
+        wynik.append(t);
+        icalmemory_free_buffer(t);
     }
-    char* tekst = icalcomponent_as_ical_string_r(kal.get());
-    QByteArray wynik(tekst);
-    icalmemory_free_buffer(tekst);
+    wynik.append(ramka.constData() + koniec, ramka.size() - koniec);
     return wynik;
 }
 

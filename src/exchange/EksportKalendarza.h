@@ -7,6 +7,10 @@
 #include <QString>
 #include <vector>
 
+// Typy libical tylko zapowiedziane: jej nagłówek zostaje w pliku .cpp.
+typedef struct icalcomponent_impl icalcomponent;
+struct icaltimetype;
+
 // Wpisy użytkownika jako jeden kalendarz iCalendar (urodziny, imieniny, rocznice, przypomnienia;
 // bez świąt, dni ważnych, niedziel handlowych i powtórzeń serii, które inne programy liczą same z reguły).
 class EksportKalendarza {
@@ -28,6 +32,8 @@ public:
     static QString uid(const Zdarzenie& z);
 
 private:
+    icalcomponent* zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik) const;
+
     int m_dniWyprzedzenia;
     QDateTime m_teraz;
 };
