@@ -4,6 +4,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -116,6 +117,8 @@ public:
     std::vector<Zdarzenie> zrodlaSerii() const;
     // Wpisy użytkownika (urodziny, imieniny, rocznice, przypomnienia) bez powtórzeń serii, po id.
     std::vector<Zdarzenie> wpisyUzytkownika() const;
+    // To samo po jednym wierszu, bez trzymania wszystkich naraz (eksport tysięcy wpisów).
+    void dlaWpisowUzytkownika(const std::function<void(const Zdarzenie&)>& dla) const;
 
     // W jednej transakcji: usuwa wszystkie wiersze generatora i wstawia nowe jedną przygotowaną
     // instrukcją. Wiersz, który już jest (ten sam opis w tym samym dniu, np. wpis użytkownika),
@@ -125,6 +128,7 @@ public:
 private:
     // Całe wiersze wyniku zapytania bez parametrów.
     std::vector<Zdarzenie> wiersze(const QString& sql) const;
+    void dlaWierszy(const QString& sql, const std::function<void(const Zdarzenie&)>& dla) const;
 
     Baza& m_baza;
 };

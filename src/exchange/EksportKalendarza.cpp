@@ -185,50 +185,62 @@ icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimety
 }
 
 QByteArray EksportKalendarza::kalendarz(const std::vector<Zdarzenie>& wiersze) const {
+    return zloz([&wiersze](const Dla& dla) {
+        for (const Zdarzenie& z : wiersze) {
+            dla(z);
+        }
+    });
+}
+
+QByteArray EksportKalendarza::zloz(const std::function<void(const Dla&)>& zrodlo, int* ile) const {
+    // Każde zdarzenie zamieniane na tekst od razu i zwalniane razem ze swoim wierszem: bez drzewa dziesięciu
+    // tysięcy komponentów i bez wszystkich wierszy naraz w pamięci eksport jest wyraźnie szybszy.
+    // Tekst i tak w całości pisze libical.
+    const icaltimetype znacznik = icaltime_from_timet_with_zone(static_cast<time_t>(m_teraz.toSecsSinceEpoch()), 0,
+                                                                icaltimezone_get_utc_timezone());
+    QByteArray zdarzenia;
+    bool zGodzina = false;
+    int licznik = 0;
+    zrodlo([&](const Zdarzenie& z) {
+        if (!doEksportu(z)) {
+            return;
+        }
+        ++licznik;
+        zGodzina = zGodzina || godzina(z);
+        const Komponent ev(zdarzenie(z, znacznik));
+        char* t = icalcomponent_as_ical_string_r(ev.get());
+        zdarzenia.append(t);
+        icalmemory_free_buffer(t);
+    });
+    if (ile != nullptr) {
+        *ile = licznik;
+    }
+
     Komponent kal(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(kal.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(kal.get(), icalproperty_new_prodid("-//Kalendarz & Notulnik//Eksport zdarzeń//PL"));
     icalcomponent_add_property(kal.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_property(kal.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    std::vector<const Zdarzenie*> doZapisu;
-    doZapisu.reserve(wiersze.size());
-    bool zGodzina = false;
-    for (const Zdarzenie& z : wiersze) {
-        if (doEksportu(z)) {
-            doZapisu.push_back(&z);
-            zGodzina = zGodzina || godzina(z);
-        }
-    }
     // Strefa przed zdarzeniami, które się do niej odwołują; tylko gdy któreś ma godzinę.
     if (zGodzina) {
         icalcomponent_add_component(kal.get(), strefaWarszawy());
     }
     const QByteArray ramka = tekst(kal.get());
     const qsizetype koniec = ramka.lastIndexOf("END:VCALENDAR");
-
-    // Każde zdarzenie zamieniane na tekst od razu i zwalniane: bez drzewa dziesięciu tysięcy komponentów
-    // w pamięci eksport jest wyraźnie szybszy. Tekst i tak w całości pisze libical.
-    const icaltimetype znacznik = icaltime_from_timet_with_zone(static_cast<time_t>(m_teraz.toSecsSinceEpoch()), 0,
-                                                                icaltimezone_get_utc_timezone());
     QByteArray wynik;
-    wynik.reserve(ramka.size() + static_cast<qsizetype>(doZapisu.size()) * 400);
+    wynik.reserve(ramka.size() + zdarzenia.size());
     wynik.append(ramka.constData(), koniec);
-    for (const Zdarzenie* z : doZapisu) {
-        const Komponent ev(zdarzenie(*z, znacznik));
-        char* t = icalcomponent_as_ical_string_r(ev.get());
-        wynik.append(t);
-        icalmemory_free_buffer(t);
-    }
+    wynik.append(zdarzenia);
     wynik.append(ramka.constData() + koniec, ramka.size() - koniec);
     return wynik;
 }
 
 int EksportKalendarza::zapisz(const Zdarzenia& zdarzenia, const QString& plik) const {
-    const std::vector<Zdarzenie> wiersze = zdarzenia.wpisyUzytkownika();
-    const QByteArray tekst = kalendarz(wiersze);
+    int ile = 0;
+    const QByteArray tekst = zloz([&zdarzenia](const Dla& dla) { zdarzenia.dlaWpisowUzytkownika(dla); }, &ile);
     QSaveFile zapis(plik);
     if (!zapis.open(QIODevice::WriteOnly) || zapis.write(tekst) != tekst.size() || !zapis.commit()) {
         throw Blad(QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(plik, zapis.errorString()));
     }
-    return static_cast<int>(std::count_if(wiersze.begin(), wiersze.end(), doEksportu));
+    return ile;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Typy libical tylko zapowiedziane: jej nagłówek zostaje w pliku .cpp.
@@ -32,6 +33,9 @@ public:
     static QString uid(const Zdarzenie& z);
 
 private:
+    using Dla = std::function<void(const Zdarzenie&)>;
+    // Kalendarz z wierszy, które podaje zrodlo (po jednym); ile: liczba zapisanych zdarzeń.
+    QByteArray zloz(const std::function<void(const Dla&)>& zrodlo, int* ile = nullptr) const;
     icalcomponent* zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik) const;
 
     int m_dniWyprzedzenia;
