@@ -2,10 +2,8 @@
 
 #include "core/Blad.h"
 
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
-#include <algorithm>
 #include <libical/ical.h>
 #include <memory>
 
@@ -51,13 +49,11 @@ QDate dataStartu(const Zdarzenie& z) {
     return d;
 }
 
-bool doEksportu(const Zdarzenie& z) {
-    return wpisUzytkownika(z) && dataStartu(z).isValid();
-}
-
 std::optional<QTime> godzina(const Zdarzenie& z) {
-    static const QRegularExpression WZOR(QStringLiteral("^\\d\\d:\\d\\d$"));
-    if (!WZOR.match(z.zapas1).hasMatch()) {
+    // Zwykle pusto: najpierw tani test kształtu "hh:mm", dopiero potem odczyt godziny.
+    const QString& g = z.zapas1;
+    if (g.size() != 5 || g.at(2) != u':' || !g.at(0).isDigit() || !g.at(1).isDigit() || !g.at(3).isDigit() ||
+        !g.at(4).isDigit()) {
         return std::nullopt;
     }
     const QTime t = QTime::fromString(z.zapas1, QStringLiteral("HH:mm"));
@@ -70,6 +66,11 @@ icaltimetype dzien(const QDate& d) {
     t.month = d.month();
     t.day = d.day();
     return t;
+}
+
+QByteArray uidTekst(const Zdarzenie& z) {
+    return QUuid::createUuidV5(PRZESTRZEN_UID, QByteArray::number(z.id) + '/' + z.data_dodania.toUtf8())
+        .toByteArray(QUuid::WithoutBraces);
 }
 
 icalproperty* regula(const Zdarzenie& z, const QDate& start) {
@@ -146,18 +147,24 @@ QString EksportKalendarza::proponowanaNazwa(const QDate& dzis) {
 }
 
 QString EksportKalendarza::uid(const Zdarzenie& z) {
-    return QUuid::createUuidV5(PRZESTRZEN_UID, QStringLiteral("%1/%2").arg(z.id).arg(z.data_dodania))
-        .toString(QUuid::WithoutBraces);
+    return QString::fromLatin1(uidTekst(z));
 }
 
-icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik) const {
+icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik, bool& zGodzina) const {
+    if (!wpisUzytkownika(z)) {
+        return nullptr;
+    }
     const QDate start = dataStartu(z);
+    if (!start.isValid()) {
+        return nullptr;
+    }
     icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(ev, icalproperty_new_uid(uid(z).toUtf8().constData()));
+    icalcomponent_add_property(ev, icalproperty_new_uid(uidTekst(z).constData()));
     icalcomponent_add_property(ev, icalproperty_new_dtstamp(znacznik));
     const QByteArray opis = z.opis.toUtf8();
     icalcomponent_add_property(ev, icalproperty_new_summary(opis.constData()));
     if (const auto czas = godzina(z)) {
+        zGodzina = true;
         icaltimetype t = dzien(start);
         t.is_date = 0;
         t.hour = czas->hour();
@@ -202,12 +209,11 @@ QByteArray EksportKalendarza::zloz(const std::function<void(const Dla&)>& zrodlo
     bool zGodzina = false;
     int licznik = 0;
     zrodlo([&](const Zdarzenie& z) {
-        if (!doEksportu(z)) {
+        const Komponent ev(zdarzenie(z, znacznik, zGodzina));
+        if (!ev) {
             return;
         }
         ++licznik;
-        zGodzina = zGodzina || godzina(z);
-        const Komponent ev(zdarzenie(z, znacznik));
         char* t = icalcomponent_as_ical_string_r(ev.get());
         zdarzenia.append(t);
         icalmemory_free_buffer(t);

@@ -36,7 +36,9 @@ private:
     using Dla = std::function<void(const Zdarzenie&)>;
     // Kalendarz z wierszy, które podaje zrodlo (po jednym); ile: liczba zapisanych zdarzeń.
     QByteArray zloz(const std::function<void(const Dla&)>& zrodlo, int* ile = nullptr) const;
-    icalcomponent* zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik) const;
+    // nullptr: wiersz nie idzie do eksportu (nie wpis użytkownika albo bez daty); zGodzina ustawiane dla zdarzeń z
+    // godziną.
+    icalcomponent* zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik, bool& zGodzina) const;
 
     int m_dniWyprzedzenia;
     QDateTime m_teraz;
