@@ -3,8 +3,8 @@
 #include "db/Baza.h"
 #include "db/Instrukcja.h"
 #include "events/KoloryRodzajow.h"
-#include "settings/Ustawienia.h"
 #include "events/Zdarzenia.h"
+#include "settings/Ustawienia.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
         } else if (odSwojegoRoku(w.rodzaj)) {
             const QString nazwa =
                 w.rodzaj == Rodzaj::Urodziny ? QStringLiteral("Urodziny") : QStringLiteral("Rocznica");
-            r.rodzaj = QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
+            r.rodzaj = rokNieznany(w.rodzaj, w.rok) ? nazwa : QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
         } else {
             r.rodzaj = QStringLiteral("Imieniny");
         }

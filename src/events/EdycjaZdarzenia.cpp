@@ -40,6 +40,14 @@ std::variant<DoEdycji, OdmowaEdycji> wczytajDoEdycji(const Zdarzenia& zdarzenia,
         if (!p.data.isValid() && p.miesiac == 2 && p.dzien == 29) {
             p.data = QDate(rokKalendarza, 2, 28);
         }
+    } else if (z.bezRoku()) {
+        // Rok 1604 nie zmieściłby się w polu daty; 29 lutego czeka w ostatnim roku przestępnym.
+        p.rokNieznany = true;
+        int rok = rokKalendarza;
+        while (!QDate(rok, p.miesiac, p.dzien).isValid() && rok > rokKalendarza - 4) {
+            --rok;
+        }
+        p.data = QDate(rok, p.miesiac, p.dzien);
     } else {
         p.data = QDate::fromString(z.data, QStringLiteral("yyyy-MM-dd"));
     }

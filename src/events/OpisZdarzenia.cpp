@@ -1,7 +1,7 @@
 #include "events/OpisZdarzenia.h"
 
-#include "core/Daty.h"
 #include "core/Blad.h"
+#include "core/Daty.h"
 #include "events/Zdarzenia.h"
 
 #include <array>
@@ -43,8 +43,9 @@ QDate wRoku(int rok, const QDate& data) {
 
 // Imieniny, święta stałe i dni ważne: bez roku, bo rok w bazie nic nie znaczy.
 bool zRokiem(const Zdarzenie& z) {
-    return z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice || z.rodzaj == Rodzaj::Przypomnienie ||
-           z.rodzaj == Rodzaj::NiedzielaHandlowa || z.rodzaj2 == Rodzaj2::Ruchome;
+    return !z.bezRoku() &&
+           (z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice || z.rodzaj == Rodzaj::Przypomnienie ||
+            z.rodzaj == Rodzaj::NiedzielaHandlowa || z.rodzaj2 == Rodzaj2::Ruchome);
 }
 
 // Rodzaje wpisywane przez użytkownika: mają datę wpisania i pole "Przypominaj".
@@ -131,7 +132,7 @@ OpisZdarzenia opiszZdarzenie(const Zdarzenie& z, const QString& kodOtwarcia, std
     o.zaDni = dni == 0 ? QStringLiteral("Dzisiaj") : dni == 1 ? QStringLiteral("Jutro") : QString::number(dni) + " dni";
     o.etykietaZaDni = dni <= 1 ? QStringLiteral("Najbliższe zdarzenie:") : QStringLiteral("Najbliższe zdarzenie za:");
 
-    o.pokazRocznice = z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice;
+    o.pokazRocznice = (z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice) && !z.bezRoku();
     o.rocznica = QString::number(najblizsza.year() - data.year());
 
     o.pokazPrzypominaj = wpisUzytkownika(z);

@@ -11,9 +11,10 @@ struct PolaEdytora {
     QString rodzaj; // tekst z listy rodzajów ("Rocznica", nie "Rocznice"); pusty: nic nie wybrano
     QString opis;
     QString uwagi;
-    QDate data;      // pole daty; dla imienin liczy się z niego tylko rok
-    int miesiac = 0; // imieniny: 1…12, 0: nic nie wybrano
-    int dzien = 0;   // imieniny: 1…29/30/31, 0: nic nie wybrano
+    QDate data;               // pole daty; dla imienin liczy się z niego tylko rok
+    int miesiac = 0;          // imieniny: 1…12, 0: nic nie wybrano
+    int dzien = 0;            // imieniny: 1…29/30/31, 0: nic nie wybrano
+    bool rokNieznany = false; // urodziny i rocznice: z pola daty liczą się tylko miesiąc i dzień
     bool przypominaj = true;
     bool calyDzien = true;
     QTime godzina{0, 0};

@@ -43,6 +43,12 @@ Zdarzenie zbudujZdarzenie(const PolaEdytora& pola) {
         z.miesiac = dwieCyfry(pola.miesiac);
         z.dzien = dwieCyfry(pola.dzien);
         z.data = QStringLiteral("1604-%1-%2").arg(z.miesiac, z.dzien);
+    } else if (pola.rokNieznany && (z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice)) {
+        // Zapis jak imieniny: rok 1604 znaczy "nieznany", a starsze wersje czytają taki wiersz bez kłopotu.
+        z.miesiac = dwieCyfry(pola.data.month());
+        z.dzien = dwieCyfry(pola.data.day());
+        z.rok = QString::number(RokNieznany);
+        z.data = QStringLiteral("%1-%2-%3").arg(z.rok, z.miesiac, z.dzien);
     } else {
         z.miesiac = dwieCyfry(pola.data.month());
         z.dzien = dwieCyfry(pola.data.day());

@@ -33,27 +33,52 @@ QString tekstLubNull(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
-Zdarzenie czytajWiersz(const Instrukcja& st) {
-    Zdarzenie z;
-    for (int i = 0; i < st.liczbaKolumn(); ++i) {
-        const QString kolumna = st.nazwaKolumny(i);
-        const QVariant v = st.wartosc(i);
-        if (kolumna == QLatin1String("id")) {
-            z.id = v.toLongLong();
-        } else if (kolumna == QLatin1String("zapas2")) {
-            if (!v.isNull()) {
-                z.zapas2 = v.toLongLong();
-            }
-        } else {
-            for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
-                if (kolumna == QLatin1String(k.nazwa)) {
-                    z.*k.pole = tekstLubNull(v);
-                    break;
+// Pola wiersza po numerach kolumn wyniku: nazwy kolumn porównywane raz na instrukcję, nie w każdym wierszu
+// (przy tysiącach wierszy to było więcej pracy niż sam odczyt).
+class UkladKolumn {
+public:
+    explicit UkladKolumn(const Instrukcja& st) {
+        for (int i = 0; i < st.liczbaKolumn(); ++i) {
+            const QString kolumna = st.nazwaKolumny(i);
+            if (kolumna == QLatin1String("id")) {
+                m_id = i;
+            } else if (kolumna == QLatin1String("zapas2")) {
+                m_zapas2 = i;
+            } else {
+                for (const KolumnaTekstowa& k : KOLUMNY_TEKSTOWE) {
+                    if (kolumna == QLatin1String(k.nazwa)) {
+                        m_teksty.emplace_back(i, k.pole);
+                        break;
+                    }
                 }
             }
         }
     }
-    return z;
+
+    Zdarzenie czytaj(const Instrukcja& st) const {
+        Zdarzenie z;
+        if (m_id >= 0) {
+            z.id = st.wartosc(m_id).toLongLong();
+        }
+        if (m_zapas2 >= 0) {
+            if (const QVariant v = st.wartosc(m_zapas2); !v.isNull()) {
+                z.zapas2 = v.toLongLong();
+            }
+        }
+        for (const auto& [i, pole] : m_teksty) {
+            z.*pole = tekstLubNull(st.wartosc(i));
+        }
+        return z;
+    }
+
+private:
+    int m_id = -1;
+    int m_zapas2 = -1;
+    std::vector<std::pair<int, QString Zdarzenie::*>> m_teksty;
+};
+
+Zdarzenie czytajWiersz(const Instrukcja& st) {
+    return UkladKolumn(st).czytaj(st);
 }
 
 // Wiersz użytkownika: każda wartość jako tekst, jak pisze je edytor (pusty tekst, nie NULL).
@@ -171,8 +196,12 @@ bool Zdarzenie::obliczony() const {
     return rodzaj2 == Rodzaj2::Stale || rodzaj2 == Rodzaj2::Ruchome || rodzaj == Rodzaj::NiedzielaHandlowa;
 }
 
+bool rokNieznany(const QString& rodzaj, int rok) {
+    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == RokNieznany;
+}
+
 bool Zdarzenie::bezRoku() const {
-    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == QString::number(RokNieznany);
+    return rok == QString::number(RokNieznany) && rokNieznany(rodzaj, RokNieznany);
 }
 
 QString Zdarzenie::kluczDnia() const {
@@ -243,15 +272,37 @@ QSet<QString> Zdarzenia::kluczeDni() const {
     return wynik;
 }
 
-std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
-                                 "OR usun = \"n06\" OR usun = \"n12\" "));
-    std::vector<Zdarzenie> wynik;
+void Zdarzenia::dlaWierszy(const QString& sql, const std::function<void(const Zdarzenie&)>& dla) const {
+    Instrukcja st(m_baza.polaczenie().getHandle(), sql);
+    const UkladKolumn uklad(st);
     while (st.krok()) {
-        wynik.push_back(czytajWiersz(st));
+        dla(uklad.czytaj(st));
     }
+}
+
+std::vector<Zdarzenie> Zdarzenia::wiersze(const QString& sql) const {
+    std::vector<Zdarzenie> wynik;
+    dlaWierszy(sql, [&wynik](const Zdarzenie& z) { wynik.push_back(z); });
     return wynik;
+}
+
+std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
+    return wiersze(QStringLiteral("SELECT * FROM lumo WHERE usun = \"n01\" OR usun = \"n02\" OR usun = \"n03\" "
+                                  "OR usun = \"n06\" OR usun = \"n12\" "));
+}
+
+namespace {
+const QString WPISY_UZYTKOWNIKA =
+    QStringLiteral("SELECT * FROM lumo WHERE rodzaj IN ('Urodziny', 'Imieniny', "
+                   "'Rocznice', 'Przypomnienie') AND ifnull(usun, '') <> 'gen' ORDER BY id");
+} // namespace
+
+std::vector<Zdarzenie> Zdarzenia::wpisyUzytkownika() const {
+    return wiersze(WPISY_UZYTKOWNIKA);
+}
+
+void Zdarzenia::dlaWpisowUzytkownika(const std::function<void(const Zdarzenie&)>& dla) const {
+    dlaWierszy(WPISY_UZYTKOWNIKA, dla);
 }
 
 void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {

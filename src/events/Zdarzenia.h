@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ inline constexpr QLatin1String Ruchome{"ruchome"};
 // Rok urodzin i rocznic nieznany: 1604, jak u imienin — przestępny, więc 29 lutego też się mieści,
 // a starsze wersje programu czytają taki wiersz jak każdy inny (pokażą tylko dziwny wiek).
 inline constexpr int RokNieznany = 1604;
+
+// Urodziny albo rocznica z rokiem nieznanym: bez wieku i bez numeru rocznicy.
+bool rokNieznany(const QString& rodzaj, int rok);
 
 // Kody kolumny usun.
 namespace Usun {
@@ -116,6 +120,10 @@ public:
     QSet<QString> kluczeDni() const;
     // Źródła serii cyklicznych ("n01" … "n12") w kolejności tabeli.
     std::vector<Zdarzenie> zrodlaSerii() const;
+    // Wpisy użytkownika (urodziny, imieniny, rocznice, przypomnienia) bez powtórzeń serii, po id.
+    std::vector<Zdarzenie> wpisyUzytkownika() const;
+    // To samo po jednym wierszu, bez trzymania wszystkich naraz (eksport tysięcy wpisów).
+    void dlaWpisowUzytkownika(const std::function<void(const Zdarzenie&)>& dla) const;
 
     // W jednej transakcji: usuwa wszystkie wiersze generatora i wstawia nowe jedną przygotowaną
     // instrukcją. Wiersz, który już jest (ten sam opis w tym samym dniu, np. wpis użytkownika),
@@ -123,6 +131,10 @@ public:
     void zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze);
 
 private:
+    // Całe wiersze wyniku zapytania bez parametrów.
+    std::vector<Zdarzenie> wiersze(const QString& sql) const;
+    void dlaWierszy(const QString& sql, const std::function<void(const Zdarzenie&)>& dla) const;
+
     Baza& m_baza;
 };
 

@@ -73,7 +73,8 @@ QString etykietaRodzaju(const QString& rodzaj, const QString& rodzaj2, const QVa
     if (rodzaj == Rodzaj::Swieto) {
         return QStringLiteral("Święto (wolne)");
     }
-    const bool liczony = rodzaj == Rodzaj::Rocznice || rodzaj == Rodzaj::Urodziny ||
+    const bool liczony = ((rodzaj == Rodzaj::Rocznice || rodzaj == Rodzaj::Urodziny) &&
+                          !rokNieznany(rodzaj, QStringView(data).left(4).toInt())) ||
                          rodzaj == Rodzaj::NiedzielaHandlowa || rodzaj2 == Rodzaj2::Ruchome;
     if (!liczony || (!rocznica.isNull() && rocznica.toLongLong() == 0)) {
         if (rodzaj == Rodzaj::NiedzielaHandlowa) {
@@ -126,7 +127,7 @@ WynikListy linieListy(const Zapytanie& wynik, const QDate& dzis) {
         if (!wynik.wartosc(i, kOpis2).toString().isEmpty()) {
             l.opis += QStringLiteral(" ●");
         }
-        if (bezRoku(rodzaj, rodzaj2)) {
+        if (bezRoku(rodzaj, rodzaj2) || rokNieznany(rodzaj, QStringView(data).left(4).toInt())) {
             l.data = wynik.wartosc(i, kDzien).toString() + QLatin1Char(' ') +
                      miesiac(static_cast<quint16>(wynik.wartosc(i, kMiesiac).toInt()));
         } else {

@@ -1,6 +1,7 @@
 #include "reminders/LiniaPrzypomnienia.h"
 
 #include "core/Daty.h"
+#include "events/Zdarzenia.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ QString etykietaRodzaju(const QString& rodzaj, const std::optional<int>& lata) {
     if (rodzaj == QLatin1String("niedziela handlowa")) {
         return QStringLiteral("Niedziela Handlowa");
     }
-    if (!lata) {
-        return rodzaj;
-    }
     if (rodzaj == QLatin1String("Rocznice")) {
+        if (!lata) {
+            return QStringLiteral("Rocznica"); // rok nieznany
+        }
         return QStringLiteral("Rocznica (%1)").arg(*lata);
     }
-    return QStringLiteral("%1 (%2)").arg(rodzaj).arg(*lata);
+    return lata ? QStringLiteral("%1 (%2)").arg(rodzaj).arg(*lata) : rodzaj;
 }
 
 // Źródło przypomnienia cyklicznego albo jego powtórzenie: pokazuje własną zapisaną datę.
@@ -93,7 +94,7 @@ WystapieniePrzypomnienia wystapieniePrzypomnienia(const WierszPrzypomnienia& w, 
 
     WystapieniePrzypomnienia wynik;
     wynik.data = zSeriiCyklicznej(w.usun) ? zapisana : data;
-    if (zLatami(w.rodzaj)) {
+    if (zLatami(w.rodzaj) && !rokNieznany(w.rodzaj, zapisana.year())) {
         wynik.lata = w.rocznica + (data.year() > rok ? 1 : 0);
     }
     return wynik;

@@ -6,12 +6,12 @@
 #include "core/TekstPliku.h"
 #include "core/Zegar.h"
 #include "events/Cykle.h"
+#include "exchange/EksportKalendarza.h"
 #include "reminders/WarunekPrzypomnien.h"
 #include "settings/Zaopatrzenie.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
 namespace {
@@ -91,7 +91,6 @@ void NadchodzaceZdarzenia::utworzKopieTabeli() {
 }
 
 QList<NadchodzaceZdarzenie> NadchodzaceZdarzenia::naDni(int dni) {
-    const QString plik = m_baza.plik();
     try {
         try {
             odswiezPochodne();
@@ -114,11 +113,24 @@ QList<NadchodzaceZdarzenie> NadchodzaceZdarzenia::naDni(int dni) {
         }
         return wynik;
     } catch (const SQLite::Exception& e) {
-        const int kod = e.getErrorCode() & 0xff;
-        if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) {
-            throw Blad(QStringLiteral("Baza danych „%1” jest zajęta przez trwający zapis. Spróbuj ponownie za chwilę.")
-                           .arg(plik));
-        }
-        throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1” (%2).").arg(plik, QString::fromUtf8(e.what())));
+        bladBazy(e);
     }
+}
+
+int NadchodzaceZdarzenia::eksportujKalendarz(const QString& plik) {
+    try {
+        return EksportKalendarza(m_dniZUstawien, m_zegar.teraz()).zapisz(m_zdarzenia, plik);
+    } catch (const SQLite::Exception& e) {
+        bladBazy(e);
+    }
+}
+
+void NadchodzaceZdarzenia::bladBazy(const SQLite::Exception& e) const {
+    const QString plik = m_baza.plik();
+    const int kod = e.getErrorCode() & 0xff;
+    if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED) {
+        throw Blad(
+            QStringLiteral("Baza danych „%1” jest zajęta przez trwający zapis. Spróbuj ponownie za chwilę.").arg(plik));
+    }
+    throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1” (%2).").arg(plik, QString::fromUtf8(e.what())));
 }

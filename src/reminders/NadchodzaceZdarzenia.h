@@ -11,6 +11,9 @@
 #include <optional>
 
 class Zegar;
+namespace SQLite {
+class Exception;
+}
 
 // Zdarzenie, które sprawdzenie przypomnień pokazałoby teraz: linia okna i jej dane dla skryptów.
 struct NadchodzaceZdarzenie {
@@ -36,8 +39,12 @@ public:
     // Zdarzenia na najbliższe dni (0-365), po dniach do wystąpienia. Rzuca Blad, gdy baza jest zajęta
     // dłużej niż chwilę albo nie daje się odczytać.
     QList<NadchodzaceZdarzenie> naDni(int dni);
+    // Wpisy użytkownika do pliku .ics (alarm z wyprzedzeniem z ustawień) z tej samej bazy tylko do odczytu;
+    // zwraca liczbę zdarzeń. Rzuca Blad jak naDni() albo gdy pliku nie da się zapisać.
+    int eksportujKalendarz(const QString& plik);
 
 private:
+    [[noreturn]] void bladBazy(const SQLite::Exception& e) const;
     void odswiezPochodne();
     // Tabela tymczasowa "lumo" zasłania tę z pliku: te same kolumny, indeksy i wiersze.
     void utworzKopieTabeli();

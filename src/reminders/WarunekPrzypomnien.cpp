@@ -74,16 +74,6 @@ WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
 
 } // namespace
 
-int dniWyprzedzenia(const QString& dni) {
-    constexpr int DOMYSLNIE = 14;
-    constexpr int NAJWIECEJ = 365;
-    if (!IsDigitsOnly(dni) || dni.size() > 3) {
-        return DOMYSLNIE;
-    }
-    const int liczba = dni.toInt();
-    return liczba <= NAJWIECEJ ? liczba : DOMYSLNIE;
-}
-
 QString warunekPrzypomnien(const Ustawienia& u) {
     return QStringLiteral(" WHERE (dni<=%1) ").arg(dniWyprzedzenia(u.dni)) + czescRodzajow(u) +
            QStringLiteral(" ) and przyp=\"tak\" ");

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "reminders/LiniaPrzypomnienia.h"
+#include "settings/Ustawienia.h" // dniWyprzedzenia
 
 #include <QList>
 #include <QString>
 
-class Ustawienia;
 class Zapytanie;
-
-// Dni wyprzedzenia do wklejenia w SQL: tylko liczba całkowita 0-365. Każdy inny tekst
-// z pliku ustawień liczy się jak 14, żeby plik nie mógł zmienić zapytania.
-int dniWyprzedzenia(const QString& dni);
 
 // Warunek WHERE sprawdzenia: dni do wystąpienia najwyżej tyle, ile wyprzedzenie,
 // rodzaje włączone do przypominania i znacznik przyp = "tak".

@@ -1,6 +1,7 @@
 #include "settings/Ustawienia.h"
 
 #include "core/Blad.h"
+#include "core/Daty.h"
 
 #include <array>
 
@@ -132,4 +133,14 @@ void Ustawienia::ustaw(QString Ustawienia::*pole, const QString& wartosc) {
 
 void Ustawienia::ustaw(QDate Ustawienia::*pole, const QDate& wartosc) {
     zapiszPole(pole, wartosc, PlikIni::tekstDaty(wartosc));
+}
+
+int dniWyprzedzenia(const QString& dni) {
+    constexpr int DOMYSLNIE = 14;
+    constexpr int NAJWIECEJ = 365;
+    if (!IsDigitsOnly(dni) || dni.size() > 3) {
+        return DOMYSLNIE;
+    }
+    const int liczba = dni.toInt();
+    return liczba <= NAJWIECEJ ? liczba : DOMYSLNIE;
 }

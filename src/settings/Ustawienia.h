@@ -81,3 +81,7 @@ private:
     template <class T> void zapiszPole(T Ustawienia::*pole, const T& wartosc, const QString& tekst);
     void odczytaj(const Klucz& klucz);
 };
+
+// Dni wyprzedzenia przypomnień (ustawienie "dni"), także do wklejenia w SQL: tylko liczba całkowita 0-365.
+// Każdy inny tekst z pliku ustawień liczy się jak 14, żeby plik nie mógł zmienić zapytania.
+int dniWyprzedzenia(const QString& dni);

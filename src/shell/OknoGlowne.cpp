@@ -5,6 +5,7 @@
 #include "calendar/okna/StronaKalendarz.h"
 #include "calendar/okna/StronaKalkulator.h"
 #include "events/Magazyn.h"
+#include "exchange/okna/SekcjaWymiany.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/PrzyciskStrony.h"
@@ -44,6 +45,15 @@ template <class S> MiejsceStrony::Fabryka budowa(Kontekst& kontekst) {
     return [&kontekst] { return new S(kontekst); };
 }
 
+// Strona kopii razem z wymianą z innymi kalendarzami: sama kopia nie zna okien wymiany.
+MiejsceStrony::Fabryka budowaKopii(Kontekst& kontekst) {
+    return [&kontekst] {
+        auto* strona = new StronaKopia(kontekst);
+        strona->dodajSekcje(new SekcjaWymiany(kontekst));
+        return strona;
+    };
+}
+
 // Strony w kolejności przycisków i zakładek.
 const std::array<OpisStrony, 7>& opisyStron() {
     static const std::array<OpisStrony, 7> opisy{{
@@ -58,7 +68,7 @@ const std::array<OpisStrony, 7>& opisyStron() {
         {typeid(StronaKalkulator), QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"),
          QStringLiteral("Kalkulator"), &budowa<StronaKalkulator>, false},
         {typeid(StronaKopia), QStringLiteral("kopia"), QStringLiteral("Kopia zapas."), QStringLiteral("Kopia zapasowa"),
-         &budowa<StronaKopia>, false},
+         &budowaKopii, false},
         {typeid(StronaInfo), QStringLiteral("info"), QStringLiteral("O programie"), QStringLiteral("O programie"),
          &budowa<StronaInfo>, false},
     }};
@@ -124,6 +134,8 @@ OknoGlowne::OknoGlowne(Kontekst& kontekst, QWidget* rodzic)
     connect(m_tacka, &Tacka::otworzZadanie, this, strzezony(w, [this] { pokazOkno(); }));
     connect(m_tacka, &Tacka::ustawieniaZadanie, this,
             strzezony(w, [this] { otworzZTacki(numerStrony(typeid(StronaUstawienia))); }));
+    // Eksport bez otwierania okna: okno zapisu pliku wystarczy.
+    connect(m_tacka, &Tacka::eksportZadanie, this, strzezony(w, [this] { SekcjaWymiany::eksportuj(m_kontekst); }));
     connect(m_tacka, &Tacka::oProgramieZadanie, this,
             strzezony(w, [this] { otworzZTacki(numerStrony(typeid(StronaInfo))); }));
     connect(m_tacka, &Tacka::importZadany, this, &OknoGlowne::importZadany);

@@ -10,6 +10,7 @@
 #include "events/okna/OknoSzybkichOpisow.h"
 #include "events/okna/Usuwanie.h"
 #include "exchange/okna/OknoPodgladuImportu.h"
+#include "exchange/okna/SekcjaWymiany.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
 #include "gui/Straznik.h"
@@ -303,11 +304,15 @@ void Polaczenia::szczegoly() {
 void Polaczenia::kopia() {
     Wiadomosci& w = m_kontekst.wiadomosci;
     PoleceniaProgramu& polecenia = m_polecenia;
-    m_okno.przyStronie<StronaKopia>([&polecenia, &w](StronaKopia& k) {
+    m_okno.przyStronie<StronaKopia>([this, &polecenia, &w](StronaKopia& k) {
         QObject::connect(&k, &StronaKopia::zaimportowano, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.resetujProgram(); }));
         QObject::connect(&k, &StronaKopia::resetZadanie, &polecenia,
                          strzezony(w, [&polecenia] { polecenia.resetujProgram(); }));
+        // Sekcja wymiany siedzi na stronie kopii: jej import to ten sam podgląd co z zasobnika.
+        if (auto* wymiana = k.findChild<SekcjaWymiany*>()) {
+            QObject::connect(wymiana, &SekcjaWymiany::importZadany, &k, [this] { importujZWyboru(); });
+        }
     });
 }
 

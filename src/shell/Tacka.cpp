@@ -11,9 +11,10 @@ Tacka::Tacka(const QString& sciezkaIkony, QObject* rodzic)
     m_menu->addAction(QStringLiteral("Zakończ"), this, &Tacka::zakonczZadanie);
     m_menu->addAction(QStringLiteral("Otwórz"), this, &Tacka::otworzZadanie);
     m_menu->addAction(QStringLiteral("Ustawienia"), this, &Tacka::ustawieniaZadanie);
-    m_menu->addAction(QStringLiteral("O programie"), this, &Tacka::oProgramieZadanie);
+    m_menu->addAction(QStringLiteral("Eksportuj zdarzenia do kalendarza (.ics)"), this, &Tacka::eksportZadanie);
     m_menu->addAction(QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"), this,
                       &Tacka::importZadany);
+    m_menu->addAction(QStringLiteral("O programie"), this, &Tacka::oProgramieZadanie);
 }
 
 // Menu nie ma rodzica (QMenu nie może być dzieckiem QObject), więc usuwamy je sami.

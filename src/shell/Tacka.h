@@ -26,6 +26,7 @@ signals:
     void zakonczZadanie();
     void otworzZadanie();
     void ustawieniaZadanie();
+    void eksportZadanie();
     void oProgramieZadanie();
     void importZadany();
 

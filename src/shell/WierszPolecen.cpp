@@ -88,6 +88,15 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
             m_pomoc = true;
         } else if (a == QStringLiteral("--przypomnienia")) {
             m_przypomnienia = true;
+        } else if (a == QStringLiteral("--eksport-ics") || a.startsWith(QStringLiteral("--eksport-ics="))) {
+            const bool osobno = a == QStringLiteral("--eksport-ics");
+            if (osobno && i + 1 >= argumenty.size()) {
+                return QStringLiteral("Opcja --eksport-ics wymaga nazwy pliku.");
+            }
+            m_plikIcs = osobno ? argumenty.at(++i) : a.mid(14);
+            if (m_plikIcs->isEmpty()) {
+                return QStringLiteral("Opcja --eksport-ics wymaga nazwy pliku.");
+            }
         } else if (a == QStringLiteral("--json")) {
             m_json = true;
         } else if (a == QStringLiteral("--dni") || a.startsWith(QStringLiteral("--dni="))) {
@@ -106,7 +115,10 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
             return QStringLiteral("Nieznana opcja „%1”.").arg(a);
         }
     }
-    if (!m_pomoc && !m_przypomnienia) {
+    if (m_plikIcs && (m_przypomnienia || m_dni || m_json)) {
+        return QStringLiteral("Opcji --eksport-ics nie łączy się z --przypomnienia, --dni ani --json.");
+    }
+    if (!m_pomoc && !m_przypomnienia && !m_plikIcs) {
         return QStringLiteral("Opcje --dni i --json działają tylko razem z --przypomnienia.");
     }
     return std::nullopt;
@@ -117,6 +129,8 @@ QString WierszPolecen::pomoc() {
         "Użycie:\n"
         "  kalendarz-notulnik [/ukryj]\n"
         "  kalendarz-notulnik --przypomnienia [--dni N] [--json]\n"
+        "  kalendarz-notulnik --eksport-ics PLIK\n"
+        "  kalendarz-notulnik --importuj PLIK\n"
         "  kalendarz-notulnik --help\n"
         "\n"
         "Bez opcji program otwiera się z oknem (albo pokazuje okno kopii, która już działa).\n"
@@ -137,10 +151,17 @@ QString WierszPolecen::pomoc() {
         "  --json            wynik jako tablica JSON; każde zdarzenie ma pola: data (RRRR-MM-DD),\n"
         "                    dni (za ile dni), rodzaj, etykieta (rodzaj jak w oknie), opis, godzina\n"
         "                    (albo null), lata (wiek albo która rocznica; null dla rodzajów bez lat)\n"
+        "\n"
+        "Wymiana z innymi kalendarzami:\n"
+        "  --eksport-ics PLIK\n"
+        "                    zapisuje urodziny, imieniny, rocznice i przypomnienia do pliku iCalendar (.ics)\n"
+        "                    i kończy; bez okna, obok działającego programu, bez zapisu w folderze danych\n"
+        "  --importuj PLIK   otwiera podgląd importu pliku .ics/.vcf\n"
+        "\n"
         "  -h, --help        ta pomoc\n"
         "\n"
         "Kod wyjścia: 0 – wykonano (także gdy nic nie nadchodzi), 1 – brak folderu danych, bazy albo\n"
-        "baza zajęta lub uszkodzona, 2 – błędne opcje.\n");
+        "baza zajęta lub uszkodzona albo nie można zapisać pliku eksportu, 2 – błędne opcje.\n");
 }
 
 int WierszPolecen::wykonaj() {
@@ -153,7 +174,7 @@ int WierszPolecen::wykonaj() {
         return 0;
     }
     try {
-        return wypiszPrzypomnienia();
+        return m_plikIcs ? eksportujKalendarz() : wypiszPrzypomnienia();
     } catch (const Blad& b) {
         wypisz(stderr, b.tekst() + u'\n');
     } catch (const std::exception& e) {
@@ -179,5 +200,12 @@ int WierszPolecen::wypiszPrzypomnienia() {
         tekst += linia(z.linia);
     }
     wypisz(stdout, tekst);
+    return 0;
+}
+
+int WierszPolecen::eksportujKalendarz() {
+    const Zegar zegar;
+    NadchodzaceZdarzenia baza(Sciezki::zSystemu(), zegar);
+    baza.eksportujKalendarz(*m_plikIcs);
     return 0;
 }

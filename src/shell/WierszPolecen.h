@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <optional>
 
-// Polecenia wiersza poleceń, które nie otwierają okna: pomoc i nadchodzące zdarzenia dla skryptów
-// i pasków stanu. Działają obok uruchomionego programu: bez blokady jednej kopii i bez ekranu.
+// Polecenia wiersza poleceń, które nie otwierają okna: pomoc, nadchodzące zdarzenia dla skryptów
+// i pasków stanu oraz eksport zdarzeń do pliku .ics. Działają obok uruchomionego programu: bez blokady jednej kopii i
+// bez ekranu.
 class WierszPolecen {
 public:
     explicit WierszPolecen(const QStringList& argumenty);
@@ -22,10 +23,12 @@ private:
     // Komunikat o błędnych opcjach albo nic.
     std::optional<QString> rozbierz(const QStringList& argumenty);
     int wypiszPrzypomnienia();
+    int eksportujKalendarz();
 
     bool m_pomoc = false;
     bool m_przypomnienia = false;
     bool m_json = false;
     std::optional<int> m_dni;
+    std::optional<QString> m_plikIcs;
     std::optional<QString> m_bladOpcji;
 };

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <map>
@@ -278,6 +279,44 @@ private slots:
         QVERIFY2(w.ms >= 1500, qPrintable(QString::number(w.ms)));
     }
 
+    // Eksport .ics z wiersza poleceń: plik z wpisami użytkownika, a w folderze danych i runtime nic się nie zmienia,
+    // także gdy obok działa program w zasobniku (który dalej działa).
+    void eksportIcsBezZapisu_data() {
+        QTest::addColumn<bool>("programDziala");
+        QTest::newRow("sam") << false;
+        QTest::newRow("obok programu w zasobniku") << true;
+    }
+    void eksportIcsBezZapisu() {
+        QFETCH(bool, programDziala);
+        Stanowisko s(QStringLiteral("2026-12-17 10:00:00"));
+        s.przygotujDane();
+        s.magazyn->baza.zamknij();
+        QProcess* program = nullptr;
+        if (programDziala) {
+            s.p.srodowisko().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            program = s.p.uruchom({QStringLiteral("/ukryj")});
+            QVERIFY(s.p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("zminimalizowane")));
+            s.p.srodowisko().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        QTemporaryDir cel;
+        const QString plik = cel.filePath(QStringLiteral("Notulnik.ics"));
+        const auto przed = s.migawka();
+        const Stanowisko::Wynik w = s.polecenie({QStringLiteral("--eksport-ics"), plik});
+        QCOMPARE(w.bledy, QString());
+        QCOMPARE(w.kod, 0);
+        QVERIFY(s.migawka() == przed);
+        const QByteArray tekst = czytajPlik(plik);
+        QVERIFY(tekst.startsWith("BEGIN:VCALENDAR"));
+        for (const char* opis : {"SUMMARY:Jan Kowalski", "SUMMARY:Odebrać paczkę", "SUMMARY:Ślub", "SUMMARY:Czynsz"}) {
+            QVERIFY2(tekst.contains(opis), opis);
+        }
+        QCOMPARE(tekst.count("BEGIN:VEVENT"), 4);
+        if (program) {
+            QCOMPARE(program->state(), QProcess::Running);
+            QCOMPARE(s.p.stan(QStringLiteral("okno")), QStringLiteral("zminimalizowane"));
+        }
+    }
+
     void pomocWymieniaKazdaOpcje_data() {
         QTest::addColumn<QString>("opcja");
         for (const char* opcja : {"--help", "-h"}) {
@@ -293,7 +332,7 @@ private slots:
         QCOMPARE(w.bledy, QString());
         const QString pomoc = QString::fromUtf8(w.wyjscie);
         for (const char* znana : {"/ukryj", "/pid:NUMER", "-platform", "--przypomnienia", "--dni N", "--json",
-                                  "-h, --help", "Użycie:", "Kod wyjścia"}) {
+                                  "--eksport-ics PLIK", "--importuj PLIK", "-h, --help", "Użycie:", "Kod wyjścia"}) {
             QVERIFY2(pomoc.contains(QString::fromUtf8(znana)), znana);
         }
         QVERIFY(s.migawka() == przed);
@@ -318,6 +357,15 @@ private slots:
         QTest::newRow("json bez przypomnień")
             << QStringList{QStringLiteral("--json")} << "gotowe" << 2 << "tylko razem z --przypomnienia";
         QTest::newRow("brak folderu danych") << QStringList{opcja} << "brak" << 1 << "Brak folderu danych";
+        const QString ics = QStringLiteral("--eksport-ics");
+        QTest::newRow("eksport bez pliku") << QStringList{ics} << "gotowe" << 2 << "wymaga nazwy pliku";
+        QTest::newRow("eksport razem z przypomnieniami")
+            << QStringList{ics, QStringLiteral("/tmp/x.ics"), opcja} << "gotowe" << 2 << "nie łączy się";
+        QTest::newRow("eksport do folderu, którego nie ma")
+            << QStringList{ics, QStringLiteral("/nie/ma/takiego/folderu/x.ics")} << "gotowe" << 1
+            << "Nie można zapisać pliku „/nie/ma/takiego/folderu/x.ics”";
+        QTest::newRow("eksport bez folderu danych")
+            << QStringList{ics, QStringLiteral("/tmp/x.ics")} << "brak" << 1 << "Brak folderu danych";
         QTest::newRow("folder danych bez bazy") << QStringList{opcja} << "bez bazy" << 1 << "Brak bazy danych";
         QTest::newRow("uszkodzona baza") << QStringList{opcja, QStringLiteral("--json")} << "uszkodzona" << 1
                                          << "Nie można odczytać bazy danych";

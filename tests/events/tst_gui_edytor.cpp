@@ -176,6 +176,7 @@ private slots:
                                                                       k.szybkieOpisy,
                                                                       k.uwagi,
                                                                       k.przypominaj,
+                                                                      kontrolka<QCheckBox>(&e.okno, "rok nieznany"),
                                                                       k.calyDzien,
                                                                       k.godzina,
                                                                       k.jednorazowe,
@@ -350,6 +351,55 @@ private slots:
         QCOMPARE(k.uwagi->toPlainText(), uwagi);
         QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Urodziny"));
         QVERIFY(e.wiadomosci.pokazane().isEmpty());
+    }
+
+    // "rok nieznany" tylko przy urodzinach i rocznicach: dzień kliknięty później w tym roku przechodzi
+    // i zapisuje się z rokiem 1604; bez zaznaczenia ta sama data jest odrzucana. Edycja przywraca zaznaczenie.
+    void rok_nieznany_urodzin_i_rocznic_data() {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("wRodzaju");
+        QTest::newRow("urodziny") << "Urodziny"
+                                  << "Urodziny";
+        QTest::newRow("rocznica") << "Rocznica"
+                                  << "Rocznice";
+    }
+    void rok_nieznany_urodzin_i_rocznic() {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, wRodzaju);
+        OknaEdytora e;
+        OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
+        e.wybierzReakcje(NIC);
+        QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
+        auto* rokNieznany = kontrolka<QCheckBox>(&o, "rok nieznany");
+        QVERIFY(rokNieznany);
+        o.otworzDodaj(QDate(2025, 9, 3));
+        for (const QString& inny : {QStringLiteral("Imieniny"), QStringLiteral("Przypomnienie")}) {
+            wybierz(k.rodzaj, inny);
+            QVERIFY2(!rokNieznany->isVisible(), qPrintable(inny));
+        }
+        wybierz(k.rodzaj, rodzaj);
+        QVERIFY(rokNieznany->isVisible());
+        QVERIFY(!rokNieznany->isChecked());
+        wpiszOpis(k, QStringLiteral("Babcia"));
+        k.zapisz->click();
+        QCOMPARE(zapisano.count(), 0);
+        QCOMPARE(e.wiadomosci.pokazane().size(), 1);
+        // Z klawiatury: fokus na polu i spacja.
+        rokNieznany->setFocus();
+        QTest::keyClick(rokNieznany, Qt::Key_Space);
+        QVERIFY(rokNieznany->isChecked());
+        k.zapisz->click();
+        QCOMPARE(zapisano.count(), 1);
+        const qint64 id = zapisano.at(0).at(0).toLongLong();
+        QCOMPARE(e.wiersz(id).mid(2, 5), (QStringList{"1604-09-03", wRodzaju, "1604", "09", "03"}));
+
+        o.otworzEdycje(id);
+        QVERIFY(rokNieznany->isChecked());
+        QCOMPARE(k.data->date(), QDate(2025, 9, 3));
+        o.otworzDodaj(QDate(2025, 9, 3));
+        wybierz(k.rodzaj, rodzaj);
+        QVERIFY(!rokNieznany->isChecked());
     }
 
     void odmowa_zostawia_okno_z_wpisanymi_danymi() {

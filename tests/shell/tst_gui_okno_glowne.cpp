@@ -313,8 +313,15 @@ private slots:
         QCOMPARE(koniec.count(), 1);
     }
 
-    // Import z menu zasobnika: okno wyboru pliku, podgląd, zapis; lista pokazuje nowe zdarzenie od razu.
+    // Import z menu zasobnika i z sekcji na stronie kopii: okno wyboru pliku, podgląd, zapis; lista
+    // pokazuje nowe zdarzenie od razu.
+    void importZMenuZasobnikaOdswiezaListe_data() {
+        QTest::addColumn<bool>("zeStronyKopii");
+        QTest::newRow("menu zasobnika") << false;
+        QTest::newRow("strona kopii") << true;
+    }
     void importZMenuZasobnikaOdswiezaListe() {
+        QFETCH(bool, zeStronyKopii);
         PoleceniaProgramu polecenia(m_t->kontekst);
         Zasilanie zasilanie;
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
@@ -324,7 +331,13 @@ private slots:
         const QString plik = katalog.filePath(QStringLiteral("kontakty.vcf"));
         zapiszPlik(plik, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tomasz Król\r\nBDAY:19900101\r\nEND:VCARD\r\n");
         m_t->wyborPliku.zaplanuj(plik);
-        pozycjaMenuZasobnika(QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"))->trigger();
+        const QString polecenie = QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)");
+        if (zeStronyKopii) {
+            QTest::mouseClick(przycisk(QStringLiteral("Kopia zapas.")), Qt::LeftButton);
+            QTest::mouseClick(kontrolka<QPushButton>(m_okno->strona<StronaKopia>(), polecenie), Qt::LeftButton);
+        } else {
+            pozycjaMenuZasobnika(polecenie)->trigger();
+        }
         QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
         QWidget* podglad = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -378,14 +391,37 @@ private slots:
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
             pozycje << a->text();
         }
-        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "O programie",
-                                       "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}));
+        QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "Eksportuj zdarzenia do kalendarza (.ics)",
+                                       "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)", "O programie"}));
         pozycjaMenuZasobnika(pozycja)->trigger();
         QVERIFY(m_okno->isVisible());
         QVERIFY(!m_okno->tackaWidoczna());
         QVERIFY(!m_okno->mogeSkonczyc());
         QCOMPARE(zestaw()->currentIndex(), strona);
         sprawdzZaznaczony(podpis);
+    }
+
+    // Strona kopii złożona przez okno główne ma pod poleceniami kopii sekcję wymiany z innymi kalendarzami.
+    void stronaKopiiZSekcjaWymiany() {
+        QTest::mouseClick(przycisk(QStringLiteral("Kopia zapas.")), Qt::LeftButton);
+        for (const char* podpis : {"Eksportuj do pliku", "Eksportuj zdarzenia do kalendarza (.ics)",
+                                   "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}) {
+            QVERIFY2(kontrolka<QPushButton>(m_okno.get(), QString::fromUtf8(podpis)), podpis);
+        }
+    }
+
+    // Eksport z zasobnika: samo okno zapisu pliku .ics, okno programu zostaje schowane.
+    void eksportZMenuZasobnika() {
+        m_okno->close();
+        const QTemporaryDir cel;
+        const QString plik = cel.filePath(QStringLiteral("z zasobnika.ics"));
+        m_t->wyborPliku.zaplanuj(plik);
+        pozycjaMenuZasobnika(QStringLiteral("Eksportuj zdarzenia do kalendarza (.ics)"))->trigger();
+        QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
+        QCOMPARE(m_t->wyborPliku.wywolania()[0].proponowanaNazwa.endsWith(QStringLiteral(".ics")), true);
+        QVERIFY(czytajPlik(plik).startsWith("BEGIN:VCALENDAR"));
+        QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
+        QVERIFY(!m_okno->isVisible());
     }
 
     void zakonczZMenuKonczyOdRazu() {

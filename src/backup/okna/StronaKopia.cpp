@@ -4,6 +4,7 @@
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
+#include "gui/PrzyciskZOpisem.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,7 +20,8 @@ const QString StronaKopia::FILTR_EKSPORTU = QStringLiteral("Notulnik Kopia Zapas
 const QString StronaKopia::FILTR_IMPORTU = QStringLiteral("Notulnik Kopia Zapasowa (*.prz)|*.PRZ");
 
 StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), m_kontekst(kontekst) {
-    auto* uklad = new QVBoxLayout(this);
+    m_uklad = new QVBoxLayout(this);
+    auto* uklad = m_uklad;
     auto* ramka = new QGroupBox(QStringLiteral("Kopia zapasowa"), this);
     uklad->addWidget(ramka);
     uklad->addStretch(1);
@@ -29,17 +30,8 @@ StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), 
     siatka->setVerticalSpacing(12);
     siatka->setHorizontalSpacing(12);
 
-    auto dodaj = [&](int wiersz, const QString& podpis, const QString& opis) {
-        auto* przycisk = new QPushButton(podpis, ramka);
-        przycisk->setAccessibleName(podpis);
-        przycisk->setMinimumWidth(Wyglad::zProjektu(200));
-        auto* etykieta = new QLabel(opis, ramka);
-        etykieta->setWordWrap(true);
-        etykieta->setBuddy(przycisk);
-        przycisk->setAccessibleDescription(opis);
-        siatka->addWidget(przycisk, wiersz, 0);
-        siatka->addWidget(etykieta, wiersz, 1);
-        return przycisk;
+    auto dodaj = [siatka](int wiersz, const QString& podpis, const QString& opis) {
+        return dodajPrzyciskZOpisem(*siatka, wiersz, podpis, opis);
     };
     QPushButton* eksport = dodaj(0, QStringLiteral("Eksportuj do pliku"),
                                  QStringLiteral("Zapisuje bazę, ustawienia, godziny sprawdzeń i szybkie opisy "
@@ -54,6 +46,12 @@ StronaKopia::StronaKopia(Kontekst& kontekst, QWidget* rodzic) : Strona(rodzic), 
     connect(eksport, &QPushButton::clicked, this, strzezony(w, [this] { eksportuj(); }));
     connect(import, &QPushButton::clicked, this, strzezony(w, [this] { importuj(); }));
     connect(reset, &QPushButton::clicked, this, &StronaKopia::resetZadanie);
+}
+
+void StronaKopia::dodajSekcje(QWidget* sekcja) {
+    sekcja->setParent(this);
+    // Przed rozciągnięciem na końcu, żeby sekcje stały pod ramką kopii.
+    m_uklad->insertWidget(m_uklad->count() - 1, sekcja);
 }
 
 void StronaKopia::eksportuj() {

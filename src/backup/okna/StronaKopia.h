@@ -3,6 +3,7 @@
 #include "gui/Strona.h"
 
 struct Kontekst;
+class QVBoxLayout;
 
 // Strona "Kopia zapasowa": eksport i import pięciu plików użytkownika oraz ponowny start programu.
 class StronaKopia : public Strona {
@@ -12,6 +13,9 @@ public:
     static const QString FILTR_IMPORTU;
 
     explicit StronaKopia(Kontekst& kontekst, QWidget* rodzic = nullptr);
+
+    // Sekcja pod poleceniami kopii, dokładana przez powłokę (ta strona nie zna okien innych dziedzin).
+    void dodajSekcje(QWidget* sekcja);
 
 signals:
     // Zaimportowane pliki czyta dopiero świeży start programu.
@@ -26,4 +30,5 @@ private:
     void importuj();
 
     Kontekst& m_kontekst;
+    QVBoxLayout* m_uklad;
 };

@@ -118,6 +118,9 @@ void OknoEdytora::zbuduj() {
 
     m_uwagi = new QPlainTextEdit;
     m_uwagi->setTabChangesFocus(true);
+    m_rokNieznany = poleWyboru(QStringLiteral("rok nieznany"));
+    m_rokNieznany->setChecked(false);
+    m_rokNieznany->setToolTip(QStringLiteral("Bez wieku i numeru rocznicy; z daty liczą się tylko dzień i miesiąc"));
     m_przypominaj = poleWyboru(QStringLiteral("Przypominaj"));
     m_calyDzien = poleWyboru(QStringLiteral("Cały dzień"));
     m_godzina = new QTimeEdit(QTime(0, 0));
@@ -154,6 +157,7 @@ void OknoEdytora::zbuduj() {
     m_etykietaDaty = podpis(QStringLiteral("Data"), m_data);
     siatka->addWidget(m_etykietaDaty, w, 0);
     siatka->addWidget(m_data, w++, 1);
+    siatka->addWidget(m_rokNieznany, w++, 1);
     m_etykietaMiesiaca = podpis(QStringLiteral("Miesiąc"), m_miesiac);
     siatka->addWidget(m_etykietaMiesiaca, w, 0);
     siatka->addWidget(m_miesiac, w++, 1);
@@ -245,6 +249,7 @@ void OknoEdytora::pokazPolaRodzaju() {
     paleta.setColor(QPalette::HighlightedText, Qt::black);
     m_rodzaj->setPalette(paleta);
 
+    m_rokNieznany->setVisible(r == Edytor::Urodziny || r == Edytor::Rocznica);
     if (r == Edytor::Urodziny || r == Edytor::Rocznica || r == Edytor::Przypomnienie) {
         pokazDate(true);
         pokazMiesiacIDzien(false);
@@ -297,6 +302,7 @@ PolaEdytora OknoEdytora::pola() const {
     p.data = m_data->date();
     p.miesiac = m_miesiac->currentIndex() + 1;
     p.dzien = m_dzien->currentIndex() >= 0 ? m_dzien->currentText().toInt() : 0;
+    p.rokNieznany = m_rokNieznany->isChecked();
     p.przypominaj = m_przypominaj->isChecked();
     p.calyDzien = m_calyDzien->isChecked();
     p.godzina = m_godzina->time();
@@ -361,6 +367,7 @@ void OknoEdytora::otworzDodaj(const QDate& dzien) {
     pokazDate(dzien.isValid());
     m_zapisz->setEnabled(false);
     // Zmiana z kodu wywołuje tę samą reakcję co kliknięcie (sygnał toggled).
+    m_rokNieznany->setChecked(false);
     m_przypominaj->setChecked(true);
     m_calyDzien->setChecked(true);
     m_jednorazowe->setChecked(true);
@@ -405,6 +412,7 @@ void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza) {
 void OknoEdytora::ustawPola(const PolaEdytora& p, bool powtarzanie) {
     m_opis->setEditText(p.opis);
     wybierzMiesiac(p.miesiac);
+    m_rokNieznany->setChecked(p.rokNieznany);
     m_przypominaj->setChecked(p.przypominaj);
     m_calyDzien->setChecked(p.calyDzien);
     m_godzina->setTime(p.godzina);

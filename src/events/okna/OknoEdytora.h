@@ -92,6 +92,7 @@ private:
     QComboBox* m_opis = nullptr;
     QPushButton* m_szybkieOpisy = nullptr;
     QPlainTextEdit* m_uwagi = nullptr;
+    QCheckBox* m_rokNieznany = nullptr;
     QCheckBox* m_przypominaj = nullptr;
     QCheckBox* m_calyDzien = nullptr;
     QLabel* m_etykietaGodziny = nullptr;
