@@ -1,6 +1,7 @@
 #include "exchange/EksportKalendarza.h"
 
 #include "core/Blad.h"
+#include "exchange/ZnacznikiKalendarza.h"
 
 #include <QSaveFile>
 #include <QUuid>
@@ -177,6 +178,11 @@ icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimety
         icalcomponent_add_property(ev, icalproperty_new_dtstart(dzien(start)));
         icalcomponent_add_property(ev, icalproperty_new_dtend(dzien(start.addDays(1))));
         icalcomponent_add_property(ev, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    }
+    if (z.bezRoku()) {
+        icalproperty* bezRoku = icalproperty_new_x("TRUE");
+        icalproperty_set_x_name(bezRoku, ZnacznikiKalendarza::ROK_NIEZNANY);
+        icalcomponent_add_property(ev, bezRoku);
     }
     if (icalproperty* r = regula(z, start)) {
         icalcomponent_add_property(ev, r);

@@ -1,6 +1,7 @@
 #include "exchange/ImportICalendar.h"
 
 #include "exchange/LiniePliku.h"
+#include "exchange/ZnacznikiKalendarza.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -90,6 +91,16 @@ bool urodziny(icalcomponent* z, const QStringList& kat, const QString& opis) {
     return false;
 }
 
+bool maWlasnosc(icalcomponent* z, const char* nazwa) {
+    for (icalproperty* p = icalcomponent_get_first_property(z, ICAL_X_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(z, ICAL_X_PROPERTY)) {
+        if (qstricmp(icalproperty_get_x_name(p), nazwa) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool puste(const short* tablica) {
     return tablica[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
@@ -97,6 +108,21 @@ bool puste(const short* tablica) {
 // Jedyna wartość tablicy reguły równa oczekiwanej (albo tablica pusta).
 bool tylko(const short* tablica, int wartosc) {
     return puste(tablica) || (tablica[0] == wartosc && tablica[1] == ICAL_RECURRENCE_ARRAY_MAX);
+}
+
+// "Dzień d, a w krótszym miesiącu ostatni": BYMONTHDAY=28,…,d;BYSETPOS=-1 (tak zapisuje własny eksport
+// serie od 29., 30. i 31.). To jest zwykła seria miesięczna programu.
+bool ostatniDoDnia(const icalrecurrencetype& r, const QDate& dzien) {
+    if (!tylko(r.by_set_pos, -1) || puste(r.by_set_pos) || dzien.day() < 29) {
+        return false;
+    }
+    int i = 0;
+    for (int d = 28; d <= dzien.day(); ++d, ++i) {
+        if (r.by_month_day[i] != d) {
+            return false;
+        }
+    }
+    return r.by_month_day[i] == ICAL_RECURRENCE_ARRAY_MAX;
 }
 
 struct Powtarzanie {
@@ -123,7 +149,9 @@ Powtarzanie powtarzanie(icalcomponent* z, const QDate& dzien) {
     if (r.count > 0 || !icaltime_is_null_time(r.until)) {
         return {{}, QStringLiteral("powtarzanie kończy się po kilku razach albo w dniu końca")};
     }
-    if (!puste(r.by_day) || !puste(r.by_set_pos) || !puste(r.by_week_no) || !puste(r.by_hour) || !puste(r.by_minute)) {
+    const bool doKoncaMiesiaca = r.freq == ICAL_MONTHLY_RECURRENCE && ostatniDoDnia(r, dzien);
+    if (!puste(r.by_day) || (!puste(r.by_set_pos) && !doKoncaMiesiaca) || !puste(r.by_week_no) || !puste(r.by_hour) ||
+        !puste(r.by_minute)) {
         return {{}, QStringLiteral("powtarzanie w dniu tygodnia albo kilka razy w okresie")};
     }
     switch (r.freq) {
@@ -140,7 +168,7 @@ Powtarzanie powtarzanie(icalcomponent* z, const QDate& dzien) {
         return {Usun::CoRok, {}};
     }
     case ICAL_MONTHLY_RECURRENCE:
-        if (!tylko(r.by_month_day, dzien.day()) || !puste(r.by_month) || !puste(r.by_year_day)) {
+        if ((!tylko(r.by_month_day, dzien.day()) && !doKoncaMiesiaca) || !puste(r.by_month) || !puste(r.by_year_day)) {
             return {{}, QStringLiteral("kilka dni w miesiącu")};
         }
         for (int miesiace : {1, 2, 3, 6, 12}) {
@@ -242,6 +270,10 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
         }
         if (wpis.rodzaj != WpisImportu::Rodzaj::Przypomnienie) {
             wpis.godzina.clear();
+        }
+        if ((wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
+            maWlasnosc(z, ZnacznikiKalendarza::ROK_NIEZNANY)) {
+            wpis.data = QDate(RokNieznany, wpis.data.month(), wpis.data.day());
         }
         wpisy.push_back(wpis);
     }
