@@ -19,13 +19,7 @@ class TestImportZdarzen : public QObject {
 
     static QString plik(const QString& nazwa) { return QStringLiteral(NOTULNIK_PLIKI_IMPORTU "/") + nazwa; }
 
-    static QStringList zapisane(SrodowiskoBazy& s) {
-        QStringList wynik;
-        for (const QStringList& w : s.wiersze(KOLUMNY)) {
-            wynik.append(w.join(u'|'));
-        }
-        return wynik;
-    }
+    static QStringList zapisane(SrodowiskoBazy& s) { return s.wierszeTekstem(KOLUMNY); }
 
 private slots:
     void plikiProgramow_data() {

@@ -18,14 +18,6 @@ class TestWymianaWObieStrony : public QObject {
                        "WHERE rodzaj IN ('Urodziny', 'Imieniny', 'Rocznice', 'Przypomnienie') AND "
                        "ifnull(usun, '') <> 'gen' ORDER BY opis");
 
-    static QStringList wiersze(SrodowiskoBazy& s) {
-        QStringList wynik;
-        for (const QStringList& w : s.wiersze(KOLUMNY)) {
-            wynik.append(w.join(u'|'));
-        }
-        return wynik;
-    }
-
 private slots:
     void eksportIImportDajaTeSameWiersze() {
         SrodowiskoBazy zrodlo;
@@ -73,7 +65,7 @@ private slots:
         ImportZdarzen import(cel.magazyn.baza, cel.magazyn.zdarzenia, cel.zegar);
         import.wczytaj(plik);
         QCOMPARE(import.importuj().dodane, 9);
-        QCOMPARE(wiersze(cel), wiersze(zrodlo));
+        QCOMPARE(cel.wierszeTekstem(KOLUMNY), zrodlo.wierszeTekstem(KOLUMNY));
     }
 };
 

@@ -27,6 +27,14 @@ QStringList SrodowiskoBazy::kolumna(const QString& sql) {
     return wynik;
 }
 
+QStringList SrodowiskoBazy::wierszeTekstem(const QString& sql) {
+    QStringList wynik;
+    for (const QStringList& w : wiersze(sql)) {
+        wynik.append(w.join(u'|'));
+    }
+    return wynik;
+}
+
 QList<QStringList> SrodowiskoBazy::wiersze(const QString& sql) {
     magazyn.zapytania.otworz(sql);
     QList<QStringList> wynik;

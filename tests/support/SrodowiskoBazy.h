@@ -28,6 +28,8 @@ struct SrodowiskoBazy {
     QStringList kolumna(const QString& sql);
     // Wszystkie kolumny każdego wiersza jako teksty; NULL jako "NULL".
     QList<QStringList> wiersze(const QString& sql);
+    // Każdy wiersz jako wartości złączone "|": cały wynik porównuje się jedną listą.
+    QStringList wierszeTekstem(const QString& sql);
 };
 
 // Wstawia wiersz z kolumnami zdarzenia (także rodzaj2 i zapas2, których brama użytkownika nie pisze).
