@@ -115,6 +115,26 @@ private slots:
         t.s.grab().save(QStringLiteral("/tmp/lista/strona_lista_filtr_daty.png"));
     }
 
+    // Opis na milion znaków (z obcej bazy) nie jest mierzony ani malowany cały: tabela pokazuje początek.
+    void bardzo_dlugi_opis_skrocony_w_tabeli() {
+        Pokazana t;
+        const QString dlugi = QString(1'000'000, u'x');
+        t.magazyn.zapytania.wykonaj(
+            QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, przyp, usun) VALUES "
+                           "(:opis, '2024-11-10', 'Przypomnienie', '2024', '11', '10', 'tak', 'nie')"),
+            {{QStringLiteral("opis"), dlugi}});
+        t.s.przeladuj();
+        const int wiersz = int(t.opisy().indexOf(dlugi));
+        QVERIFY(wiersz >= 0);
+        for (const int rola : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
+            const QString widac = t.model->data(t.model->index(wiersz, ModelListy::Opis), rola).toString();
+            QCOMPARE(widac.size(), 301);
+            QVERIFY(widac.endsWith(QChar(0x2026)));
+        }
+        t.widok->resizeColumnToContents(ModelListy::Opis);
+        QVERIFY(t.widok->columnWidth(ModelListy::Opis) < 5000);
+    }
+
     // Otwarcie strony rozpisuje od dziś święta ruchome, niedziele handlowe i powtórzenia.
     void otwarcie_rozpisuje_wiersze_pochodne() {
         Pokazana t;

@@ -2,6 +2,7 @@
 
 #include "events/KoloryRodzajow.h"
 #include "gui/KolorBGR.h"
+#include "gui/TekstKomorki.h"
 
 #include <QBrush>
 
@@ -36,7 +37,7 @@ QVariant ModelDnia::data(const QModelIndex& indeks, int rola) const {
     if (rola == Qt::DisplayRole || rola == Qt::AccessibleTextRole) {
         switch (indeks.column()) {
         case Opis:
-            return w.opis;
+            return tekstKomorki(w.opis);
         case Rodzaj:
             return w.rodzaj;
         case Id:

@@ -1,5 +1,7 @@
 #include "list/okna/ModelListy.h"
 
+#include "gui/TekstKomorki.h"
+
 #include <array>
 
 namespace {
@@ -44,7 +46,7 @@ QVariant ModelListy::data(const QModelIndex& indeks, int rola) const {
     case ZaDni:
         return l.zaDni;
     case Opis:
-        return l.opis;
+        return tekstKomorki(l.opis);
     case Data:
         return l.data;
     case Rodzaj:
