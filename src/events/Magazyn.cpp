@@ -1,8 +1,8 @@
 #include "events/Magazyn.h"
 
+#include "settings/PrzerwanyImport.h"
 #include "settings/Zaopatrzenie.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), baza(z) {}
@@ -11,9 +11,7 @@ QStringList Magazyn::uruchom() {
     // Sprawdzone przed zaopatrzeniem, które skopiuje ustawienia startowe; ustawienia czekające
     // w przerwanym imporcie też są ustawieniami użytkownika.
     pierwszyStart = !QFileInfo::exists(sciezki.dane(QStringLiteral("ustawienia.ini"))) &&
-                    QDir(sciezki.PathAppData)
-                        .entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
-                        .isEmpty();
+                    PrzerwanyImport::foldery(sciezki).isEmpty();
     Zaopatrzenie::Wynik wynik = Zaopatrzenie::przygotuj(sciezki, zegar);
     wybraneGodziny = std::move(wynik.wybraneGodziny);
     oferowaneGodziny = std::move(wynik.oferowaneGodziny);

@@ -29,11 +29,15 @@ void dokonczPlik(const QDir& import, const QString& nazwa, const Sciezki& sciezk
 
 } // namespace
 
+QStringList foldery(const Sciezki& sciezki) {
+    return QDir(sciezki.PathAppData)
+        .entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 std::optional<QString> uporzadkuj(const Sciezki& sciezki) {
-    QDir dane(sciezki.PathAppData);
+    const QDir dane(sciezki.PathAppData);
     bool dokonczono = false;
-    for (const QString& folder :
-         dane.entryList({QStringLiteral(".import-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    for (const QString& folder : foldery(sciezki)) {
         QDir import(dane.filePath(folder));
         if (import.exists(QStringLiteral("stare"))) {
             // Nowe pliki czekające na swoje miejsce; baza z archiwum i dzienniki SQLite to tylko półprodukty.
