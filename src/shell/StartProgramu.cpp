@@ -63,7 +63,9 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
     }
 
     if (!m_dokonczPoMalowaniu) {
-        dokonczStart();
+        // Po pokazaniu (pokazPoStarcie): porządki idą w tle, a pętla w tym czasie odpowiada już innym,
+        // więc okno ma być wtedy w swoim stanie po starcie.
+        QTimer::singleShot(0, this, [this] { dokonczStart(); });
     }
 }
 

@@ -300,13 +300,12 @@ private slots:
         });
         OknoGlowne okno(m_t->kontekst);
         StartProgramu start(m_t->kontekst, okno);
+        QSignalSpy dokonczony(&start, &StartProgramu::startDokonczony);
         start.uruchom(parametr);
-        if (parametr.isEmpty()) {
-            QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 1);
-            QSignalSpy namalowane(&start, &StartProgramu::namalowane);
-            start.pokazPoStarcie();
-            QVERIFY(namalowane.wait());
-        }
+        // Porządki dopiero po pokazaniu (z oknem: po pierwszym malowaniu).
+        QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 1);
+        start.pokazPoStarcie();
+        QVERIFY(dokonczony.wait());
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), 0);
         const int uzyte = pamiecPodrecznaBazy(m_t->magazyn.baza);
         QVERIFY2(uzyte < 64 * 1024, qPrintable(QString::number(uzyte)));
