@@ -38,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     try {
         ImportKopii(magazyn, archiwum, KopiaZapasowa::Granice{}).wykonaj();
     } catch (const Blad& b) {
+        // Przy sprawdzaniu korpusu widać, na czym odpada każde archiwum.
+        if (qEnvironmentVariableIsSet("NOTULNIK_FUZZ_KOMUNIKATY")) {
+            std::fprintf(stderr, "%s\n", b.tekst().toUtf8().constData());
+        }
         static const QString poczatek = QStringLiteral("Nie zaimportowano kopii zapasowej z pliku „kopia.prz”: ");
         static const QString koniec = QStringLiteral(". Dane programu pozostały bez zmian.");
         if (!b.tekst().startsWith(poczatek) || !b.tekst().endsWith(koniec)) {
