@@ -156,6 +156,11 @@ void LiniePliku::sprawdz() {
             m_format = typ.compare("VCARD", Qt::CaseInsensitive) == 0 ? Format::VCard : Format::ICalendar;
             jestTresc = true;
         }
+        // Na dwóch kropkach w parametrach libvformat pada (pusty wskaźnik w vf_parse_text).
+        const qsizetype parametry = poNazwie.indexOf(';');
+        if (m_format == Format::VCard && parametry >= 0 && poNazwie.sliced(parametry).count('.') > 1) {
+            blad(numer, QStringLiteral("kilka kropek w parametrach właściwości: takiego wiersza nie da się odczytać."));
+        }
         if (to(nazwa, "BEGIN")) {
             const QByteArray typ = wartosc(wiersz).toByteArray().toUpper();
             if ((m_format == Format::VCard && otwarte.empty() && typ == "VCARD") ||

@@ -177,6 +177,11 @@ private slots:
         QTest::newRow("kropka po samym CR")
             << "cr.vcf" << QByteArray("BEGIN:VCARD\r\nVERSION:30\r.\r\nFN:Jan\r\nEND:VCARD\r\n")
             << "Plik „cr.vcf”, wiersz 3: wiersz nie ma postaci";
+        QTest::newRow("kilka kropek w parametrach")
+            << "kropki.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan\r\nURL;X-ETYKIETA=www.firma.pl:https://www.firma.pl\r\n"
+                          "BDAY:1980-05-04\r\nEND:VCARD\r\n")
+            << "Plik „kropki.vcf”, wiersz 4: kilka kropek w parametrach";
         QTest::newRow("END bez BEGIN") << "koniec.vcf" << QByteArray("BEGIN:VCARD\r\nFN:Jan\r\nEND:VCALENDAR\r\n")
                                        << "Plik „koniec.vcf”, wiersz 3: END:VCALENDAR tam, gdzie powinno być END:VCARD";
         // Ponad granicę rozmiaru: komunikat mówi o rozmiarze, plik nie jest nawet czytany do końca.
