@@ -153,6 +153,22 @@ std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& 
         .arg(sciezka, odsunieta);
 }
 
+void usunPozostalyDziennik(const Sciezki& sciezki) {
+    const QString baza = sciezki.dane(QStringLiteral("baza.db"));
+    const QString dziennik = baza + QStringLiteral("-journal");
+    if (!QFileInfo::exists(baza) || !QFileInfo::exists(dziennik)) {
+        return;
+    }
+    try {
+        // Bez czekania: zajęta baza znaczy, że dziennik należy do czyjegoś trwającego zapisu.
+        SQLite::Database polaczenie(baza.toStdString(), SQLite::OPEN_READWRITE);
+        polaczenie.exec("BEGIN EXCLUSIVE");
+        QFile::remove(dziennik);
+        polaczenie.exec("COMMIT");
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     Wynik wynik;
     wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
@@ -167,6 +183,7 @@ Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     if (auto komunikat = odsunUszkodzonaBaze(sciezki, zegar)) {
         wynik.komunikaty.append(*komunikat);
     }
+    usunPozostalyDziennik(sciezki);
     kopiujJesliBrak(sciezki, QStringLiteral("baza.db"));
     return wynik;
 }

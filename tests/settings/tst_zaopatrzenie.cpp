@@ -256,6 +256,59 @@ private slots:
         QCOMPARE(liczbaZdarzen(plik, zegar), przed);
     }
 
+    // Zapis zabity, zanim strony trafiły do pliku bazy, zostawia dziennik bez nagłówka: SQLite go pomija,
+    // ale plik leżałby do następnego zapisu, a import kopii brałby go za inny program. Start go usuwa;
+    // dziennik trwającego zapisu innego połączenia zostaje.
+    void dziennik_bez_naglowka_usuniety_przy_starcie_data() {
+        QTest::addColumn<bool>("trwajacyZapis");
+        QTest::newRow("zapis zabity przed stronami bazy") << false;
+        QTest::newRow("trwający zapis innego połączenia") << true;
+    }
+    void dziennik_bez_naglowka_usuniety_przy_starcie() {
+        QFETCH(bool, trwajacyZapis);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString plik = s.dane(QStringLiteral("baza.db"));
+        const QString dziennik = plik + QStringLiteral("-journal");
+        const int przed = liczbaZdarzen(plik, zegar);
+        std::promise<void> zaczety;
+        std::promise<void> koniec;
+        std::thread inny;
+        if (trwajacyZapis) {
+            inny = std::thread([&] {
+                SQLite::Database baza(plik.toStdString(), SQLite::OPEN_READWRITE);
+                baza.exec("BEGIN");
+                baza.exec("DELETE FROM lumo");
+                zaczety.set_value();
+                koniec.get_future().wait();
+                baza.exec("ROLLBACK");
+            });
+            zaczety.get_future().wait();
+        } else {
+            QProcess zabity;
+            zabity.start(QStringLiteral("python3"),
+                         {QStringLiteral("-c"),
+                          QStringLiteral("import sqlite3, os, sys\n"
+                                         "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "c.execute('BEGIN'); c.execute('DELETE FROM lumo')\n"
+                                         "os.kill(os.getpid(), 9)\n"),
+                          plik});
+            QVERIFY(zabity.waitForFinished(10000));
+            QCOMPARE(zabity.exitStatus(), QProcess::CrashExit);
+        }
+        QVERIFY(QFileInfo::exists(dziennik));
+        Magazyn(s, zegar).uruchom();
+        QCOMPARE(QFileInfo::exists(dziennik), trwajacyZapis);
+        if (trwajacyZapis) {
+            koniec.set_value();
+            inny.join();
+        }
+        QCOMPARE(liczbaZdarzen(plik, zegar), przed);
+        QVERIFY(!QFileInfo::exists(dziennik));
+    }
+
     // Import przerwany w każdym miejscu podmiany: start kończy z tym, co na dysku — stare dane albo
     // komplet nowych, nigdy pusta baza — i sprząta folder importu. Pliki: "s" stary, "n" nowy, "-" brak.
     void przerwany_import_uporzadkowany_data() {
