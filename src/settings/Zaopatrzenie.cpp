@@ -179,6 +179,10 @@ Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     }
     wynik.wybraneGodziny = zaladujListe(sciezki, QStringLiteral("list_godz.dan"));
     wynik.oferowaneGodziny = zaladujListe(sciezki, QStringLiteral("combo_godz.dan"));
+    // Godzina w obu listach to przeniesienie przerwane między zapisami plików: zostaje wybrana.
+    for (const QString& godzina : wynik.wybraneGodziny.wpisy) {
+        wynik.oferowaneGodziny.wpisy.removeAll(godzina);
+    }
     kopiujJesliBrak(sciezki, QStringLiteral("ustawienia.ini"));
     if (auto komunikat = odsunUszkodzonaBaze(sciezki, zegar)) {
         wynik.komunikaty.append(*komunikat);
