@@ -1,6 +1,7 @@
 #include "settings/Zaopatrzenie.h"
 
 #include "core/Blad.h"
+#include "core/TekstPliku.h"
 #include "core/Zegar.h"
 #include "settings/PrzerwanyImport.h"
 
@@ -173,6 +174,8 @@ Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     Wynik wynik;
     wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
     utworzFolderDanych(sciezki);
+    // Zapis pliku przerwany zabiciem programu zostawia plik tymczasowy; sam plik jest nietknięty.
+    usunResztkiZapisow(sciezki.PathAppData);
     // Przed czytaniem i kopiowaniem plików startowych: brak pliku po przerwanej podmianie to nie pierwszy start.
     if (auto komunikat = PrzerwanyImport::uporzadkuj(sciezki)) {
         wynik.komunikaty.append(*komunikat);

@@ -3,17 +3,23 @@
 #include "core/Blad.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
+#include "settings/PlikIni.h"
+#include "settings/PlikListy.h"
 #include "settings/Zaopatrzenie.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
+#include <csignal>
 #include <future>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // Przygotowanie folderu danych przy starcie: kopie plików użytkownika, nigdy nadpisane.
 class TestZaopatrzenie : public QObject {
@@ -307,6 +313,52 @@ private slots:
         }
         QCOMPARE(liczbaZdarzen(plik, zegar), przed);
         QVERIFY(!QFileInfo::exists(dziennik));
+    }
+
+    // Zapis pliku użytkownika przerwany zabiciem procesu (dziecko pisze duży plik i ginie, gdy jego plik
+    // tymczasowy już powstał) zostawia plik nietknięty i plik tymczasowy, który następny start usuwa.
+    void przerwany_zapis_pliku_sprzatniety_przy_starcie_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("ustawienia") << QStringLiteral("ustawienia.ini");
+        QTest::newRow("lista godzin") << QStringLiteral("list_godz.dan");
+    }
+    void przerwany_zapis_pliku_sprzatniety_przy_starcie() {
+        QFETCH(QString, plik);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString sciezka = s.dane(plik);
+        const QByteArray przed = czytajPlik(sciezka);
+        const auto wszystkie = [&s] {
+            return QDir(s.PathAppData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList pliki = wszystkie();
+        const pid_t dziecko = ::fork();
+        if (dziecko == 0) {
+            if (plik == QStringLiteral("ustawienia.ini")) {
+                PlikIni(sciezka).zapiszTekst(QStringLiteral("Main"), QStringLiteral("duzy"), QString(64 << 20, u'x'));
+            } else {
+                PlikListy lista;
+                lista.wpisy = QStringList(8 << 20, QStringLiteral("12:00"));
+                lista.zapisz(sciezka);
+            }
+            ::_exit(0);
+        }
+        QElapsedTimer czas;
+        czas.start();
+        while (wszystkie() == pliki && czas.elapsed() < 30000) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::kill(dziecko, SIGKILL);
+        int stan = 0;
+        ::waitpid(dziecko, &stan, 0);
+        QVERIFY(WIFSIGNALED(stan));
+        QCOMPARE(wszystkie().size(), pliki.size() + 1);
+        QCOMPARE(czytajPlik(sciezka), przed);
+        Magazyn(s, zegar).uruchom();
+        QCOMPARE(wszystkie(), pliki);
+        QCOMPARE(czytajPlik(sciezka), przed);
     }
 
     // Import przerwany w każdym miejscu podmiany: start kończy z tym, co na dysku — stare dane albo
