@@ -220,7 +220,10 @@ class ProbyAwarii : public QObject {
             zegar.start();
         }
         spij(zegar, opoznienieUs);
-        ::kill(static_cast<pid_t>(proces.processId()), SIGKILL);
+        // Proces, który zdążył skończyć (np. cały eksport), nie dostaje sygnału: jego numer mógłby już być cudzy.
+        if (proces.state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(proces.processId()), SIGKILL);
+        }
         proces.waitForFinished(10000);
         wyjscie += proces.readAllStandardOutput();
         przebieg.gotowe = ostatnieGotowe(wyjscie);
@@ -232,16 +235,14 @@ class ProbyAwarii : public QObject {
         return QStringList{rodzaj, p.program(), danych(p), QString::number(ile)} + pliki;
     }
 
-    // Pisarz do końca (ILE zapisów); zwraca czasy startu i średniego zapisu.
-    Pomiar pisz(ProgramTestowy& p, const QString& rodzaj, int ile, const QStringList& pliki = {}) {
+    // Pisarz do końca (ILE zapisów); zwraca czasy startu i średniego zapisu, a nic, gdy zapisy zawiodły.
+    std::optional<Pomiar> pisz(ProgramTestowy& p, const QString& rodzaj, int ile, const QStringList& pliki = {}) {
         QElapsedTimer zegar;
         zegar.start();
         QProcess* proces = p.uruchom(argumentyPisarza(p, rodzaj, ile, pliki), pisarz());
         QByteArray wyjscie;
         Pomiar pomiar;
-        if (!czekajNaStart(*proces, wyjscie)) {
-            qWarning() << proces->readAllStandardError();
-        }
+        czekajNaStart(*proces, wyjscie);
         pomiar.startUs = terazUs(zegar);
         // Do wiersza ostatniego zapisu, bez końca procesu (sprzątanie przy wyjściu to nie zapis).
         const QByteArray ostatni = "gotowe " + QByteArray::number(ile) + '\n';
@@ -253,6 +254,7 @@ class ProbyAwarii : public QObject {
         wyjscie += proces->readAllStandardOutput();
         if (ostatnieGotowe(wyjscie) != ile) {
             qWarning() << rodzaj << proces->readAllStandardError();
+            return std::nullopt;
         }
         return pomiar;
     }
@@ -375,7 +377,9 @@ class ProbyAwarii : public QObject {
     void probyPisarza(ProgramTestowy& p, const QString& rodzaj, const QStringList& pliki,
                       const Sprawdzenie& sprawdzenie) {
         kopiujFolder(m_szablon.path(), danych(p));
-        const Pomiar pomiar = pisz(p, rodzaj, ILE_POMIAROWYCH, pliki);
+        const std::optional<Pomiar> zmierzony = pisz(p, rodzaj, ILE_POMIAROWYCH, pliki);
+        QVERIFY(zmierzony);
+        const Pomiar pomiar = *zmierzony;
         qInfo("%s: start pisarza %lld us, zapis %lld us", qPrintable(rodzaj), pomiar.startUs, pomiar.zapisUs);
         proby(
             p, rodzaj,
@@ -464,7 +468,7 @@ private slots:
         ProgramTestowy p;
         przygotujSzablon(p);
         constexpr int WPISOW = 40;
-        pisz(p, QStringLiteral("zapis"), WPISOW);
+        QVERIFY(pisz(p, QStringLiteral("zapis"), WPISOW));
         QCOMPARE(numeryProb(p.dane(QStringLiteral("baza.db"))), zakres(1, WPISOW));
         zapamietajSzablon(p);
         probyPisarza(p, QStringLiteral("usuwanie"), {}, [&p](const Przebieg& b) {
@@ -531,10 +535,10 @@ private slots:
         const QString folder = p.runtime() + QStringLiteral("/../kopie");
         QDir().mkpath(folder);
         const QString cel = QDir::cleanPath(folder + QStringLiteral("/kopia.prz"));
-        pisz(p, QStringLiteral("zapis"), 10);
+        QVERIFY(pisz(p, QStringLiteral("zapis"), 10));
         jakPoOtwarciuEdytora(p);
         zapamietajSzablon(p);
-        pisz(p, QStringLiteral("eksport"), 1, {cel});
+        QVERIFY(pisz(p, QStringLiteral("eksport"), 1, {cel}));
         QVERIFY(QFileInfo::exists(cel));
         probyPisarza(p, QStringLiteral("eksport"), {cel}, [&p, folder, cel](const Przebieg&) {
             if (zawartosc(folder) != QStringList{QStringLiteral("kopia.prz")}) {
@@ -572,7 +576,7 @@ private slots:
         zacznijRodzaj("eksportIcs");
         ProgramTestowy p;
         przygotujSzablon(p);
-        pisz(p, QStringLiteral("zapis"), 10);
+        QVERIFY(pisz(p, QStringLiteral("zapis"), 10));
         zapamietajSzablon(p);
         const QString folder = p.runtime() + QStringLiteral("/../ics");
         QDir().mkpath(folder);
@@ -615,9 +619,9 @@ private slots:
         const QStringList archiwa{folder + QStringLiteral("/a.prz"), folder + QStringLiteral("/b.prz")};
         for (int k = 0; k < 2; ++k) {
             kopiujFolder(m_szablon.path(), danych(p));
-            pisz(p, QStringLiteral("zapis"), k == 0 ? 2 : 5);
-            pisz(p, QStringLiteral("ustawienia"), k + 1);
-            pisz(p, QStringLiteral("eksport"), 1, {archiwa.at(k)});
+            QVERIFY(pisz(p, QStringLiteral("zapis"), k == 0 ? 2 : 5));
+            QVERIFY(pisz(p, QStringLiteral("ustawienia"), k + 1));
+            QVERIFY(pisz(p, QStringLiteral("eksport"), 1, {archiwa.at(k)}));
             QVERIFY(QFileInfo::exists(archiwa.at(k)));
         }
         const auto stan = [](int gotowe) {
