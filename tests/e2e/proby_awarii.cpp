@@ -31,7 +31,7 @@ class ProbyAwarii : public QObject {
     // Co zostało z jednego przebiegu: ile zapisów pisarz zgłosił jako zakończone przed śmiercią.
     struct Przebieg {
         int gotowe = 0;
-        bool wStarcie = false; // zabity przed pierwszym zapisem
+        bool wStarcie = false; // zabity przed wierszem "start" (program go nie wypisuje: cały przebieg)
         bool odStartu = false; // opóźnienie liczone od wiersza "start", nie od uruchomienia
         qint64 opoznienieUs = 0;
     };
@@ -369,7 +369,8 @@ class ProbyAwarii : public QObject {
             const QString blad = sprawdzPoZabiciu(p, przebieg, sprawdzenie);
             QVERIFY2(blad.isEmpty(), qPrintable(blad + QStringLiteral(" (") + opis + u')'));
         }
-        qInfo("%s: %d prób, %d zabitych w starcie, %d zakończonych zapisów, %d startów z komunikatem",
+        qInfo("%s: %d prób, %d zabitych przed pierwszym zapisem, %d zakończonych zapisów przed zabiciem, "
+              "%d następnych startów z komunikatem",
               qPrintable(rodzaj), liczbaProb(), wStarcie, zapisow, m_ponowneStarty);
     }
 
