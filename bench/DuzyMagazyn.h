@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GeneratorBazy.h"
-#include "events/Magazyn.h"
 #include "core/Zegar.h"
+#include "events/Magazyn.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,9 +10,10 @@
 // Uruchomiony magazyn na dużej bazie, z zegarem programu na 15 czerwca 2025, 12:00.
 // Duża baza leży od razu w folderze danych: start jej nie nadpisze.
 struct DuzyMagazyn {
-    explicit DuzyMagazyn(const QString& folderProgramu) : m(Sciezki::zFolderow(folderProgramu, dane), zegar) {
+    explicit DuzyMagazyn(const QString& folderProgramu, RozmiarBazy rozmiar = {})
+        : m(Sciezki::zFolderow(folderProgramu, dane), zegar) {
         QDir().mkpath(dane);
-        generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), dane + QStringLiteral("/baza.db"));
+        generujDuzaBaze(folderProgramu + QStringLiteral("baza.db"), dane + QStringLiteral("/baza.db"), rozmiar);
         zegar.ustaw(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
         m.uruchom();
     }

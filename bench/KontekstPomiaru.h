@@ -9,7 +9,7 @@
 
 // Kontekst okien na dużej bazie dla pomiarów stron i okien (bez okienek: pomiar ich nie otwiera).
 struct KontekstPomiaru {
-    explicit KontekstPomiaru(const QString& folderProgramu) : duza(folderProgramu) {}
+    explicit KontekstPomiaru(const QString& folderProgramu, RozmiarBazy rozmiar = {}) : duza(folderProgramu, rozmiar) {}
 
     DuzyMagazyn duza;
     Wiadomosci wiadomosci;

@@ -5,10 +5,11 @@
 #include <ctime>
 #include <vector>
 
-// Czas procesora bieżącego wątku (ms): mniej wrażliwy na obciążenie maszyny niż zegar ścienny.
-inline double czasWatkuMs() {
+// Czas procesora całego procesu (ms), także wątków pracy w tle: mniej wrażliwy na obciążenie maszyny niż
+// zegar ścienny.
+inline double czasProcesuMs() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -20,9 +21,9 @@ template <class F> double medianaMs(F&& praca, int powtorzenia = 15) {
     praca();
     std::vector<double> czasy;
     for (int i = 0; i < powtorzenia; ++i) {
-        const double poczatek = czasWatkuMs();
+        const double poczatek = czasProcesuMs();
         praca();
-        czasy.push_back(czasWatkuMs() - poczatek);
+        czasy.push_back(czasProcesuMs() - poczatek);
     }
     std::sort(czasy.begin(), czasy.end());
     return czasy[czasy.size() / 2];

@@ -160,17 +160,21 @@ ZapytaniaKalendarza::ZapytaniaKalendarza(Baza& baza, const Ustawienia& ustawieni
 ZapytaniaKalendarza::~ZapytaniaKalendarza() = default;
 
 MiesiacKalendarza ZapytaniaKalendarza::miesiac(int rok, int miesiac) const {
-    return czytaj(rok, miesiac, 0);
+    return czytaj(m_baza, rok, miesiac, 0);
+}
+
+MiesiacKalendarza ZapytaniaKalendarza::miesiac(int rok, int miesiac, Baza& polaczenie) const {
+    return czytaj(polaczenie, rok, miesiac, 0);
 }
 
 DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
-    return czytaj(dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
+    return czytaj(m_baza, dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
 }
 
-MiesiacKalendarza ZapytaniaKalendarza::czytaj(int rok, int miesiac, int dzien) const {
+MiesiacKalendarza ZapytaniaKalendarza::czytaj(Baza& baza, int rok, int miesiac, int dzien) const {
     const bool bezPrzypomnien = ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie));
     const OdczytMiesiaca odczyt = odczytMiesiaca(m_ustawienia, miesiac, dzien);
     // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
-    const Baza::Odwzorowanie odwzorowanie(m_baza);
-    return MiesiacKalendarza(rok, bezPrzypomnien, czytajWiersze(m_baza.polaczenie().getHandle(), odczyt));
+    const Baza::Odwzorowanie odwzorowanie(baza);
+    return MiesiacKalendarza(rok, bezPrzypomnien, czytajWiersze(baza.polaczenie().getHandle(), odczyt));
 }

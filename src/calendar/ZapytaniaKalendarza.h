@@ -97,11 +97,13 @@ public:
     ~ZapytaniaKalendarza();
 
     MiesiacKalendarza miesiac(int rok, int miesiac) const;
+    // Ten sam odczyt na innym połączeniu z tym plikiem (praca w tle).
+    MiesiacKalendarza miesiac(int rok, int miesiac, Baza& polaczenie) const;
     // Sam dzień (np. po kliknięciu albo zapisie zdarzenia): czyta tylko jego wiersze.
     DzienKalendarza dzien(const QDate& dzien) const;
 
 private:
-    MiesiacKalendarza czytaj(int rok, int miesiac, int dzien) const;
+    MiesiacKalendarza czytaj(Baza& baza, int rok, int miesiac, int dzien) const;
 
     Baza& m_baza;
     const Ustawienia& m_ustawienia;

@@ -74,7 +74,9 @@ Baza::Odwzorowanie::~Odwzorowanie() {
 }
 
 void Baza::transakcja(const std::function<void()>& praca) {
-    SQLite::Transaction transakcja(polaczenie());
+    // Od razu z prawem zapisu: dwa połączenia (program i praca w tle) czekają wtedy na siebie,
+    // zamiast dostać "database is locked" przy podnoszeniu blokady w środku transakcji.
+    SQLite::Transaction transakcja(polaczenie(), SQLite::TransactionBehavior::IMMEDIATE);
     praca();
     transakcja.commit();
 }

@@ -22,6 +22,7 @@ public:
     // Wskazuje plik bazy; poprzednie połączenie zostaje zamknięte.
     void ustawPlik(const QString& sciezka, Tryb tryb = Tryb::Zapis);
     const QString& plik() const { return m_plik; }
+    const Zegar& zegar() const { return m_zegar; }
 
     SQLite::Database& polaczenie();
     bool otwarta() const { return m_polaczenie != nullptr; }

@@ -1,7 +1,11 @@
 #include "reminders/Sprawdzanie.h"
 
+#include "calendar/Niedziele.h"
+#include "calendar/Ruchome.h"
 #include "core/Daty.h"
 #include "core/Zegar.h"
+#include "db/Zapytanie.h"
+#include "events/Cykle.h"
 #include "events/Magazyn.h"
 #include "reminders/UstawieniaPrzypomnien.h"
 #include "reminders/WarunekPrzypomnien.h"
@@ -10,8 +14,7 @@
 #include <limits>
 
 Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
-    : m_magazyn(magazyn), m_ruchome(magazyn.zdarzenia, magazyn.zegar, komunikat),
-      m_niedziele(magazyn.zdarzenia, magazyn.zegar, komunikat), m_cykle(magazyn.zdarzenia, magazyn.zegar) {}
+    : m_magazyn(magazyn), m_komunikat(naWatkuProgramu(std::move(komunikat))) {}
 
 bool Sprawdzanie::liczIPozwol() {
     Ustawienia& u = *m_magazyn.ustawienia;
@@ -54,10 +57,10 @@ QString Sprawdzanie::tytul() const {
              DodajZero(teraz.time().minute()), zdarzenie_kom, QString::number(u.licznik), limit);
 }
 
-QList<LiniaPrzypomnienia> Sprawdzanie::linie(const QString& warunek) {
+QList<LiniaPrzypomnienia> Sprawdzanie::linie(Zapytanie& zapytanie, const QString& warunek) const {
     const QDateTime teraz = m_magazyn.zegar.teraz();
     QList<LiniaPrzypomnienia> wynik;
-    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(m_magazyn.zapytania, m_magazyn.zapytanie1, warunek)) {
+    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(zapytanie, m_magazyn.zapytanie1, warunek)) {
         wynik.append(liniaPrzypomnienia(w, teraz));
     }
     return wynik;
@@ -69,11 +72,17 @@ WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
         return wynik;
     }
     wynik.tytul = tytul();
-    // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
-    m_ruchome.wypelnijNajblizsze();
-    m_niedziele.wypelnijNajblizsze();
-    m_cykle.rozpiszOdDzis();
-    wynik.linie = linie(warunekPrzypomnien(*m_magazyn.ustawienia));
+    const QString warunek = warunekPrzypomnien(*m_magazyn.ustawienia);
+    const Zegar& zegar = m_magazyn.zegar;
+    wykonawca(m_magazyn.baza, [&](Baza& baza) {
+        // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
+        Zdarzenia zdarzenia(baza);
+        Ruchome(zdarzenia, zegar, m_komunikat).wypelnijNajblizsze();
+        Niedziele(zdarzenia, zegar, m_komunikat).wypelnijNajblizsze();
+        Cykle(zdarzenia, zegar).rozpiszOdDzis();
+        Zapytanie zapytanie(baza);
+        wynik.linie = linie(zapytanie, warunek);
+    });
     wynik.pokaz = !wynik.linie.isEmpty();
     return wynik;
 }
@@ -87,7 +96,7 @@ WynikSprawdzenia Sprawdzanie::wybrane(const QList<qint64>& zdarzenia, const QStr
     for (const qint64 id : zdarzenia) {
         numery.append(QString::number(id));
     }
-    wynik.linie = linie(QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')));
+    wynik.linie = linie(m_magazyn.zapytania, QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')));
     wynik.pokaz = !wynik.linie.isEmpty();
     zdarzenie_kom = powod;
     wynik.tytul = tytul();

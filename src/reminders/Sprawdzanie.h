@@ -1,15 +1,14 @@
 #pragma once
 
-#include "calendar/Niedziele.h"
-#include "calendar/Ruchome.h"
 #include "calendar/Wielkanoc.h"
-#include "events/Cykle.h"
+#include "db/PracaWTle.h"
 #include "reminders/LiniaPrzypomnienia.h"
 
 #include <QList>
 #include <QString>
 
 struct Magazyn;
+class Zapytanie;
 
 // Co okno przypomnień ma pokazać po jednym sprawdzeniu.
 struct WynikSprawdzenia {
@@ -33,15 +32,15 @@ public:
     QString zdarzenie_kom;
     // Sprawdzenie ręczne: pomija limit i ciszę, nie liczy się do licznika.
     bool kliknieto = false;
+    // Gdzie idzie odświeżenie wierszy pochodnych i zapytanie o całą tabelę: okno daje tu pracę w tle.
+    Wykonawca wykonawca = naMiejscu;
 
 private:
     // Zwraca false, gdy limit dnia albo cisza nie pozwalają nic pokazać.
     bool liczIPozwol();
     QString tytul() const;
-    QList<LiniaPrzypomnienia> linie(const QString& warunek);
+    QList<LiniaPrzypomnienia> linie(Zapytanie& zapytanie, const QString& warunek) const;
 
     Magazyn& m_magazyn;
-    Ruchome m_ruchome;
-    Niedziele m_niedziele;
-    Cykle m_cykle;
+    KomunikatRoku m_komunikat;
 };

@@ -4,6 +4,7 @@
 #include "calendar/okna/StronaKalendarz.h"
 #include "core/Zegar.h"
 #include "db/Konserwacja.h"
+#include "db/PracaWTle.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Pulpit.h"
@@ -70,8 +71,9 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
 // pamięć podręczna bazy wraca potem do systemu, bo program zwykle czeka godzinami w zasobniku.
 void StartProgramu::dokonczStart() {
     Magazyn& m = m_kontekst.magazyn;
-    strzez(m_kontekst.wiadomosci, [&] { usun_przyp_klik(m.zapytania); });
-    strzez(m_kontekst.wiadomosci, [&] { konserwacjaStartowa(m.zapytania); });
+    // Każdy krok to przegląd całej tabeli: na dużej bazie w tle, a okno już pokazane maluje się dalej.
+    strzez(m_kontekst.wiadomosci, [&] { wTle(m.baza, usun_przyp_klik); });
+    strzez(m_kontekst.wiadomosci, [&] { wTle(m.baza, konserwacjaStartowa); });
     if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
         kalendarz->przeliczRok();
     }
@@ -117,7 +119,7 @@ bool StartProgramu::eventFilter(QObject* obiekt, QEvent* e) {
 }
 
 void StartProgramu::poWznowieniu() {
-    usun_przyp_klik(m_kontekst.magazyn.zapytania);
+    wTle(m_kontekst.magazyn.baza, usun_przyp_klik);
     if (m_kontekst.magazyn.ustawienia->stSprWznowienie) {
         m_powod = Powody::WZNOWIENIE;
         emit sprawdzenie(m_powod);

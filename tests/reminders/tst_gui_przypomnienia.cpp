@@ -1,5 +1,6 @@
 #include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
+#include "StraznikZapisujacy.h"
 #include "reminders/Powody.h"
 #include "reminders/okna/KomorkiKomunikatu.h"
 #include "reminders/okna/PanelPrzypomnien.h"
@@ -45,16 +46,7 @@ class TestPrzypomnienia : public QObject {
         // Zegar ustawiony przed oknami: godzina startu liczy się jako obsłużona.
         bool zegar = (s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 12:00:00"))), true);
         QStringList bledy;
-        Przypomnienia przypomnienia{s.magazyn,
-                                    lupaProgramu(),
-                                    [this](const std::function<void()>& akcja) {
-                                        try {
-                                            akcja();
-                                        } catch (const std::exception& e) {
-                                            bledy.append(QString::fromUtf8(e.what()));
-                                        }
-                                    },
-                                    {}};
+        Przypomnienia przypomnienia{s.magazyn, lupaProgramu(), straznikZapisujacy(bledy), {}};
         PanelPrzypomnien panel{przypomnienia, *s.magazyn.ustawienia};
         Uklad() { s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny")); }
         // Godziny dodane przyciskiem, panel pokazany i aktywny (fokus klawiatury ma sens).

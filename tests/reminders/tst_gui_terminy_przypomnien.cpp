@@ -1,5 +1,6 @@
 #include "Kontrolki.h"
 #include "SrodowiskoBazy.h"
+#include "StraznikZapisujacy.h"
 #include "reminders/Odkladanie.h"
 #include "reminders/Powody.h"
 #include "reminders/okna/Przypomnienia.h"
@@ -32,14 +33,7 @@ class TestTerminyPrzypomnien : public QObject {
         void uruchom() {
             p = std::make_unique<Przypomnienia>(
                 s.magazyn, FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"),
-                [this](const std::function<void()>& akcja) {
-                    try {
-                        akcja();
-                    } catch (const std::exception& e) {
-                        bledy.append(QString::fromUtf8(e.what()));
-                    }
-                },
-                KomunikatRoku{});
+                straznikZapisujacy(bledy), KomunikatRoku{});
             p->zaplanujTerminy();
         }
         qint64 zGodzina(const QString& opis, const QString& data, const QString& godzina) {

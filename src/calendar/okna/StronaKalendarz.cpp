@@ -8,6 +8,7 @@
 #include "calendar/okna/SiatkaMiesiaca.h"
 #include "core/Daty.h"
 #include "core/Zegar.h"
+#include "db/PracaWTle.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
 #include "gui/Straznik.h"
@@ -41,10 +42,9 @@ template <class F> void StronaKalendarz::strzez(F&& akcja) {
 
 StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     : Strona(rodzic), m_kontekst(kontekst), m_zapytania(kontekst.magazyn.baza, *kontekst.magazyn.ustawienia),
-      m_pochodne(kontekst.magazyn.zdarzenia, kontekst.zegar,
-                 [&w = kontekst.wiadomosci](const QString& tekst) {
-                     w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
-                 }),
+      m_komunikatRoku(naWatkuProgramu(KomunikatRoku([&w = kontekst.wiadomosci](const QString& tekst) {
+          w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
+      }))),
       m_rok(kontekst.zegar.dzis().year()) {
     Wiadomosci& w = kontekst.wiadomosci;
     const QDate dzis = kontekst.zegar.dzis();
@@ -182,8 +182,21 @@ void StronaKalendarz::przejdzDoRokuZPola() {
         return;
     }
     m_rok = rok;
-    m_pochodne.przelicz(rok);
-    zaznaczPoczatkowyDzien(wypelnij());
+    zaznaczPoczatkowyDzien(wypelnij(przeliczIWczytaj(rok)));
+}
+
+MiesiacKalendarza StronaKalendarz::przeliczIWczytaj(int rok) {
+    const Zegar& zegar = m_kontekst.zegar;
+    const int pokazany = miesiac();
+    std::optional<MiesiacKalendarza> dane;
+    // Seria powtórzeń to odczyt i zapis tysięcy wierszy, a miesiąc to przegląd całej tabeli: na dużej
+    // bazie oba w tle, a okno maluje się dalej.
+    wTle(m_kontekst.magazyn.baza, [&](Baza& baza) {
+        Zdarzenia zdarzenia(baza);
+        PochodneRoku(zdarzenia, zegar, m_komunikatRoku).przelicz(rok);
+        dane = m_zapytania.miesiac(rok, pokazany, baza);
+    });
+    return std::move(*dane);
 }
 
 void StronaKalendarz::przeliczRok() {
@@ -191,9 +204,9 @@ void StronaKalendarz::przeliczRok() {
         if (!PochodneRoku::przeliczany(m_rok)) {
             return;
         }
-        m_pochodne.przelicz(m_rok);
-        odswiezZnaczniki();
-        odswiezDzien();
+        const MiesiacKalendarza dane = przeliczIWczytaj(m_rok);
+        pokazZnaczniki(dane);
+        pokazWybranyDzien(&dane);
     });
 }
 
@@ -244,20 +257,29 @@ void StronaKalendarz::przesun(int krok) {
 }
 
 MiesiacKalendarza StronaKalendarz::wypelnij() {
+    return wypelnij(m_zapytania.miesiac(m_rok, miesiac()));
+}
+
+MiesiacKalendarza StronaKalendarz::wypelnij(MiesiacKalendarza dane) {
     m_siatkaMiesiaca->setUpdatesEnabled(false);
     const auto wlacz = qScopeGuard([this] { m_siatkaMiesiaca->setUpdatesEnabled(true); });
     m_siatkaMiesiaca->rozloz(miesiac(), m_rok);
-    return wczytajZnaczniki();
+    pokazZnaczniki(dane);
+    return dane;
 }
 
 MiesiacKalendarza StronaKalendarz::wczytajZnaczniki() {
     MiesiacKalendarza dane = m_zapytania.miesiac(m_rok, miesiac());
+    pokazZnaczniki(dane);
+    return dane;
+}
+
+void StronaKalendarz::pokazZnaczniki(const MiesiacKalendarza& dane) {
     m_siatkaMiesiaca->kasujZnaczniki();
     for (const ZnacznikDnia& z : dane.znaczniki()) {
         m_siatkaMiesiaca->dodajZnacznik(z.dzien, z.kolor);
     }
     m_siatkaMiesiaca->viewport()->update();
-    return dane;
 }
 
 void StronaKalendarz::odswiezZnaczniki() {

@@ -55,13 +55,17 @@ signals:
 private:
     // Kroki akcji okna; publiczne wejścia owijają je strażnikiem.
     void przejdzDoRokuZPola();
+    // Wiersze pochodne roku i pokazany miesiąc tego roku.
+    MiesiacKalendarza przeliczIWczytaj(int rok);
     void zmienMiesiac();
     void poprzedniMiesiac();
     void nastepnyMiesiac();
     void przesun(int krok);
     // Rysowanie miesiąca zwraca jego odczyt z tabeli: panel dnia bierze z niego dane bez drugiego odczytu.
     MiesiacKalendarza wypelnij();
+    MiesiacKalendarza wypelnij(MiesiacKalendarza dane);
     MiesiacKalendarza wczytajZnaczniki();
+    void pokazZnaczniki(const MiesiacKalendarza& dane);
     void zaznaczPoczatkowyDzien(const MiesiacKalendarza& dane);
     // Bez danych miesiąca czyta z tabeli sam wybrany dzień.
     void pokazWybranyDzien(const MiesiacKalendarza* dane = nullptr);
@@ -76,7 +80,7 @@ private:
 
     Kontekst& m_kontekst;
     ZapytaniaKalendarza m_zapytania;
-    PochodneRoku m_pochodne;
+    KomunikatRoku m_komunikatRoku; // z wątku pracy w tle wraca na wątek programu
     int m_rok;
     int m_ostatniWierszDnia = 0; // pozycja zdarzenia, na którym ostatnio ruszyła akcja
     bool m_ustawiamKomorke = false;

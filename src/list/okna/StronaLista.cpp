@@ -1,6 +1,11 @@
 #include "list/okna/StronaLista.h"
 
+#include "calendar/Niedziele.h"
+#include "calendar/Ruchome.h"
 #include "core/Zegar.h"
+#include "db/PracaWTle.h"
+#include "db/Zapytanie.h"
+#include "events/Cykle.h"
 #include "events/Magazyn.h"
 #include "events/UsuwanieZdarzenia.h"
 #include "gui/KlawiszeWierszy.h"
@@ -52,9 +57,7 @@ private:
 
 StronaLista::StronaLista(Kontekst& kontekst, QWidget* rodzic)
     : Strona(rodzic), m_kontekst(kontekst), m_widok(new QTableView), m_model(new ModelListy(this)),
-      m_filtry(new PanelFiltrowListy(kontekst.zegar.dzis())), m_menu(new QMenu(this)),
-      m_ruchome(kontekst.magazyn.zdarzenia, kontekst.zegar), m_niedziele(kontekst.magazyn.zdarzenia, kontekst.zegar),
-      m_cykle(kontekst.magazyn.zdarzenia, kontekst.zegar), m_zapytanie(kontekst.zegar) {
+      m_filtry(new PanelFiltrowListy(kontekst.zegar.dzis())), m_menu(new QMenu(this)), m_zapytanie(kontekst.zegar) {
     m_zapytanie.ustawZapytania(kontekst.magazyn.zapytanie1, kontekst.magazyn.zapytanie2);
     zbudujWidok();
 
@@ -163,29 +166,38 @@ void StronaLista::polacz() {
 void StronaLista::filtruj(const Akcja& akcja) {
     akcja(m_zapytanie);
     pokazStan();
-    wypelnij();
+    wypelnij(Pochodne::Bez);
 }
 
 void StronaLista::otworz() {
     strzez(m_kontekst.wiadomosci, [this] {
-        // Lista pokazuje najbliższe wystąpienia, licząc od dziś.
-        m_ruchome.wypelnijNajblizsze();
-        m_niedziele.wypelnijNajblizsze();
-        m_cykle.rozpiszOdDzis();
         m_zapytanie.ustawPowtorzenia(m_filtry->powtorzenia());
-        wypelnij();
+        wypelnij(Pochodne::OdDzis);
     });
 }
 
 void StronaLista::przeladuj() {
-    strzez(m_kontekst.wiadomosci, [this] { wypelnij(); });
+    strzez(m_kontekst.wiadomosci, [this] { wypelnij(Pochodne::Bez); });
 }
 
-void StronaLista::wypelnij() {
-    Zapytanie& baza = m_kontekst.magazyn.zapytania;
+void StronaLista::wypelnij(Pochodne pochodne) {
+    const ZapytanieListy zapytanie = m_zapytanie;
+    const Zegar& zegar = m_kontekst.zegar;
+    WynikListy wynik;
+    // Na dużej tabeli samo zapytanie trwa dłużej niż klatka obrazu: okno w tym czasie maluje się dalej.
+    wTle(m_kontekst.magazyn.baza, [&](Baza& baza) {
+        if (pochodne == Pochodne::OdDzis) {
+            // Lista pokazuje najbliższe wystąpienia, licząc od dziś.
+            Zdarzenia zdarzenia(baza);
+            Ruchome(zdarzenia, zegar).wypelnijNajblizsze();
+            Niedziele(zdarzenia, zegar).wypelnijNajblizsze();
+            Cykle(zdarzenia, zegar).rozpiszOdDzis();
+        }
+        Zapytanie wynikZapytania(baza);
+        zapytanie.otworz(wynikZapytania);
+        wynik = linieListy(wynikZapytania, zegar.dzis());
+    });
     // Nieudane zapytanie rzuca wyjątek, zanim lista zostanie tknięta: zostaje jak była.
-    m_zapytanie.otworz(baza);
-    WynikListy wynik = linieListy(baza, m_kontekst.zegar.dzis());
     m_model->ustaw(std::move(wynik.linie));
     m_filtry->pokazRazem(wynik.razem);
 }

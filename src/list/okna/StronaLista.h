@@ -1,8 +1,5 @@
 #pragma once
 
-#include "calendar/Niedziele.h"
-#include "calendar/Ruchome.h"
-#include "events/Cykle.h"
 #include "gui/Strona.h"
 #include "list/ZapytanieListy.h"
 
@@ -45,7 +42,9 @@ private:
     using Akcja = std::function<void(ZapytanieListy&)>;
     // Akcja filtra: zmiana stanu, kontrolki według stanu, zapytanie i wypełnienie listy.
     void filtruj(const Akcja& akcja);
-    void wypelnij();
+    // OdDzis: najpierw wiersze pochodne od dziś (otwarcie strony), potem zapytanie.
+    enum class Pochodne { Bez, OdDzis };
+    void wypelnij(Pochodne pochodne);
     void pokazStan();
     void polacz();
     void zbudujWidok();
@@ -61,8 +60,5 @@ private:
     ModelListy* m_model;
     PanelFiltrowListy* m_filtry;
     QMenu* m_menu;
-    Ruchome m_ruchome;
-    Niedziele m_niedziele;
-    Cykle m_cykle;
     ZapytanieListy m_zapytanie; // stan filtrów strony
 };

@@ -157,7 +157,8 @@ void OknoPrzypomnienia::odswiezCisze() {
 }
 
 void OknoPrzypomnienia::sprawdzTeraz(Sprawdzanie& sprawdzanie) {
-    hide();
+    // Okno chowa dopiero wynik: w trakcie odczytu w tle pętla się obraca, a schowane okno wycofałoby
+    // powiadomienie pulpitu, które nowy wynik ma tylko zastąpić.
     const auto cisza = qScopeGuard([this] { odswiezCisze(); });
     pokazWynik(sprawdzanie.sprawdzTeraz());
 }

@@ -17,11 +17,13 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
       m_magazyn(magazyn), m_lupa(std::move(lupa)), m_szyna(std::move(szyna)), m_straznik(std::move(straznik)),
       m_sprawdzanie(magazyn, std::move(komunikatRoku)),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
-             TaktGodzinowy::Dzialania{[this] { usun_przyp_klik(m_magazyn.zapytania); }, std::move(godzinowe.kurant),
+             TaktGodzinowy::Dzialania{[this] { wTle(m_magazyn.baza, usun_przyp_klik); }, std::move(godzinowe.kurant),
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomZamykanieEkranu)}),
       m_terminy(magazyn) {
+    // Sprawdzenie czyta całą tabelę: na dużej bazie dłużej niż klatka obrazu, więc w tle.
+    m_sprawdzanie.wykonawca = [](Baza& baza, const PracaNaBazie& praca) { wTle(baza, praca); };
     m_zegarTaktu.setObjectName(QStringLiteral("takt"));
     m_zegarTaktu.setInterval(10000);
     connect(&m_zegarTaktu, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });

@@ -1,0 +1,83 @@
+#include "db/PracaWTle.h"
+
+#include "db/Baza.h"
+#include "db/Zapytanie.h"
+
+#include <QEventLoop>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Prace w tle idą po kolei, w kolejności zlecenia: zagnieżdżona (np. zegar w trakcie czekania) rusza po
+// wcześniejszej, więc późniejsze przeliczenie zawsze pisze ostatnie.
+class Kolejka {
+public:
+    quint64 zlec() { return m_wydane++; }
+    void czekajNaSwojaKolej(quint64 numer) {
+        std::unique_lock blokada(m_mutex);
+        m_zmiana.wait(blokada, [&] { return m_obslugiwany == numer; });
+    }
+    void skonczone() {
+        {
+            std::lock_guard blokada(m_mutex);
+            ++m_obslugiwany;
+        }
+        m_zmiana.notify_all();
+    }
+
+private:
+    quint64 m_wydane = 0; // tylko wątek programu
+    quint64 m_obslugiwany = 0;
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+};
+
+Kolejka kolejka;
+
+} // namespace
+
+void naMiejscu(Baza& baza, const PracaNaBazie& praca) {
+    praca(baza);
+}
+
+void wTle(Baza& baza, const PracaNaBazie& praca) {
+    if (QCoreApplication::instance() == nullptr || QThread::currentThread() != qApp->thread()) {
+        naMiejscu(baza, praca);
+        return;
+    }
+    const QString plik = baza.plik();
+    const Zegar& zegar = baza.zegar();
+    std::exception_ptr blad;
+    QEventLoop petla;
+    const quint64 numer = kolejka.zlec();
+    std::thread watek([&] {
+        kolejka.czekajNaSwojaKolej(numer);
+        try {
+            Baza wlasna(zegar);
+            wlasna.ustawPlik(plik);
+            praca(wlasna);
+        } catch (...) {
+            blad = std::current_exception();
+        }
+        kolejka.skonczone();
+        // Pętla mogła już skończyć (koniec programu): wywołanie dla zniszczonego obiektu przepada.
+        QMetaObject::invokeMethod(
+            &petla, [&petla] { petla.quit(); }, Qt::QueuedConnection);
+    });
+    petla.exec(QEventLoop::ExcludeUserInputEvents);
+    // Pętla kończy się też przy wyjściu z programu, zanim praca skończy: wtedy zwykłe czekanie.
+    watek.join();
+    if (blad) {
+        std::rethrow_exception(blad);
+    }
+}
+
+void wTle(Baza& baza, void (*krok)(Zapytanie&)) {
+    wTle(baza, [krok](Baza& wlasna) {
+        Zapytanie zapytanie(wlasna);
+        krok(zapytanie);
+    });
+}
