@@ -2,11 +2,16 @@
 
 #include "core/Blad.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,9 +117,52 @@ TekstPliku wczytajTekst(const QString& sciezka) {
     return dekodujTekst(plik.readAll());
 }
 
+namespace {
+
+const QString ZNACZNIK_ZAPISU = QStringLiteral(".zapis-");
+
+} // namespace
+
 void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty) {
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit()) {
-        throw Blad(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(sciezka, plik.errorString()));
+    QFileInfo cel(sciezka);
+    for (int i = 0; i < 128 && cel.isSymLink(); ++i) {
+        cel.setFile(cel.symLinkTarget());
+    }
+    const auto odmowa = [&sciezka](const QString& powod) {
+        return Blad(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(sciezka, powod));
+    };
+    if (cel.isFile() && !cel.isWritable()) {
+        throw odmowa(QStringLiteral("brak prawa zapisu"));
+    }
+    // Nowy plik dostaje prawa jak każdy tworzony (z maską procesu), zastępujący: prawa poprzedniego.
+    QFile tymczasowy;
+    for (int proba = 0; !tymczasowy.isOpen(); ++proba) {
+        tymczasowy.setFileName(cel.absolutePath() + QStringLiteral("/.") + cel.fileName() + ZNACZNIK_ZAPISU +
+                               QString::number(QRandomGenerator::global()->generate(), 36));
+        if (!tymczasowy.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+            (proba == 100 || !QFileInfo::exists(tymczasowy.fileName()))) {
+            throw odmowa(tymczasowy.errorString());
+        }
+    }
+    struct stat poprzedni;
+    const QByteArray docelowa = QFile::encodeName(cel.absoluteFilePath());
+    const bool zapisany = tymczasowy.write(bajty) == bajty.size() && tymczasowy.flush() &&
+                          (::stat(docelowa.constData(), &poprzedni) != 0 ||
+                           ::fchmod(tymczasowy.handle(), poprzedni.st_mode & 07777) == 0) &&
+                          ::fsync(tymczasowy.handle()) == 0;
+    const QString powod = tymczasowy.errorString();
+    tymczasowy.close();
+    if (!zapisany || ::rename(QFile::encodeName(tymczasowy.fileName()).constData(), docelowa.constData()) != 0) {
+        const QString blad = zapisany ? qt_error_string(errno) : powod;
+        tymczasowy.remove();
+        throw odmowa(blad);
+    }
+}
+
+void usunResztkiZapisow(const QString& folder) {
+    QDir dane(folder);
+    for (const QString& plik :
+         dane.entryList({QStringLiteral(".*") + ZNACZNIK_ZAPISU + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        dane.remove(plik);
     }
 }

@@ -18,5 +18,9 @@ QByteArray kodujTekst(const QString& tekst, Kodowanie kodowanie);
 
 // Cały plik jako tekst; rzuca Blad z nazwą pliku, gdy nie da się go przeczytać.
 TekstPliku wczytajTekst(const QString& sciezka);
-// Zapis atomowy: plik tymczasowy w tym samym folderze i zamiana nazwy.
+// Zapis atomowy: plik tymczasowy w tym samym folderze i zamiana nazwy. Plik tymczasowy nazywa się
+// ".<nazwa>.zapis-…", więc po zapisie przerwanym w połowie (zabity program) wiadomo, co jest resztką.
+// Dowiązanie zostaje dowiązaniem, a pliku bez prawa zapisu nie zastępujemy. Rzuca Blad.
 void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty);
+// Usuwa z folderu pliki tymczasowe przerwanych zapisów atomowych.
+void usunResztkiZapisow(const QString& folder);

@@ -23,9 +23,11 @@ void EdytorGodzin::przenies(PlikListy& z, PlikListy& do_, const QString& godzina
     // Teksty "GG:00" sortują się tekstowo w kolejności godzin.
     noweDo.wpisy.sort();
     noweZ.wpisy.removeOne(godzina);
+    // Najpierw lista, do której godzina trafia: ruch przerwany między plikami zostawia ją najwyżej
+    // w obu (start zostawia ją wtedy wybraną), nigdy w żadnym.
     const bool zWybranych = &z == &m_wybrane;
-    (zWybranych ? noweZ : noweDo).zapisz(m_plikWybranych);
-    (zWybranych ? noweDo : noweZ).zapisz(m_plikOferowanych);
+    noweDo.zapisz(zWybranych ? m_plikOferowanych : m_plikWybranych);
+    noweZ.zapisz(zWybranych ? m_plikWybranych : m_plikOferowanych);
     z = std::move(noweZ);
     do_ = std::move(noweDo);
 }

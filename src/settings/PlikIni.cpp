@@ -1,10 +1,10 @@
 #include "settings/PlikIni.h"
 
 #include "core/Blad.h"
+#include "core/TekstPliku.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -125,10 +125,9 @@ void PlikIni::zapiszNaDysk() {
     }
     std::string tekst;
     m_ini.Save(tekst);
-    QSaveFile plik(m_sciezka);
-    if (!plik.open(QIODevice::WriteOnly) ||
-        plik.write(tekst.data(), static_cast<qint64>(tekst.size())) != static_cast<qint64>(tekst.size()) ||
-        !plik.commit()) {
+    try {
+        zapiszAtomowo(m_sciezka, QByteArray::fromStdString(tekst));
+    } catch (const Blad&) {
         throw Blad(QStringLiteral("Unable to write to %1").arg(m_sciezka));
     }
 }

@@ -1,6 +1,7 @@
 #include "settings/Zaopatrzenie.h"
 
 #include "core/Blad.h"
+#include "core/TekstPliku.h"
 #include "core/Zegar.h"
 #include "settings/PrzerwanyImport.h"
 
@@ -153,20 +154,43 @@ std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& 
         .arg(sciezka, odsunieta);
 }
 
+void usunPozostalyDziennik(const Sciezki& sciezki) {
+    const QString baza = sciezki.dane(QStringLiteral("baza.db"));
+    const QString dziennik = baza + QStringLiteral("-journal");
+    if (!QFileInfo::exists(baza) || !QFileInfo::exists(dziennik)) {
+        return;
+    }
+    try {
+        // Bez czekania: zajęta baza znaczy, że dziennik należy do czyjegoś trwającego zapisu.
+        SQLite::Database polaczenie(baza.toStdString(), SQLite::OPEN_READWRITE);
+        polaczenie.exec("BEGIN EXCLUSIVE");
+        QFile::remove(dziennik);
+        polaczenie.exec("COMMIT");
+    } catch (const SQLite::Exception&) {
+    }
+}
+
 Wynik przygotuj(const Sciezki& sciezki, const Zegar& zegar) {
     Wynik wynik;
     wynik.komunikaty = brakujacePlikiPomocnicze(sciezki);
     utworzFolderDanych(sciezki);
+    // Zapis pliku przerwany zabiciem programu zostawia plik tymczasowy; sam plik jest nietknięty.
+    usunResztkiZapisow(sciezki.PathAppData);
     // Przed czytaniem i kopiowaniem plików startowych: brak pliku po przerwanej podmianie to nie pierwszy start.
     if (auto komunikat = PrzerwanyImport::uporzadkuj(sciezki)) {
         wynik.komunikaty.append(*komunikat);
     }
     wynik.wybraneGodziny = zaladujListe(sciezki, QStringLiteral("list_godz.dan"));
     wynik.oferowaneGodziny = zaladujListe(sciezki, QStringLiteral("combo_godz.dan"));
+    // Godzina w obu listach to przeniesienie przerwane między zapisami plików: zostaje wybrana.
+    for (const QString& godzina : wynik.wybraneGodziny.wpisy) {
+        wynik.oferowaneGodziny.wpisy.removeAll(godzina);
+    }
     kopiujJesliBrak(sciezki, QStringLiteral("ustawienia.ini"));
     if (auto komunikat = odsunUszkodzonaBaze(sciezki, zegar)) {
         wynik.komunikaty.append(*komunikat);
     }
+    usunPozostalyDziennik(sciezki);
     kopiujJesliBrak(sciezki, QStringLiteral("baza.db"));
     return wynik;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/PlikListy.h"
 #include "core/Sciezki.h"
+#include "settings/PlikListy.h"
 
 #include <QStringList>
 #include <optional>
@@ -32,6 +32,11 @@ PlikListy zaladujListe(const Sciezki& sciezki, const QString& nazwa);
 // przeniesiona pod nazwę z datą (nigdy usunięta). Baza zajęta, zablokowana albo bez
 // prawa dostępu zostaje na miejscu. Zwraca komunikat dla użytkownika.
 std::optional<QString> odsunUszkodzonaBaze(const Sciezki& sciezki, const Zegar& zegar);
+
+// Zapis zabity, zanim dotknął pliku bazy, zostawia dziennik, którego SQLite nie uznaje za gorący:
+// leży do następnego zapisu, a import kopii bierze go za ślad innego programu. Usuwany pod blokadą
+// wyłączną, więc nigdy dziennik trwającego zapisu.
+void usunPozostalyDziennik(const Sciezki& sciezki);
 
 // Niedostepna: zajęta, zablokowana, bez praw; nic nie mówi o stanie samego pliku.
 enum class StanBazy { Dobra, Uszkodzona, Niedostepna };

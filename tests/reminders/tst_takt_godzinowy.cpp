@@ -1,4 +1,5 @@
 #include "SrodowiskoBazy.h"
+#include "core/Blad.h"
 #include "reminders/EdytorGodzin.h"
 #include "reminders/Powody.h"
 #include "reminders/TaktGodzinowy.h"
@@ -89,6 +90,40 @@ private slots:
         QCOMPARE(edytor.oferowane().first(), QStringLiteral("01:00"));
         QVERIFY(czytajPlik(plikO).startsWith("01:00\r\n02:00\r\n"));
         QCOMPARE(PlikListy::wczytaj(plikO).wpisy, edytor.oferowane());
+    }
+
+    // Ruch godziny przerwany między zapisami obu plików: po ponownym starcie godzina jest w dokładnie
+    // jednej liście, nie zginęła. Zapis listy oferowanych zawodzi (dowiązanie do nieistniejącego folderu),
+    // a po próbie plik ma treść sprzed ruchu.
+    void przerwany_ruch_godziny_jej_nie_gubi_data() {
+        QTest::addColumn<bool>("dodanie");
+        QTest::newRow("dodanie do wybranych") << true;
+        QTest::newRow("oddanie do oferowanych") << false;
+    }
+    void przerwany_ruch_godziny_jej_nie_gubi() {
+        QFETCH(bool, dodanie);
+        SrodowiskoBazy s;
+        const Sciezki& sciezki = s.folder.sciezki();
+        const QString plikO = sciezki.dane(QStringLiteral("combo_godz.dan"));
+        const QStringList wszystkie = s.magazyn.oferowaneGodziny.wpisy;
+        EdytorGodzin edytor(s.magazyn.wybraneGodziny, s.magazyn.oferowaneGodziny,
+                            sciezki.dane(QStringLiteral("list_godz.dan")), plikO);
+        const QString godzina = QStringLiteral("01:00");
+        if (!dodanie) {
+            edytor.dodaj(godzina);
+        }
+        const QByteArray przed = czytajPlik(plikO);
+        QVERIFY(QFile::remove(plikO));
+        QVERIFY(QFile::link(sciezki.dane(QStringLiteral("brak/combo_godz.dan")), plikO));
+        QVERIFY_THROWS_EXCEPTION(Blad, dodanie ? edytor.dodaj(godzina) : edytor.usun(godzina));
+        QVERIFY(QFile::remove(plikO));
+        zapiszPlik(plikO, przed);
+        Magazyn poStarcie(sciezki, s.zegar);
+        poStarcie.uruchom();
+        QCOMPARE(poStarcie.wybraneGodziny.wpisy, QStringList{godzina});
+        QStringList razem = poStarcie.wybraneGodziny.wpisy + poStarcie.oferowaneGodziny.wpisy;
+        razem.sort();
+        QCOMPARE(razem, wszystkie);
     }
 };
 

@@ -3,17 +3,23 @@
 #include "core/Blad.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
+#include "settings/PlikIni.h"
+#include "settings/PlikListy.h"
 #include "settings/Zaopatrzenie.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
+#include <csignal>
 #include <future>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 // Przygotowanie folderu danych przy starcie: kopie plików użytkownika, nigdy nadpisane.
 class TestZaopatrzenie : public QObject {
@@ -254,6 +260,105 @@ private slots:
         QCOMPARE(Zaopatrzenie::odsunUszkodzonaBaze(s, zegar), std::nullopt);
         QCOMPARE(plikiDanych(s).filter(QStringLiteral("uszkodzona")), QStringList{});
         QCOMPARE(liczbaZdarzen(plik, zegar), przed);
+    }
+
+    // Zapis zabity, zanim strony trafiły do pliku bazy, zostawia dziennik bez nagłówka: SQLite go pomija,
+    // ale plik leżałby do następnego zapisu, a import kopii brałby go za inny program. Start go usuwa;
+    // dziennik trwającego zapisu innego połączenia zostaje.
+    void dziennik_bez_naglowka_usuniety_przy_starcie_data() {
+        QTest::addColumn<bool>("trwajacyZapis");
+        QTest::newRow("zapis zabity przed stronami bazy") << false;
+        QTest::newRow("trwający zapis innego połączenia") << true;
+    }
+    void dziennik_bez_naglowka_usuniety_przy_starcie() {
+        QFETCH(bool, trwajacyZapis);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString plik = s.dane(QStringLiteral("baza.db"));
+        const QString dziennik = plik + QStringLiteral("-journal");
+        const int przed = liczbaZdarzen(plik, zegar);
+        std::promise<void> zaczety;
+        std::promise<void> koniec;
+        std::thread inny;
+        if (trwajacyZapis) {
+            inny = std::thread([&] {
+                SQLite::Database baza(plik.toStdString(), SQLite::OPEN_READWRITE);
+                baza.exec("BEGIN");
+                baza.exec("DELETE FROM lumo");
+                zaczety.set_value();
+                koniec.get_future().wait();
+                baza.exec("ROLLBACK");
+            });
+            zaczety.get_future().wait();
+        } else {
+            QProcess zabity;
+            zabity.start(QStringLiteral("python3"),
+                         {QStringLiteral("-c"),
+                          QStringLiteral("import sqlite3, os, sys\n"
+                                         "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "c.execute('BEGIN'); c.execute('DELETE FROM lumo')\n"
+                                         "os.kill(os.getpid(), 9)\n"),
+                          plik});
+            QVERIFY(zabity.waitForFinished(10000));
+            QCOMPARE(zabity.exitStatus(), QProcess::CrashExit);
+        }
+        QVERIFY(QFileInfo::exists(dziennik));
+        Magazyn(s, zegar).uruchom();
+        QCOMPARE(QFileInfo::exists(dziennik), trwajacyZapis);
+        if (trwajacyZapis) {
+            koniec.set_value();
+            inny.join();
+        }
+        QCOMPARE(liczbaZdarzen(plik, zegar), przed);
+        QVERIFY(!QFileInfo::exists(dziennik));
+    }
+
+    // Zapis pliku użytkownika przerwany zabiciem procesu (dziecko pisze duży plik i ginie, gdy jego plik
+    // tymczasowy już powstał) zostawia plik nietknięty i plik tymczasowy, który następny start usuwa.
+    void przerwany_zapis_pliku_sprzatniety_przy_starcie_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("ustawienia") << QStringLiteral("ustawienia.ini");
+        QTest::newRow("lista godzin") << QStringLiteral("list_godz.dan");
+    }
+    void przerwany_zapis_pliku_sprzatniety_przy_starcie() {
+        QFETCH(QString, plik);
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        const QString sciezka = s.dane(plik);
+        const QByteArray przed = czytajPlik(sciezka);
+        const auto wszystkie = [&s] {
+            return QDir(s.PathAppData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        const QStringList pliki = wszystkie();
+        const pid_t dziecko = ::fork();
+        if (dziecko == 0) {
+            if (plik == QStringLiteral("ustawienia.ini")) {
+                PlikIni(sciezka).zapiszTekst(QStringLiteral("Main"), QStringLiteral("duzy"), QString(64 << 20, u'x'));
+            } else {
+                PlikListy lista;
+                lista.wpisy = QStringList(8 << 20, QStringLiteral("12:00"));
+                lista.zapisz(sciezka);
+            }
+            ::_exit(0);
+        }
+        QElapsedTimer czas;
+        czas.start();
+        while (wszystkie() == pliki && czas.elapsed() < 30000) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::kill(dziecko, SIGKILL);
+        int stan = 0;
+        ::waitpid(dziecko, &stan, 0);
+        QVERIFY(WIFSIGNALED(stan));
+        QCOMPARE(wszystkie().size(), pliki.size() + 1);
+        QCOMPARE(czytajPlik(sciezka), przed);
+        Magazyn(s, zegar).uruchom();
+        QCOMPARE(wszystkie(), pliki);
+        QCOMPARE(czytajPlik(sciezka), przed);
     }
 
     // Import przerwany w każdym miejscu podmiany: start kończy z tym, co na dysku — stare dane albo
