@@ -17,9 +17,21 @@ qint64 teraz() {
 
 ZnacznikiStartu::ZnacznikiStartu(StartProgramu& start) {
     connect(&start, &StartProgramu::namalowane, this, [this] { m_malowanie = teraz(); });
+    connect(&start, &StartProgramu::startDokonczony, this, [this] {
+        m_dokonczony = true;
+        czekajNaBezczynnosc();
+    });
 }
 
 void ZnacznikiStartu::startZakonczony() {
+    m_kodStartuZakonczony = true;
+    czekajNaBezczynnosc();
+}
+
+void ZnacznikiStartu::czekajNaBezczynnosc() {
+    if (!m_kodStartuZakonczony || !m_dokonczony) {
+        return;
+    }
     auto* dyspozytor = QAbstractEventDispatcher::instance();
     auto polaczenie = std::make_shared<QMetaObject::Connection>();
     *polaczenie = connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, this, [this, polaczenie] {

@@ -11,7 +11,8 @@ class ZnacznikiStartu : public QObject {
 public:
     explicit ZnacznikiStartu(StartProgramu& start);
 
-    // Wywołane po ostatnim kroku startu: następne oczekiwanie pętli zdarzeń to bezczynność.
+    // Wywołane po ostatnim kroku startu. Bezczynność to następne oczekiwanie pętli zdarzeń po nim i po
+    // dokończeniu startu (porządki w tle po pierwszym malowaniu), które przychodzi później.
     void startZakonczony();
 
     // 0, dopóki chwila nie nastąpiła.
@@ -19,6 +20,10 @@ public:
     qint64 bezczynnosc() const { return m_bezczynnosc; }
 
 private:
+    void czekajNaBezczynnosc();
+
+    bool m_kodStartuZakonczony = false;
+    bool m_dokonczony = false;
     qint64 m_malowanie = 0;
     qint64 m_bezczynnosc = 0;
 };

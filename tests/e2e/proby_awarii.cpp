@@ -261,17 +261,8 @@ class ProbyAwarii : public QObject {
 
     // Start prawdziwego programu do bezczynności; zwraca czas w ms albo -1.
     qint64 startDoBezczynnosci(ProgramTestowy& p, qint64 limitMs) {
-        QElapsedTimer zegar;
-        zegar.start();
         m_program = p.uruchom();
-        while (zegar.elapsed() < limitMs) {
-            const QString bezczynnosc = p.stan(QStringLiteral("bezczynnosc"));
-            if (!bezczynnosc.isEmpty() && bezczynnosc != QStringLiteral("0")) {
-                return zegar.elapsed();
-            }
-            QTest::qWait(20);
-        }
-        return -1;
+        return p.czekajNaBezczynnosc(limitMs);
     }
 
     static void zakoncz(ProgramTestowy& p, QProcess* program) {

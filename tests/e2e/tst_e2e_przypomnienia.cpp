@@ -296,6 +296,8 @@ private slots:
             s.p.srodowisko().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             program = s.p.uruchom({QStringLiteral("/ukryj")});
             QVERIFY(s.p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("zminimalizowane")));
+            // Porządki po starcie idą w tle: migawka dopiero po nich.
+            QVERIFY(s.p.czekajNaBezczynnosc() >= 0);
             s.p.srodowisko().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         }
         QTemporaryDir cel;

@@ -98,6 +98,20 @@ public:
         return false;
     }
 
+    // Czeka, aż kopia zgłosi bezczynność po dokończonym starcie (także porządkach w tle); czas w ms albo -1.
+    qint64 czekajNaBezczynnosc(qint64 ms = 30000) const {
+        QElapsedTimer zegar;
+        zegar.start();
+        while (zegar.elapsed() < ms) {
+            const QString bezczynnosc = stan(QStringLiteral("bezczynnosc"));
+            if (!bezczynnosc.isEmpty() && bezczynnosc != QStringLiteral("0")) {
+                return zegar.elapsed();
+            }
+            QTest::qWait(20);
+        }
+        return -1;
+    }
+
 private:
     static void kopiujFolder(const QString& z, const QString& do_) {
         QDir().mkpath(do_);
