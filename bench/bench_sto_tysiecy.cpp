@@ -99,6 +99,10 @@ int main(int argc, char* argv[]) {
         m.baza.oddajPamiec();
     });
 
+    // Stały koszt jednej pracy w tle: wątek, połączenie z plikiem i odczyt schematu.
+    const Wynik pusta = zmierz(miernik, [&] {
+        wTle(m.baza, [](Baza& baza) { baza.polaczenie().execAndGet("SELECT count(*) FROM sqlite_master"); });
+    });
     const QString plik = m.baza.plik();
     m.zapytania.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
     std::printf("Sto tysięcy zdarzeń, %lld wierszy w tabeli:\n", m.zapytania.wartosc(0, 0).toLongLong());
@@ -107,5 +111,6 @@ int main(int argc, char* argv[]) {
         "sprawdzenie przypomnień", sprawdzenie,
         golyOdczyt(plik, zegar, m.zapytanie1 + warunekPrzypomnien(*m.ustawienia) + QStringLiteral(" order by dni ")));
     wypisz("porządki po pierwszym malowaniu", porzadki, golyOdczyt(plik, zegar, QStringLiteral("SELECT * FROM lumo")));
+    std::printf("  stały koszt pracy w tle (wątek, połączenie, schemat): %.2f ms\n", pusta.czas);
     return 0;
 }
