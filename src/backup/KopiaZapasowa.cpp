@@ -1,5 +1,7 @@
 #include "backup/KopiaZapasowa.h"
 
+#include "core/TekstPliku.h"
+
 #include "backup/ArchiwumZip.h"
 #include "backup/ImportKopii.h"
 #include "core/Blad.h"
@@ -8,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -90,10 +91,7 @@ void eksportuj(const Sciezki& sciezki, const QString& cel) {
         wpisy.append(std::move(wpis));
     }
     const QByteArray archiwum = ArchiwumZip::zbuduj(sciezki, wpisy);
-    QSaveFile plik(cel);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(archiwum) != archiwum.size() || !plik.commit()) {
-        throw Blad(QStringLiteral("Nie można zapisać kopii zapasowej „%1”: %2").arg(cel, plik.errorString()));
-    }
+    zapiszAtomowo(cel, archiwum, QStringLiteral("Nie można zapisać kopii zapasowej „%1”"));
 }
 
 void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice) {

@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,34 +124,93 @@ const QString ZNACZNIK_ZAPISU = QStringLiteral(".zapis-");
 
 } // namespace
 
-void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty) {
+namespace {
+
+QString nazwaTymczasowa(const QFileInfo& cel) {
+    return cel.absolutePath() + QStringLiteral("/.") + cel.fileName() + ZNACZNIK_ZAPISU +
+           QString::number(QRandomGenerator::global()->generate(), 36);
+}
+
+// Cała zawartość, prawa poprzedniego pliku (nowy: jak każdy tworzony) i dane na dysku przed zamianą nazwy.
+bool zapiszDoKonca(int deskryptor, const QByteArray& bajty, const QByteArray& docelowa) {
+    qsizetype zapisane = 0;
+    while (zapisane < bajty.size()) {
+        const ssize_t n =
+            ::write(deskryptor, bajty.constData() + zapisane, static_cast<size_t>(bajty.size() - zapisane));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        zapisane += n;
+    }
+    struct stat poprzedni;
+    return (::stat(docelowa.constData(), &poprzedni) != 0 || ::fchmod(deskryptor, poprzedni.st_mode & 07777) == 0) &&
+           ::fsync(deskryptor) == 0;
+}
+
+// Plik bez nazwy (O_TMPFILE): zapis zabity w połowie nie zostawia niczego, a nazwa tymczasowa istnieje tylko
+// między dowiązaniem a zamianą. Zwraca false, gdy system plików tego nie umie (wtedy zwykły plik tymczasowy).
+bool zapiszBezNazwy(const QFileInfo& cel, const QByteArray& bajty, const QByteArray& docelowa, QString& blad) {
+    const int deskryptor =
+        ::open(QFile::encodeName(cel.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (deskryptor < 0) {
+        return false;
+    }
+    const QByteArray tymczasowa = QFile::encodeName(nazwaTymczasowa(cel));
+    const QByteArray uchwyt = "/proc/self/fd/" + QByteArray::number(deskryptor);
+    bool gotowe = zapiszDoKonca(deskryptor, bajty, docelowa);
+    if (gotowe && ::linkat(AT_FDCWD, uchwyt.constData(), AT_FDCWD, tymczasowa.constData(), AT_SYMLINK_FOLLOW) != 0) {
+        // Bez /proc nie da się nadać nazwy: zwykła droga.
+        ::close(deskryptor);
+        return false;
+    }
+    if (gotowe && ::rename(tymczasowa.constData(), docelowa.constData()) != 0) {
+        blad = qt_error_string(errno);
+        ::unlink(tymczasowa.constData());
+        gotowe = false;
+    } else if (!gotowe) {
+        blad = qt_error_string(errno);
+    }
+    ::close(deskryptor);
+    if (!gotowe && blad.isEmpty()) {
+        blad = QStringLiteral("błąd zapisu");
+    }
+    return true;
+}
+
+} // namespace
+
+void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty, const QString& naglowekBledu) {
     QFileInfo cel(sciezka);
     for (int i = 0; i < 128 && cel.isSymLink(); ++i) {
         cel.setFile(cel.symLinkTarget());
     }
-    const auto odmowa = [&sciezka](const QString& powod) {
-        return Blad(QStringLiteral("Nie można zapisać pliku „%1”: %2").arg(sciezka, powod));
+    const auto odmowa = [&](const QString& powod) {
+        return Blad(naglowekBledu.arg(sciezka) + QStringLiteral(": ") + powod);
     };
     if (cel.isFile() && !cel.isWritable()) {
         throw odmowa(QStringLiteral("brak prawa zapisu"));
     }
-    // Nowy plik dostaje prawa jak każdy tworzony (z maską procesu), zastępujący: prawa poprzedniego.
+    const QByteArray docelowa = QFile::encodeName(cel.absoluteFilePath());
+    QString bladBezNazwy;
+    if (zapiszBezNazwy(cel, bajty, docelowa, bladBezNazwy)) {
+        if (!bladBezNazwy.isEmpty()) {
+            throw odmowa(bladBezNazwy);
+        }
+        return;
+    }
     QFile tymczasowy;
     for (int proba = 0; !tymczasowy.isOpen(); ++proba) {
-        tymczasowy.setFileName(cel.absolutePath() + QStringLiteral("/.") + cel.fileName() + ZNACZNIK_ZAPISU +
-                               QString::number(QRandomGenerator::global()->generate(), 36));
+        tymczasowy.setFileName(nazwaTymczasowa(cel));
         if (!tymczasowy.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
             (proba == 100 || !QFileInfo::exists(tymczasowy.fileName()))) {
             throw odmowa(tymczasowy.errorString());
         }
     }
-    struct stat poprzedni;
-    const QByteArray docelowa = QFile::encodeName(cel.absoluteFilePath());
-    const bool zapisany = tymczasowy.write(bajty) == bajty.size() && tymczasowy.flush() &&
-                          (::stat(docelowa.constData(), &poprzedni) != 0 ||
-                           ::fchmod(tymczasowy.handle(), poprzedni.st_mode & 07777) == 0) &&
-                          ::fsync(tymczasowy.handle()) == 0;
-    const QString powod = tymczasowy.errorString();
+    const bool zapisany = zapiszDoKonca(tymczasowy.handle(), bajty, docelowa);
+    const QString powod = zapisany ? QString() : qt_error_string(errno);
     tymczasowy.close();
     if (!zapisany || ::rename(QFile::encodeName(tymczasowy.fileName()).constData(), docelowa.constData()) != 0) {
         const QString blad = zapisany ? qt_error_string(errno) : powod;

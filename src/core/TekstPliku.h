@@ -18,9 +18,12 @@ QByteArray kodujTekst(const QString& tekst, Kodowanie kodowanie);
 
 // Cały plik jako tekst; rzuca Blad z nazwą pliku, gdy nie da się go przeczytać.
 TekstPliku wczytajTekst(const QString& sciezka);
-// Zapis atomowy: plik tymczasowy w tym samym folderze i zamiana nazwy. Plik tymczasowy nazywa się
-// ".<nazwa>.zapis-…", więc po zapisie przerwanym w połowie (zabity program) wiadomo, co jest resztką.
+// Zapis atomowy: plik tymczasowy w tym samym folderze i zamiana nazwy. Tymczasowy jest bez nazwy (O_TMPFILE),
+// więc zapis zabity w połowie nie zostawia nic, także obok kopii w folderze użytkownika; gdzie system plików
+// tego nie zna, nazywa się ".<nazwa>.zapis-…", więc wiadomo, co jest resztką.
 // Dowiązanie zostaje dowiązaniem, a pliku bez prawa zapisu nie zastępujemy. Rzuca Blad.
-void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty);
+// naglowekBledu: początek komunikatu przed ": powód", z %1 na ścieżkę.
+void zapiszAtomowo(const QString& sciezka, const QByteArray& bajty,
+                   const QString& naglowekBledu = QStringLiteral("Nie można zapisać pliku „%1”"));
 // Usuwa z folderu pliki tymczasowe przerwanych zapisów atomowych.
 void usunResztkiZapisow(const QString& folder);

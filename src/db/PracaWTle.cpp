@@ -4,6 +4,7 @@
 #include "db/Zapytanie.h"
 
 #include <QEventLoop>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -51,7 +52,8 @@ void wTle(Baza& baza, const PracaNaBazie& praca) {
     const QString plik = baza.plik();
     const Zegar& zegar = baza.zegar();
     std::exception_ptr blad;
-    QEventLoop petla;
+    std::atomic<bool> gotowe = false;
+    QObject budzik; // cel zdarzenia, które budzi czekającą pętlę
     const quint64 numer = kolejka.zlec();
     std::thread watek([&] {
         kolejka.czekajNaSwojaKolej(numer);
@@ -63,12 +65,15 @@ void wTle(Baza& baza, const PracaNaBazie& praca) {
             blad = std::current_exception();
         }
         kolejka.skonczone();
-        // Pętla mogła już skończyć (koniec programu): wywołanie dla zniszczonego obiektu przepada.
+        gotowe = true;
         QMetaObject::invokeMethod(
-            &petla, [&petla] { petla.quit(); }, Qt::QueuedConnection);
+            &budzik, [] {}, Qt::QueuedConnection);
     });
-    petla.exec(QEventLoop::ExcludeUserInputEvents);
-    // Pętla kończy się też przy wyjściu z programu, zanim praca skończy: wtedy zwykłe czekanie.
+    // Nie QEventLoop::exec: wyjście z programu kończy zagnieżdżone pętle, a praca może jeszcze czekać na
+    // okienko na wątku programu (naWatkuProgramu). Pętla obraca się więc, dopóki praca nie skończy.
+    while (!gotowe) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
     watek.join();
     if (blad) {
         std::rethrow_exception(blad);

@@ -1,9 +1,10 @@
 #include "exchange/EksportKalendarza.h"
 
+#include "core/TekstPliku.h"
+
 #include "core/Blad.h"
 #include "exchange/ZnacznikiKalendarza.h"
 
-#include <QSaveFile>
 #include <QUuid>
 #include <libical/ical.h>
 #include <memory>
@@ -250,9 +251,6 @@ QByteArray EksportKalendarza::zloz(const std::function<void(const Dla&)>& zrodlo
 int EksportKalendarza::zapisz(const Zdarzenia& zdarzenia, const QString& plik) const {
     int ile = 0;
     const QByteArray tekst = zloz([&zdarzenia](const Dla& dla) { zdarzenia.dlaWpisowUzytkownika(dla); }, &ile);
-    QSaveFile zapis(plik);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(tekst) != tekst.size() || !zapis.commit()) {
-        throw Blad(QStringLiteral("Nie można zapisać pliku „%1”: %2.").arg(plik, zapis.errorString()));
-    }
+    zapiszAtomowo(plik, tekst);
     return ile;
 }

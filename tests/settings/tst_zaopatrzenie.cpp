@@ -1,6 +1,7 @@
 #include "FolderTestowy.h"
 #include "SrodowiskoBazy.h"
 #include "core/Blad.h"
+#include "core/TekstPliku.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "settings/PlikIni.h"
@@ -8,10 +9,12 @@
 #include "settings/Zaopatrzenie.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/Database.h>
 #include <chrono>
@@ -315,50 +318,81 @@ private slots:
         QVERIFY(!QFileInfo::exists(dziennik));
     }
 
-    // Zapis pliku użytkownika przerwany zabiciem procesu (dziecko pisze duży plik i ginie, gdy jego plik
-    // tymczasowy już powstał) zostawia plik nietknięty i plik tymczasowy, który następny start usuwa.
-    void przerwany_zapis_pliku_sprzatniety_przy_starcie_data() {
+    // Zapis pliku przerwany zabiciem procesu w trakcie pisania (dziecko pisze duży plik i ginie, gdy jego plik
+    // tymczasowy jest otwarty): plik zostaje nietknięty, a obok nie ma żadnej resztki, także poza folderem danych,
+    // którego żaden start nie sprząta.
+    void przerwany_zapis_pliku_bez_resztek_data() {
         QTest::addColumn<QString>("plik");
         QTest::newRow("ustawienia") << QStringLiteral("ustawienia.ini");
         QTest::newRow("lista godzin") << QStringLiteral("list_godz.dan");
+        QTest::newRow("plik poza folderem danych") << QString();
     }
-    void przerwany_zapis_pliku_sprzatniety_przy_starcie() {
+    void przerwany_zapis_pliku_bez_resztek() {
         QFETCH(QString, plik);
         FolderTestowy folder;
         Zegar zegar;
         const Sciezki& s = folder.sciezki();
         Magazyn(s, zegar).uruchom();
-        const QString sciezka = s.dane(plik);
-        const QByteArray przed = czytajPlik(sciezka);
-        const auto wszystkie = [&s] {
-            return QDir(s.PathAppData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        QTemporaryDir uzytkownika;
+        const QString sciezka = plik.isEmpty() ? uzytkownika.filePath(QStringLiteral("kopia.prz")) : s.dane(plik);
+        if (plik.isEmpty()) {
+            zapiszPlik(sciezka, "stara kopia");
+        }
+        const QString katalog = QFileInfo(sciezka).absolutePath();
+        const auto wszystkie = [&katalog] {
+            return QDir(katalog).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         };
+        const QByteArray przed = czytajPlik(sciezka);
         const QStringList pliki = wszystkie();
         const pid_t dziecko = ::fork();
         if (dziecko == 0) {
             if (plik == QStringLiteral("ustawienia.ini")) {
                 PlikIni(sciezka).zapiszTekst(QStringLiteral("Main"), QStringLiteral("duzy"), QString(64 << 20, u'x'));
-            } else {
+            } else if (plik == QStringLiteral("list_godz.dan")) {
                 PlikListy lista;
                 lista.wpisy = QStringList(8 << 20, QStringLiteral("12:00"));
                 lista.zapisz(sciezka);
+            } else {
+                zapiszAtomowo(sciezka, QByteArray(256 << 20, 'k'));
             }
             ::_exit(0);
         }
+        // Dziecko ma otwarty plik tymczasowy w tym folderze: widać go w jego deskryptorach.
+        const auto piszeTymczasowy = [&] {
+            QDirIterator fd(QStringLiteral("/proc/%1/fd").arg(dziecko), QDir::System | QDir::Files);
+            while (fd.hasNext()) {
+                const QString cel = QFileInfo(fd.next()).symLinkTarget();
+                if (cel.startsWith(katalog + u'/') && cel != QFileInfo(sciezka).absoluteFilePath()) {
+                    return true;
+                }
+            }
+            return false;
+        };
         QElapsedTimer czas;
         czas.start();
-        while (wszystkie() == pliki && czas.elapsed() < 30000) {
+        while (!piszeTymczasowy() && czas.elapsed() < 30000) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ::kill(dziecko, SIGKILL);
         int stan = 0;
         ::waitpid(dziecko, &stan, 0);
         QVERIFY(WIFSIGNALED(stan));
-        QCOMPARE(wszystkie().size(), pliki.size() + 1);
-        QCOMPARE(czytajPlik(sciezka), przed);
-        Magazyn(s, zegar).uruchom();
         QCOMPARE(wszystkie(), pliki);
         QCOMPARE(czytajPlik(sciezka), przed);
+    }
+
+    // Resztka zapisu z systemu plików bez plików bez nazwy (".<nazwa>.zapis-…") znika przy starcie; plik
+    // użytkownika o podobnej nazwie zostaje.
+    void resztka_zapisu_usunieta_przy_starcie() {
+        FolderTestowy folder;
+        Zegar zegar;
+        const Sciezki& s = folder.sciezki();
+        Magazyn(s, zegar).uruchom();
+        zapiszPlik(s.dane(QStringLiteral(".ustawienia.ini.zapis-1a2b")), "pół pliku");
+        zapiszPlik(s.dane(QStringLiteral("ustawienia.ini.backup")), "kopia użytkownika");
+        Magazyn(s, zegar).uruchom();
+        QVERIFY(!QFileInfo::exists(s.dane(QStringLiteral(".ustawienia.ini.zapis-1a2b"))));
+        QVERIFY(QFileInfo::exists(s.dane(QStringLiteral("ustawienia.ini.backup"))));
     }
 
     // Import przerwany w każdym miejscu podmiany: start kończy z tym, co na dysku — stare dane albo

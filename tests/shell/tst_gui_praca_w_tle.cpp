@@ -1,12 +1,14 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "calendar/okna/StronaKalendarz.h"
+#include "db/PracaWTle.h"
 #include "list/okna/StronaLista.h"
 #include "reminders/okna/Przypomnienia.h"
 
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <sqlite3.h>
@@ -77,6 +79,21 @@ private slots:
         for (const Wiadomosci::Komunikat& k : t.wiadomosci.pokazane()) {
             QFAIL(qPrintable(k.tresc));
         }
+    }
+
+    // Wyjście z programu w trakcie pracy, która potem prosi wątek programu o okienko: okienko przychodzi,
+    // praca kończy się, nic nie wisi.
+    void wyjscieWTrakciePracyZOkienkiem() {
+        OknoTestowe t;
+        QStringList pokazane;
+        const auto okienko =
+            naWatkuProgramu(std::function<void(const QString&)>([&](const QString& s) { pokazane << s; }));
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        wTle(t.magazyn.baza, [&](Baza&) {
+            QThread::msleep(200);
+            okienko(QStringLiteral("rok poza zakresem"));
+        });
+        QCOMPARE(pokazane, QStringList{QStringLiteral("rok poza zakresem")});
     }
 };
 
