@@ -1,20 +1,23 @@
-// Sto tysięcy zdarzeń (z seriami 136 tysięcy wierszy): otwarcie strony "Lista", sprawdzenie przypomnień
-// i porządki po pierwszym malowaniu. Dla każdego czas ścienny, najdłuższy przestój pętli okna (cel:
-// żaden ponad 100 ms) i stosunek do gołego odczytu SQLite tej samej instrukcji.
+// Sto tysięcy zdarzeń (z seriami 136 tysięcy wierszy): działania okna, które czytają całą tabelę. Dla
+// każdego czas ścienny do pokazania wyniku, najdłuższy przestój pętli okna (cel: żaden ponad 50 ms)
+// i stosunek do gołego odczytu SQLite tej samej instrukcji.
 #include "GoleSqlite.h"
 #include "KontekstPomiaru.h"
 #include "MiernikPrzestojow.h"
 #include "calendar/okna/StronaKalendarz.h"
 #include "core/Zegar.h"
 #include "db/Konserwacja.h"
-#include "db/PracaWTle.h"
+#include "gui/PracaWTle.h"
+#include "gui/Straznik.h"
 #include "db/Zapytanie.h"
 #include "list/ZapytanieListy.h"
 #include "list/okna/StronaLista.h"
-#include "reminders/Sprawdzanie.h"
+#include "reminders/okna/Przypomnienia.h"
 #include "reminders/WarunekPrzypomnien.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <vector>
@@ -57,8 +60,26 @@ double golyOdczyt(const QString& plik, const Zegar& zegar, const QString& sql) {
 }
 
 void wypisz(const char* nazwa, const Wynik& w, double podloga) {
-    std::printf("  %-44s %8.1f ms  przestój najdłuższy %6.1f ms (cel <= 100)  goły odczyt %7.1f ms  stosunek %.2f\n",
+    std::printf("  %-44s %8.1f ms  przestój najdłuższy %6.1f ms (cel <= 50)  goły odczyt %7.1f ms  stosunek %.2f\n",
                 nazwa, w.czas, w.przestoj, podloga, w.czas / podloga);
+}
+
+void wypisz(const char* nazwa, const Wynik& w) {
+    std::printf("  %-44s %8.1f ms  przestój najdłuższy %6.1f ms (cel <= 50)\n", nazwa, w.czas, w.przestoj);
+}
+
+// Działanie i wszystko, co zleciło w tle (z ogłoszeniami zmian), aż wynik jest w oknie; pętla obraca się
+// w tym czasie jak zwykle, więc miernik widzi każdy jej przestój.
+template <class F> auto doKonca(Magazyn& m, F dzialanie) {
+    return [&m, dzialanie] {
+        dzialanie();
+        do {
+            QCoreApplication::processEvents();
+            if (m.pracownik.wToku() > 0) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+        } while (m.pracownik.wToku() > 0);
+    };
 }
 
 } // namespace
@@ -71,38 +92,68 @@ int main(int argc, char* argv[]) {
     const Zegar& zegar = pomiar.duza.zegar;
     MiernikPrzestojow miernik;
 
-    StronaLista lista(pomiar.kontekst);
-    lista.resize(790, 610);
-    lista.show();
-    const Wynik otwarcie = zmierz(miernik, [&] {
-        lista.otworz();
-        lista.repaint();
-    });
-    ZapytanieListy zapytanieListy(zegar);
-    zapytanieListy.ustawZapytania(m.zapytanie1, m.zapytanie2);
+    const Straznik bezOkienek = [](const std::function<void()>& a) { a(); };
 
-    // Jak okno przypomnień: odświeżenie wierszy pochodnych i zapytanie w tle.
-    Sprawdzanie sprawdzanie(m);
-    sprawdzanie.kliknieto = true;
-    sprawdzanie.wykonawca = [](Baza& baza, const PracaNaBazie& praca) { wTle(baza, praca); };
-    const Wynik sprawdzenie = zmierz(miernik, [&] { (void)sprawdzanie.sprawdzTeraz(); });
-
-    // Kroki dokończenia startu po pierwszym malowaniu, w tej samej kolejności.
+    // Pierwszy miesiąc przy starcie okna: strona kalendarza ustawiona na dziś.
     StronaKalendarz kalendarz(pomiar.kontekst);
     kalendarz.resize(790, 610);
     kalendarz.show();
-    kalendarz.ustawNaDzisiaj();
-    const Wynik porzadki = zmierz(miernik, [&] {
-        wTle(m.baza, usun_przyp_klik);
-        wTle(m.baza, konserwacjaStartowa);
-        kalendarz.przeliczRok();
-        m.baza.oddajPamiec();
-    });
+    const Wynik pierwszyMiesiac = zmierz(miernik, doKonca(m, [&] { kalendarz.ustawNaDzisiaj(); }), 1);
 
-    // Stały koszt jednej pracy w tle: wątek, połączenie z plikiem i odczyt schematu.
-    const Wynik pusta = zmierz(miernik, [&] {
-        wTle(m.baza, [](Baza& baza) { baza.polaczenie().execAndGet("SELECT count(*) FROM sqlite_master"); });
-    });
+    StronaLista lista(pomiar.kontekst);
+    lista.resize(790, 610);
+    lista.show();
+    const Wynik otwarcie = zmierz(miernik, doKonca(m, [&] {
+                                      lista.otworz();
+                                      lista.repaint();
+                                  }));
+    ZapytanieListy zapytanieListy(zegar);
+    zapytanieListy.ustawZapytania(m.zapytanie1, m.zapytanie2);
+
+    Przypomnienia przypomnienia(m, QString(), bezOkienek, KomunikatRoku{});
+    const Wynik sprawdzenie = zmierz(miernik, doKonca(m, [&] { przypomnienia.sprawdzNaZadanie(); }));
+    const Wynik planowanie = zmierz(miernik, doKonca(m, [&] { przypomnienia.zaplanujTerminy(); }));
+
+    // Kroki dokończenia startu po pierwszym malowaniu, w tej samej kolejności.
+    const Wynik porzadki = zmierz(miernik, doKonca(m, [&] {
+                                      zlecKrok(m.pracownik, &kalendarz, usun_przyp_klik, bezOkienek);
+                                      zlecKrok(m.pracownik, &kalendarz, konserwacjaStartowa, bezOkienek);
+                                      kalendarz.przeliczRok();
+                                  }));
+
+    auto* rok = kalendarz.findChild<QSpinBox*>();
+    int ktory = 0;
+    const Wynik zmianaRoku = zmierz(miernik, doKonca(m, [&] {
+                                        rok->setValue(zegar.dzis().year() + 1 + (ktory++ % 2));
+                                        kalendarz.repaint();
+                                    }));
+    QPushButton* nastepny = nullptr;
+    for (QPushButton* p : kalendarz.findChildren<QPushButton*>()) {
+        if (p->accessibleName() == QStringLiteral("Następny miesiąc")) {
+            nastepny = p;
+        }
+    }
+    const Wynik zmianaMiesiaca = zmierz(miernik, doKonca(m, [&] {
+                                            nastepny->click();
+                                            kalendarz.repaint();
+                                        }));
+
+    // Zapis jednego zdarzenia jak z edytora: ogłoszenie zmiany odświeża listę, kalendarz i budzik.
+    m.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE rodzaj='Urodziny' LIMIT 1"));
+    const qint64 idZapisu = m.zapytania.wartosc(0, 0).toLongLong();
+    int zapis = 0;
+    const Wynik zapisanie = zmierz(miernik, doKonca(m, [&] {
+                                       std::optional<Zdarzenie> z = m.zdarzenia.wczytaj(idZapisu);
+                                       z->opis2 = QString::number(++zapis);
+                                       m.zdarzenia.zmien(*z);
+                                   }));
+
+    // Stały koszt jednej pracy w tle: przejście do wątku bazy i z powrotem.
+    const Wynik pusta = zmierz(miernik, doKonca(m, [&] {
+                                   m.pracownik.zlec(
+                                       &lista, [](Baza& baza) { baza.polaczenie().execAndGet("SELECT 1"); },
+                                       [](std::exception_ptr) {});
+                               }));
     const QString plik = m.baza.plik();
     m.zapytania.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
     std::printf("Sto tysięcy zdarzeń, %lld wierszy w tabeli:\n", m.zapytania.wartosc(0, 0).toLongLong());
@@ -111,6 +162,11 @@ int main(int argc, char* argv[]) {
         "sprawdzenie przypomnień", sprawdzenie,
         golyOdczyt(plik, zegar, m.zapytanie1 + warunekPrzypomnien(*m.ustawienia) + QStringLiteral(" order by dni ")));
     wypisz("porządki po pierwszym malowaniu", porzadki, golyOdczyt(plik, zegar, QStringLiteral("SELECT * FROM lumo")));
-    std::printf("  stały koszt pracy w tle (wątek, połączenie, schemat): %.2f ms\n", pusta.czas);
+    wypisz("pierwszy miesiąc kalendarza", pierwszyMiesiac);
+    wypisz("zmiana roku", zmianaRoku);
+    wypisz("zmiana miesiąca", zmianaMiesiaca);
+    wypisz("zapis zdarzenia (lista, kalendarz, budzik)", zapisanie);
+    wypisz("nastawienie budzika", planowanie);
+    std::printf("  stały koszt pracy w tle (wątek bazy i powrót): %.2f ms\n", pusta.czas);
     return 0;
 }

@@ -171,10 +171,19 @@ DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
     return czytaj(m_baza, dzien.year(), dzien.month(), dzien.day()).dzien(dzien.day());
 }
 
-MiesiacKalendarza ZapytaniaKalendarza::czytaj(Baza& baza, int rok, int miesiac, int dzien) const {
-    const bool bezPrzypomnien = ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie));
-    const OdczytMiesiaca odczyt = odczytMiesiaca(m_ustawienia, miesiac, dzien);
+ZapytanieMiesiaca ZapytaniaKalendarza::zapytanie(int rok, int miesiac) const {
+    return {rok, ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie)),
+            odczytMiesiaca(m_ustawienia, miesiac)};
+}
+
+MiesiacKalendarza ZapytanieMiesiaca::wykonaj(Baza& baza) const {
     // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
     const Baza::Odwzorowanie odwzorowanie(baza);
     return MiesiacKalendarza(rok, bezPrzypomnien, czytajWiersze(baza.polaczenie().getHandle(), odczyt));
+}
+
+MiesiacKalendarza ZapytaniaKalendarza::czytaj(Baza& baza, int rok, int miesiac, int dzien) const {
+    ZapytanieMiesiaca z = zapytanie(rok, miesiac);
+    z.odczyt = odczytMiesiaca(m_ustawienia, miesiac, dzien);
+    return z.wykonaj(baza);
 }

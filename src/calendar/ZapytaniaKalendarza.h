@@ -88,6 +88,15 @@ OdczytMiesiaca odczytMiesiaca(const Ustawienia& ustawienia, int miesiac, int dzi
 // Błąd bazy leci jako SQLite::Exception.
 std::vector<WierszKalendarza> czytajWiersze(sqlite3* polaczenie, const OdczytMiesiaca& odczyt);
 
+// Odczyt miesiąca zebrany na wątku programu (ustawienia), wykonywany na dowolnym połączeniu i wątku.
+struct ZapytanieMiesiaca {
+    int rok = 0;
+    bool bezPrzypomnien = false;
+    OdczytMiesiaca odczyt;
+
+    MiesiacKalendarza wykonaj(Baza& baza) const;
+};
+
 // Zapytania strony kalendarza. Wiersze przychodzą w kolejności tabeli: paski dnia idą od lewej
 // w kolejności wierszy, bez pierwszeństwa rodzajów. Ustawienia czytane przy każdym zapytaniu,
 // więc przełącznik działa od najbliższego odświeżenia. Błąd bazy leci jako SQLite::Exception.
@@ -97,6 +106,8 @@ public:
     ~ZapytaniaKalendarza();
 
     MiesiacKalendarza miesiac(int rok, int miesiac) const;
+    // Odczyt miesiąca do wykonania w tle.
+    ZapytanieMiesiaca zapytanie(int rok, int miesiac) const;
     // Ten sam odczyt na innym połączeniu z tym plikiem (praca w tle).
     MiesiacKalendarza miesiac(int rok, int miesiac, Baza& polaczenie) const;
     // Sam dzień (np. po kliknięciu albo zapisie zdarzenia): czyta tylko jego wiersze.

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Zegar;
+class ZmianyZdarzen;
 struct sqlite3;
 
 // Połączenie z bazą zdarzeń. Otwiera się przy pierwszej instrukcji i samo otwiera
@@ -23,6 +24,9 @@ public:
     void ustawPlik(const QString& sciezka, Tryb tryb = Tryb::Zapis);
     const QString& plik() const { return m_plik; }
     const Zegar& zegar() const { return m_zegar; }
+    // Dokąd brama zdarzeń zgłasza zatwierdzone zapisy (brak: wiersz poleceń, który nic nie ogłasza).
+    void ustawZmiany(ZmianyZdarzen* zmiany) { m_zmiany = zmiany; }
+    ZmianyZdarzen* zmiany() const { return m_zmiany; }
 
     SQLite::Database& polaczenie();
     bool otwarta() const { return m_polaczenie != nullptr; }
@@ -58,4 +62,5 @@ private:
     Tryb m_tryb = Tryb::Zapis;
     std::unique_ptr<SQLite::Database> m_polaczenie;
     bool m_pustaPamiec = true;
+    ZmianyZdarzen* m_zmiany = nullptr;
 };

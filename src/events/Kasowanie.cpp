@@ -1,8 +1,10 @@
 #include "events/Kasowanie.h"
 
 #include "db/Zapytanie.h"
+#include "db/ZmianyZdarzen.h"
 
 void usunWpisyUzytkownika(Zapytanie& baza) {
-    baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" or rodzaj=\"Urodziny\" or "
-                                "rodzaj=\"Imieniny\" or rodzaj=\"Rocznice\" "));
+    zglosZmianeWielu(baza.baza(),
+                     baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" or "
+                                                 "rodzaj=\"Urodziny\" or rodzaj=\"Imieniny\" or rodzaj=\"Rocznice\" ")));
 }

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
-Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), baza(z) {}
+Magazyn::Magazyn(const Sciezki& s, const Zegar& z) : sciezki(s), zegar(z), baza(z) {
+    baza.ustawZmiany(&zmiany);
+}
 
 QStringList Magazyn::uruchom() {
     // Sprawdzone przed zaopatrzeniem, które skopiuje ustawienia startowe; ustawienia czekające

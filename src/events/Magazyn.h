@@ -2,7 +2,9 @@
 
 #include "core/Sciezki.h"
 #include "db/Baza.h"
+#include "db/PracownikBazy.h"
 #include "db/Zapytanie.h"
+#include "db/ZmianyZdarzen.h"
 #include "events/Zdarzenia.h"
 #include "settings/PlikListy.h"
 #include "settings/Ustawienia.h"
@@ -27,7 +29,9 @@ struct Magazyn {
     Sciezki sciezki;
     const Zegar& zegar;
     std::unique_ptr<Ustawienia> ustawienia; // otwierane w uruchom()
+    ZmianyZdarzen zmiany; // jedno ogłoszenie po każdym zapisie zdarzeń, z każdego połączenia
     Baza baza;
+    PracownikBazy pracownik{baza}; // odczyty całej tabeli i generatory poza wątkiem programu
     Zapytanie zapytania{baza};  // instrukcje z tekstu SQL
     Zdarzenia zdarzenia{baza};  // brama tabeli lumo
     PlikListy wybraneGodziny;   // list_godz.dan

@@ -2,6 +2,7 @@
 
 #include "db/Baza.h"
 #include "db/Instrukcja.h"
+#include "db/ZmianyZdarzen.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -228,7 +229,9 @@ qint64 Zdarzenia::dodaj(const Zdarzenie& z) {
     przypiszKolumnyUzytkownika(st, z);
     st.przypisz(QStringLiteral("data_dodania"), tekst(z.data_dodania));
     st.wykonaj();
-    return db.getLastInsertRowid();
+    const qint64 id = db.getLastInsertRowid();
+    zglosZapis(id);
+    return id;
 }
 
 bool Zdarzenia::zmien(const Zdarzenie& z) {
@@ -237,13 +240,29 @@ bool Zdarzenia::zmien(const Zdarzenie& z) {
                                  "rok=:rok, miesiac=:miesiac, dzien=:dzien, usun=:usun, zapas1=:zapas1 WHERE id=:id"));
     przypiszKolumnyUzytkownika(st, z);
     st.przypisz(QStringLiteral("id"), z.id);
-    return st.wykonaj() > 0;
+    if (st.wykonaj() == 0) {
+        return false;
+    }
+    zglosZapis(z.id);
+    return true;
 }
 
 bool Zdarzenia::usun(qint64 id) {
     Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("DELETE FROM lumo WHERE id = :id"));
     st.przypisz(QStringLiteral("id"), id);
-    return st.wykonaj() > 0;
+    if (st.wykonaj() == 0) {
+        return false;
+    }
+    if (ZmianyZdarzen* zmiany = m_baza.zmiany()) {
+        zmiany->usunieto(id);
+    }
+    return true;
+}
+
+void Zdarzenia::zglosZapis(qint64 id) {
+    if (ZmianyZdarzen* zmiany = m_baza.zmiany()) {
+        zmiany->zapisano(id);
+    }
 }
 
 std::optional<QDate> Zdarzenia::najblizszaWSerii(qint64 idSerii) const {
@@ -334,6 +353,9 @@ void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wie
             wstaw.wykonaj();
         }
     });
+    if (ZmianyZdarzen* zmiany = m_baza.zmiany()) {
+        zmiany->przeliczonoPochodne();
+    }
 }
 
 bool powtorzonyWpis(const std::exception& blad) {

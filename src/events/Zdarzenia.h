@@ -131,6 +131,7 @@ public:
     void zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze);
 
 private:
+    void zglosZapis(qint64 id);
     // Całe wiersze wyniku zapytania bez parametrów.
     std::vector<Zdarzenie> wiersze(const QString& sql) const;
     void dlaWierszy(const QString& sql, const std::function<void(const Zdarzenie&)>& dla) const;

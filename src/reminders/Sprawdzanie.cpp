@@ -14,7 +14,7 @@
 #include <limits>
 
 Sprawdzanie::Sprawdzanie(Magazyn& magazyn, KomunikatRoku komunikat)
-    : m_magazyn(magazyn), m_komunikat(naWatkuProgramu(std::move(komunikat))) {}
+    : m_magazyn(magazyn), m_komunikat(std::move(komunikat)) {}
 
 bool Sprawdzanie::liczIPozwol() {
     Ustawienia& u = *m_magazyn.ustawienia;
@@ -57,34 +57,42 @@ QString Sprawdzanie::tytul() const {
              DodajZero(teraz.time().minute()), zdarzenie_kom, QString::number(u.licznik), limit);
 }
 
-QList<LiniaPrzypomnienia> Sprawdzanie::linie(Zapytanie& zapytanie, const QString& warunek) const {
-    const QDateTime teraz = m_magazyn.zegar.teraz();
+namespace {
+
+QList<LiniaPrzypomnienia> linie(Zapytanie& zapytanie, const QString& sql, const QString& warunek, const QDateTime& teraz) {
     QList<LiniaPrzypomnienia> wynik;
-    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(zapytanie, m_magazyn.zapytanie1, warunek)) {
+    for (const WierszPrzypomnienia& w : wierszeZWarunkiem(zapytanie, sql, warunek)) {
         wynik.append(liniaPrzypomnienia(w, teraz));
     }
     return wynik;
 }
 
-WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
+} // namespace
+
+WynikSprawdzenia OdczytSprawdzenia::wykonaj(Baza& baza, const Zegar& zegar, const KomunikatRoku& komunikat) const {
+    // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
+    Zdarzenia zdarzenia(baza);
+    Ruchome(zdarzenia, zegar, komunikat).wypelnijNajblizsze();
+    Niedziele(zdarzenia, zegar, komunikat).wypelnijNajblizsze();
+    Cykle(zdarzenia, zegar).rozpiszOdDzis();
+    Zapytanie zapytanieBazy(baza);
     WynikSprawdzenia wynik;
-    if (!liczIPozwol()) {
-        return wynik;
-    }
-    wynik.tytul = tytul();
-    const QString warunek = warunekPrzypomnien(*m_magazyn.ustawienia);
-    const Zegar& zegar = m_magazyn.zegar;
-    wykonawca(m_magazyn.baza, [&](Baza& baza) {
-        // Każde sprawdzenie widzi bieżące święta ruchome, niedziele handlowe i powtórzenia.
-        Zdarzenia zdarzenia(baza);
-        Ruchome(zdarzenia, zegar, m_komunikat).wypelnijNajblizsze();
-        Niedziele(zdarzenia, zegar, m_komunikat).wypelnijNajblizsze();
-        Cykle(zdarzenia, zegar).rozpiszOdDzis();
-        Zapytanie zapytanie(baza);
-        wynik.linie = linie(zapytanie, warunek);
-    });
+    wynik.tytul = tytul;
+    wynik.linie = linie(zapytanieBazy, zapytanie, warunek, zegar.teraz());
     wynik.pokaz = !wynik.linie.isEmpty();
     return wynik;
+}
+
+std::optional<OdczytSprawdzenia> Sprawdzanie::zacznij() {
+    if (!liczIPozwol()) {
+        return std::nullopt;
+    }
+    return OdczytSprawdzenia{tytul(), m_magazyn.zapytanie1, warunekPrzypomnien(*m_magazyn.ustawienia)};
+}
+
+WynikSprawdzenia Sprawdzanie::sprawdzTeraz() {
+    const std::optional<OdczytSprawdzenia> odczyt = zacznij();
+    return odczyt ? odczyt->wykonaj(m_magazyn.baza, m_magazyn.zegar, m_komunikat) : WynikSprawdzenia{};
 }
 
 WynikSprawdzenia Sprawdzanie::wybrane(const QList<qint64>& zdarzenia, const QString& powod) {
@@ -96,7 +104,8 @@ WynikSprawdzenia Sprawdzanie::wybrane(const QList<qint64>& zdarzenia, const QStr
     for (const qint64 id : zdarzenia) {
         numery.append(QString::number(id));
     }
-    wynik.linie = linie(m_magazyn.zapytania, QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')));
+    wynik.linie = linie(m_magazyn.zapytania, m_magazyn.zapytanie1,
+                        QStringLiteral(" WHERE id IN (%1) ").arg(numery.join(u',')), m_magazyn.zegar.teraz());
     wynik.pokaz = !wynik.linie.isEmpty();
     zdarzenie_kom = powod;
     wynik.tytul = tytul();

@@ -1,6 +1,8 @@
 #include "reminders/TerminyPrzypomnien.h"
 
 #include "core/Zegar.h"
+#include "db/Baza.h"
+#include "db/Zapytanie.h"
 #include "events/Magazyn.h"
 #include "reminders/WarunekPrzypomnien.h"
 
@@ -25,24 +27,24 @@ QList<qint64> liczby(const QString& tekst) {
 
 } // namespace
 
-TerminyPrzypomnien::TerminyPrzypomnien(Magazyn& magazyn) : m_magazyn(magazyn) {}
+OdczytTerminow OdczytTerminow::zMagazynu(const Magazyn& magazyn) {
+    return {magazyn.zapytanie1 + warunekPrzypomnien(*magazyn.ustawienia), magazyn.zegar.teraz()};
+}
+
+TerminyPrzypomnien::TerminyPrzypomnien(Baza& baza) : m_baza(baza) {}
 
 void TerminyPrzypomnien::zapewnijTabele() {
-    if (m_tabele) {
-        return;
-    }
-    Zapytanie& z = m_magazyn.zapytania;
+    Zapytanie z(m_baza);
     z.wykonaj(QStringLiteral("CREATE TABLE IF NOT EXISTS odlozone (kiedy TEXT NOT NULL, zdarzenia TEXT NOT NULL)"));
     z.wykonaj(QStringLiteral("CREATE TABLE IF NOT EXISTS pokazane_o_godzinie (zdarzenie INTEGER NOT NULL, "
                              "dzien TEXT NOT NULL, PRIMARY KEY (zdarzenie, dzien))"));
-    m_tabele = true;
 }
 
-QList<TerminyPrzypomnien::ZGodzina> TerminyPrzypomnien::dzisiejszeZGodzina() {
+QList<TerminyPrzypomnien::ZGodzina> TerminyPrzypomnien::dzisiejszeZGodzina(const OdczytTerminow& odczyt) {
     zapewnijTabele();
-    const QDate dzis = m_magazyn.zegar.dzis();
-    Zapytanie& z = m_magazyn.zapytania;
-    z.otworz(m_magazyn.zapytanie1 + warunekPrzypomnien(*m_magazyn.ustawienia) +
+    const QDate dzis = odczyt.teraz.date();
+    Zapytanie z(m_baza);
+    z.otworz(odczyt.zapytanie +
                  QStringLiteral(" and dni=0 and zapas1<>'' and id NOT IN "
                                 "(SELECT zdarzenie FROM pokazane_o_godzinie WHERE dzien=:dzien) order by zapas1"),
              {{QStringLiteral("dzien"), dzis.toString(FORMAT_DNIA)}});
@@ -57,14 +59,14 @@ QList<TerminyPrzypomnien::ZGodzina> TerminyPrzypomnien::dzisiejszeZGodzina() {
     return wynik;
 }
 
-std::optional<QDateTime> TerminyPrzypomnien::najblizszy() {
+std::optional<QDateTime> TerminyPrzypomnien::najblizszy(const OdczytTerminow& odczyt) {
     std::optional<QDateTime> wynik;
-    for (const ZGodzina& g : dzisiejszeZGodzina()) {
+    for (const ZGodzina& g : dzisiejszeZGodzina(odczyt)) {
         if (!wynik || g.kiedy < *wynik) {
             wynik = g.kiedy;
         }
     }
-    Zapytanie& z = m_magazyn.zapytania;
+    Zapytanie z(m_baza);
     z.otworz(QStringLiteral("SELECT min(kiedy) AS kiedy FROM odlozone"));
     const QDateTime odlozone = QDateTime::fromString(z.wartosc(0, QStringLiteral("kiedy")).toString(), FORMAT_CHWILI);
     if (odlozone.isValid() && (!wynik || odlozone < *wynik)) {
@@ -73,13 +75,13 @@ std::optional<QDateTime> TerminyPrzypomnien::najblizszy() {
     return wynik;
 }
 
-TerminyPrzypomnien::Wymagalne TerminyPrzypomnien::zbierz() {
-    const QDateTime teraz = m_magazyn.zegar.teraz();
+TerminyPrzypomnien::Wymagalne TerminyPrzypomnien::zbierz(const OdczytTerminow& odczyt) {
+    const QDateTime& teraz = odczyt.teraz;
     const QString dzis = teraz.date().toString(FORMAT_DNIA);
     Wymagalne wynik;
-    const QList<ZGodzina> zGodzina = dzisiejszeZGodzina();
-    Zapytanie& z = m_magazyn.zapytania;
-    m_magazyn.baza.transakcja([&] {
+    const QList<ZGodzina> zGodzina = dzisiejszeZGodzina(odczyt);
+    Zapytanie z(m_baza);
+    m_baza.transakcja([&] {
         for (const ZGodzina& g : zGodzina) {
             if (g.kiedy > teraz) {
                 continue;
@@ -123,7 +125,7 @@ void TerminyPrzypomnien::odloz(const QDateTime& kiedy, const QList<qint64>& zdar
     for (const qint64 id : zdarzenia) {
         ids.append(QString::number(id));
     }
-    m_magazyn.zapytania.wykonaj(
+    Zapytanie(m_baza).wykonaj(
         QStringLiteral("INSERT INTO odlozone (kiedy, zdarzenia) VALUES (:kiedy, :zdarzenia)"),
         {{QStringLiteral("kiedy"), kiedy.toString(FORMAT_CHWILI)}, {QStringLiteral("zdarzenia"), ids.join(u',')}});
 }

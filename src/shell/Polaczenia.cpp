@@ -151,31 +151,13 @@ void Polaczenia::kalendarz() {
         QObject::connect(kalendarz, &StronaKalendarz::pokazZadanie, kalendarz,
                          [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
         QObject::connect(kalendarz, &StronaKalendarz::dodajZadanie, kalendarz, [this, kalendarz, &w] {
-            strzez(w, [&] {
-                m_edycjaZListy = false;
-                edytorOkno().otworzDodaj(kalendarz->wybranyDzien());
-            });
+            strzez(w, [&] { edytorOkno().otworzDodaj(kalendarz->wybranyDzien(), kalendarz); });
         });
         QObject::connect(kalendarz, &StronaKalendarz::edytujZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
-            strzez(w, [&] {
-                m_edycjaZListy = false;
-                edytorOkno().otworzEdycje(id, kalendarz->rok());
-            });
+            strzez(w, [&] { edytorOkno().otworzEdycje(id, kalendarz->rok(), kalendarz); });
         });
-        // Po usunięciu z kalendarza: dzień i paski od nowa, zaznaczenie na tej samej pozycji; lista też.
-        QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz, [this, kalendarz, &w](qint64 id) {
-            strzez(w, [&] {
-                if (!m_usuwanie->usun(id)) {
-                    return;
-                }
-                kalendarz->odswiezDzien();
-                kalendarz->odswiezZnaczniki();
-                kalendarz->zaznaczWierszDnia(id);
-                if (StronaLista* lista = m_okno.zbudowana<StronaLista>()) {
-                    lista->przeladuj();
-                }
-            });
-        });
+        QObject::connect(kalendarz, &StronaKalendarz::usunZadanie, kalendarz,
+                         [this, kalendarz, &w](qint64 id) { strzez(w, [&] { m_usuwanie->usun(id, kalendarz); }); });
     });
 }
 
@@ -186,64 +168,19 @@ void Polaczenia::lista() {
         StronaLista* lista = &l;
         QObject::connect(lista, &StronaLista::pokazZadanie, lista,
                          [this, &w](qint64 id) { strzez(w, [&] { pokazOkno().pokaz(id); }); });
-        QObject::connect(lista, &StronaLista::dodajZadanie, lista, [this, &w] {
-            strzez(w, [&] {
-                m_edycjaZListy = true;
-                edytorOkno().otworzDodaj(QDate());
-            });
+        QObject::connect(lista, &StronaLista::dodajZadanie, lista,
+                         [this, lista, &w] { strzez(w, [&] { edytorOkno().otworzDodaj(QDate(), lista); }); });
+        QObject::connect(lista, &StronaLista::edytujZadanie, lista, [this, lista, &w](qint64 id) {
+            strzez(w, [&] { edytorOkno().otworzEdycje(id, rokKalendarza(), lista); });
         });
-        QObject::connect(lista, &StronaLista::edytujZadanie, lista, [this, &w](qint64 id) {
-            strzez(w, [&] {
-                m_edycjaZListy = true;
-                edytorOkno().otworzEdycje(id, rokKalendarza());
-            });
-        });
-        // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
-        QObject::connect(lista, &StronaLista::usunZadanie, lista, [this, lista, &w](qint64 id) {
-            strzez(w, [&] {
-                const int wiersz = lista->biezacyWiersz();
-                if (!m_usuwanie->usun(id)) {
-                    return;
-                }
-                lista->przeladujPoUsunieciu(wiersz);
-            });
-        });
+        QObject::connect(lista, &StronaLista::usunZadanie, lista,
+                         [this, lista, &w](qint64 id) { strzez(w, [&] { m_usuwanie->usun(id, lista); }); });
     });
 }
 
-// Po zapisie: powtórzenia są już przebudowane; potem lista, dzień i znaczniki kalendarza,
-// a zaznaczenie wraca do zapisanego zdarzenia tam, skąd otwarto edytor. Strona jeszcze
-// nieotwarta przeczyta wszystko sama przy otwarciu.
-void Polaczenia::odswiezPoZmianie() {
-    // Nowa albo zmieniona godzina zdarzenia: budzik nastawia się od nowa.
-    m_przypomnienia->zaplanujTerminy();
-    if (StronaLista* lista = m_okno.zbudowana<StronaLista>()) {
-        lista->przeladuj();
-    }
-    if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
-        kalendarz->odswiezDzien();
-        kalendarz->odswiezZnaczniki();
-    }
-}
-
-void Polaczenia::poZapisie(qint64 id) {
-    odswiezPoZmianie();
-    StronaLista* lista = m_okno.zbudowana<StronaLista>();
-    StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>();
-    if (m_edycjaZListy && lista != nullptr) {
-        lista->wysrodkuj(id);
-    } else if (!m_edycjaZListy && kalendarz != nullptr) {
-        kalendarz->zaznaczWierszDnia(id);
-    }
-}
-
-// Po imporcie to samo co po zapisie z edytora, tylko bez zaznaczania jednego zdarzenia.
 OknoPodgladuImportu& Polaczenia::oknoImportu() {
     if (!m_oknoImportu) {
         m_oknoImportu = std::make_unique<OknoPodgladuImportu>(m_kontekst);
-        Wiadomosci& w = m_kontekst.wiadomosci;
-        QObject::connect(m_oknoImportu.get(), &OknoPodgladuImportu::zaimportowano, m_oknoImportu.get(),
-                         strzezony(w, [this] { odswiezPoZmianie(); }));
     }
     return *m_oknoImportu;
 }
@@ -263,14 +200,11 @@ int Polaczenia::rokKalendarza() const {
 
 // Edytor zdarzenia i okno szybkich opisów powstają przy pierwszym użyciu; okno opisów po edytorze,
 // bo od razu wypełnia jego listę opisów (przycisk obok opisu i reakcja po zapisie łączą się w jego
-// konstruktorze). Po zapisie odświeżenie listy i dnia w kalendarzu.
+// konstruktorze). Zapis ogłasza się sam: strony i budzik słuchają zmian zdarzeń.
 OknoEdytora& Polaczenia::edytorOkno() {
     if (!m_edytor) {
         m_edytor = std::make_unique<OknoEdytora>(m_kontekst);
         m_opisy = std::make_unique<OknoSzybkichOpisow>(m_kontekst, *m_edytor);
-        Wiadomosci& w = m_kontekst.wiadomosci;
-        QObject::connect(m_edytor.get(), &OknoEdytora::zapisano, m_edytor.get(),
-                         [this, &w](qint64 id) { strzez(w, [&] { poZapisie(id); }); });
     }
     return *m_edytor;
 }

@@ -69,11 +69,7 @@ private:
 
     // --- kalendarz
 
-    // --- lista: czy edytor otwarto z listy (po zapisie zaznaczenie wraca na listę, nie do dnia)
-    bool m_edycjaZListy = false;
-    void poZapisie(qint64 id);
-    // Lista, dzień i znaczniki kalendarza oraz budzik po każdej zmianie zdarzeń.
-    void odswiezPoZmianie();
+    // --- lista
     // Rok pokazany w kalendarzu, a bez otwartego kalendarza bieżący.
     int rokKalendarza() const;
 

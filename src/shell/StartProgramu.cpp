@@ -4,9 +4,9 @@
 #include "calendar/okna/StronaKalendarz.h"
 #include "core/Zegar.h"
 #include "db/Konserwacja.h"
-#include "db/PracaWTle.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
+#include "gui/PracaWTle.h"
 #include "gui/Pulpit.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
@@ -73,14 +73,19 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
 // pamięć podręczna bazy wraca potem do systemu, bo program zwykle czeka godzinami w zasobniku.
 void StartProgramu::dokonczStart() {
     Magazyn& m = m_kontekst.magazyn;
-    // Każdy krok to przegląd całej tabeli: na dużej bazie w tle, a okno już pokazane maluje się dalej.
-    strzez(m_kontekst.wiadomosci, [&] { wTle(m.baza, usun_przyp_klik); });
-    strzez(m_kontekst.wiadomosci, [&] { wTle(m.baza, konserwacjaStartowa); });
-    if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
-        kalendarz->przeliczRok();
-    }
-    m.baza.oddajPamiec();
-    emit startDokonczony();
+    const Straznik s = straznik(m_kontekst.wiadomosci);
+    // Każdy krok to przegląd całej tabeli: w tle, a okno już pokazane maluje się dalej i przyjmuje kliknięcia.
+    zlecKrok(m.pracownik, this, usun_przyp_klik, s);
+    zlecKrok(m.pracownik, this, konserwacjaStartowa, s, [this] {
+        if (StronaKalendarz* kalendarz = m_okno.zbudowana<StronaKalendarz>()) {
+            kalendarz->przeliczRok();
+        }
+        // Start kończy się razem z ostatnią pracą, którą zlecił (i tym, co w tym czasie zlecono).
+        m_kontekst.magazyn.pracownik.poBezczynnosci(this, [this] {
+            m_kontekst.magazyn.baza.oddajPamiec();
+            emit startDokonczony();
+        });
+    });
 }
 
 void StartProgramu::pokazPoStarcie() {
@@ -97,11 +102,23 @@ void StartProgramu::pokazPoStarcie() {
 void StartProgramu::przeliczRokBezStrony() {
     Wiadomosci& w = m_kontekst.wiadomosci;
     const int rok = m_kontekst.zegar.dzis().year();
-    strzez(w, [&] {
-        PochodneRoku(m_kontekst.magazyn.zdarzenia, m_kontekst.zegar, [&w](const QString& tekst) {
-            w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
-        }).przelicz(rok);
-    });
+    const Zegar& zegar = m_kontekst.zegar;
+    const KomunikatyRoku komunikaty;
+    const KomunikatRoku pokaz = [&w](const QString& tekst) {
+        w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
+    };
+    m_kontekst.magazyn.pracownik.zlec(
+        this,
+        [rok, &zegar, zbieraj = komunikaty.zbieraj()](Baza& baza) {
+            Zdarzenia zdarzenia(baza);
+            PochodneRoku(zdarzenia, zegar, zbieraj).przelicz(rok);
+        },
+        [komunikaty, pokaz, &w](std::exception_ptr blad) {
+            komunikaty.pokaz(pokaz);
+            if (blad) {
+                bladDo(straznik(w))(blad);
+            }
+        });
 }
 
 bool StartProgramu::eventFilter(QObject* obiekt, QEvent* e) {
@@ -121,7 +138,8 @@ bool StartProgramu::eventFilter(QObject* obiekt, QEvent* e) {
 }
 
 void StartProgramu::poWznowieniu() {
-    wTle(m_kontekst.magazyn.baza, usun_przyp_klik);
+    // Sprawdzenie idzie do tego samego wątku bazy, więc zawsze po porządkach.
+    zlecKrok(m_kontekst.magazyn.pracownik, this, usun_przyp_klik, straznik(m_kontekst.wiadomosci));
     if (m_kontekst.magazyn.ustawienia->stSprWznowienie) {
         m_powod = Powody::WZNOWIENIE;
         emit sprawdzenie(m_powod);

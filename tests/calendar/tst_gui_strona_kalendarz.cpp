@@ -37,6 +37,10 @@ struct Kalendarz : OknoTestowe {
         strona->show();
         strona->zmienRok();
         strona->ustawNaDzisiaj();
+        // Odczyt miesiąca idzie w tle: strona jest gotowa, gdy wynik jest w siatce.
+        if (!czekajNaPrace()) {
+            qFatal("Strona kalendarza nie wczytała miesiąca");
+        }
         return *strona;
     }
 
@@ -263,7 +267,9 @@ private slots:
         Kalendarz o(QDate(2025, 6, 15));
         StronaKalendarz& s = o.otworz();
         o.poleRoku()->setValue(2021);
+        QVERIFY(o.czekajNaPrace());
         o.wybierzMiesiac(miesiac);
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(o.komorka(QStringLiteral("1")), pierwszy);
         QCOMPARE(o.komorka(ostatniDzien), ostatni);
         int dni = 0;
@@ -292,6 +298,7 @@ private slots:
         Kalendarz o(dzis);
         StronaKalendarz& s = o.otworz();
         (wstecz ? o.przycisk("Poprzedni miesiąc") : o.przycisk("Następny miesiąc"))->click();
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(s.rok(), wybrany.year());
         QCOMPARE(o.poleRoku()->value(), wybrany.year());
         QCOMPARE(s.miesiac(), wybrany.month());
@@ -302,6 +309,7 @@ private slots:
 
         // Z powrotem w bieżącym miesiącu zaznaczony jest dzisiejszy dzień.
         (wstecz ? o.przycisk("Następny miesiąc") : o.przycisk("Poprzedni miesiąc"))->click();
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(s.wybranyDzien(), dzis);
         QCOMPARE(o.napis("Odległość od dziś"), QStringLiteral("Dzisiaj"));
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QString::number(dzis.year()));
@@ -311,17 +319,20 @@ private slots:
         Kalendarz o(QDate(2025, 6, 15));
         StronaKalendarz& s = o.otworz();
         o.wybierzMiesiac(4);
+        QVERIFY(o.czekajNaPrace());
         const QList<KolorBGR> palmowa{KoloryRodzajow::Wazny, KoloryRodzajow::NiedzielaHandlowa};
         QCOMPARE(o.paski(QStringLiteral("13")), palmowa);
 
         o.poleRoku()->setFocus();
         o.poleRoku()->selectAll();
         QTest::keyClicks(o.poleRoku(), QStringLiteral("20"));
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(s.rok(), 2025);
         QCOMPARE(o.rokPochodnych("rodzaj2 = 'ruchome'"), QStringLiteral("2025"));
         QCOMPARE(s.wybranyDzien(), QDate(2025, 4, 1));
 
         QTest::keyClicks(o.poleRoku(), QStringLiteral("30"));
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(s.rok(), 2030);
         QCOMPARE(s.miesiac(), 4);
         QCOMPARE(s.wybranyDzien(), QDate(2030, 4, 1));
@@ -334,6 +345,7 @@ private slots:
         // Rok spoza zakresu przeliczania zostaje w polu i niczego nie zmienia.
         o.poleRoku()->selectAll();
         QTest::keyClicks(o.poleRoku(), QStringLiteral("1500"));
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(o.poleRoku()->value(), 1500);
         QCOMPARE(s.rok(), 2030);
         QCOMPARE(o.siatka()->rok(), 2030);
@@ -520,6 +532,7 @@ private slots:
         o.magazyn.zdarzenia.usun(ids[2]);
         s.odswiezDzien();
         s.odswiezZnaczniki();
+        QVERIFY(o.czekajNaPrace());
         s.zaznaczWierszDnia(ids[2]);
         QCOMPARE(o.zdarzeniaDnia()->wybranyWiersz(), std::optional<int>(1));
         s.zaznaczWierszDnia(ids[0]);
@@ -533,6 +546,7 @@ private slots:
         QCOMPARE(o.napis("Święto"), QStringLiteral("Wszystkich Świętych"));
         o.magazyn.ustawienia->ustaw(&Ustawienia::stSwietoKalendarz, false);
         s.odswiezZnaczniki();
+        QVERIFY(o.czekajNaPrace());
         s.odswiezDzien();
         QCOMPARE(o.paski(QStringLiteral("1")), QList<KolorBGR>{});
         QCOMPARE(o.napis("Święto"), QString());
@@ -543,14 +557,18 @@ private slots:
         StronaKalendarz& s = o.otworz();
         o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO lumo_schowana"));
         o.przycisk("Następny miesiąc")->click();
+        QVERIFY(o.czekajNaPrace());
         QCOMPARE(o.wiadomosci.pokazane().size(), 1);
         QVERIFY(o.wiadomosci.pokazane().at(0).tresc.contains(QStringLiteral("lumo")));
+        // Siatka zostaje przy ostatnio odczytanym miesiącu, a dzień bierze z niego, bez bazy: bez błędu.
         o.kliknijDzien(QStringLiteral("3"));
-        QCOMPARE(o.wiadomosci.pokazane().size(), 2);
+        QCOMPARE(o.wiadomosci.pokazane().size(), 1);
+        QCOMPARE(o.napis("Data"), QStringLiteral("3 Czerwiec 2025"));
 
         o.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo_schowana RENAME TO lumo"));
         o.przycisk("Następny miesiąc")->click();
-        QCOMPARE(o.wiadomosci.pokazane().size(), 2);
+        QVERIFY(o.czekajNaPrace());
+        QCOMPARE(o.wiadomosci.pokazane().size(), 1);
         QCOMPARE(s.miesiac(), 8);
         QCOMPARE(s.wybranyDzien(), QDate(2025, 8, 1));
         QCOMPARE(o.napis("Święto"), QStringLiteral("Rocznica wybuchu Powstania Warszawskiego"));

@@ -72,6 +72,9 @@ struct Pokazana : Stanowisko {
         s.show();
         // Bez kroków otwarcia: tabela ma tylko wiersze testu.
         s.przeladuj();
+        if (!czekajNaPrace()) {
+            qFatal("Lista nie wczytała wierszy");
+        }
     }
 
     template <class T = QWidget> T* k(const char* nazwa) const { return kontrolka<T>(&s, QString::fromUtf8(nazwa)); }
@@ -112,6 +115,7 @@ private slots:
         QVERIFY(t.widok->isColumnHidden(ModelListy::Id));
         t.s.grab().save(QStringLiteral("/tmp/lista/strona_lista.png"));
         t.k<QPushButton>("Filtr daty")->click();
+        QVERIFY(t.czekajNaPrace());
         t.s.grab().save(QStringLiteral("/tmp/lista/strona_lista_filtr_daty.png"));
     }
 
@@ -124,6 +128,7 @@ private slots:
                            "(:opis, '2024-11-10', 'Przypomnienie', '2024', '11', '10', 'tak', 'nie')"),
             {{QStringLiteral("opis"), dlugi}});
         t.s.przeladuj();
+        QVERIFY(t.czekajNaPrace());
         const int wiersz = int(t.opisy().indexOf(dlugi));
         QVERIFY(wiersz >= 0);
         for (const int rola : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole)}) {
@@ -142,12 +147,14 @@ private slots:
             QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, przyp, usun) VALUES "
                            "('Czynsz', '2024-11-10', 'Przypomnienie', '2024', '11', '10', 'tak', 'n01')"));
         t.s.otworz();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(t.wiadomosci.pokazane().isEmpty());
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 1); // tylko najbliższe powtórzenie
         QVERIFY(t.opisy().contains(QStringLiteral("Boże Ciało")));
         QVERIFY(t.opisy().count(QStringLiteral("Niedziela Handlowa")) > 1);
         const int wierszeBezPowtorzen = t.model->rowCount();
         t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 12);
         QCOMPARE(t.model->rowCount(), wierszeBezPowtorzen + 11);
         // Licznik liczy też pominięte źródło serii sprzed dziś.
@@ -155,6 +162,7 @@ private slots:
                  QStringLiteral("Razem rekordów: %1").arg(t.model->rowCount() + 1));
         // Powtórne otwarcie zostawia wybrane powtórzenia.
         t.s.otworz();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy().count(QStringLiteral("Czynsz")), 12);
     }
 
@@ -162,11 +170,13 @@ private slots:
         Pokazana t;
         // Rocznice, potem porządek dodawania: pole rodzaju pokazuje "Tylko dodane przeze mnie".
         Pokazana::wybierz(t.k<QComboBox>("Filtr rodzaju"), ZapytanieListy::TylkoRocznice);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy(), QStringList{"Ślub"});
         QCOMPARE(t.k<QLabel>("Stan filtra")->text(), QStringLiteral("Filtr włączony"));
         QCOMPARE(t.k<QLabel>("Stan filtra")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(t.k<EtykietaLinku>("Wyłącz filtr")->isVisible());
         Pokazana::wybierz(t.k<QComboBox>("Sortuj po"), ZapytanieListy::WedlugPorzadkuDodawania);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.k<QComboBox>("Filtr rodzaju")->currentText(), QStringLiteral("Tylko dodane przeze mnie"));
         QCOMPARE(t.opisy(), (QStringList{"Ślub", "Ania", "Łukasz", "Lekarz ●"}));
 
@@ -177,25 +187,31 @@ private slots:
                                 QString(znak), {});
         }
         QTest::keyClick(t.k<QLineEdit>("Szukaj w opisie i w uwagach"), Qt::Key_Return);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy(), QStringList{"Łukasz"});
         QCOMPARE(t.k<QComboBox>("Filtr rodzaju")->currentIndex(), 0);
         QCOMPARE(t.k<QComboBox>("Sortuj po")->currentIndex(), 0);
         Pokazana::wybierz(t.k<QComboBox>("Sortuj po"), ZapytanieListy::Opisie);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy(), QStringList{"Łukasz"});
         QCOMPARE(t.k<QLineEdit>("Szukaj w opisie i w uwagach")->text(), QStringLiteral("łukasz"));
         t.k<QCheckBox>("Pokaż tylko dodane dzisiaj")->click();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(t.k<QLineEdit>("Szukaj w opisie i w uwagach")->text().isEmpty());
         QCOMPARE(t.opisy(), (QStringList{"Lekarz ●", "Łukasz"}));
 
         // Filtr daty: pola pokazane, sam "Maj" i "OK"; pola zostają, "Anuluj" chowa i zeruje.
         t.k<QPushButton>("Filtr daty")->click();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(t.k<QComboBox>("Miesiąc")->isVisible());
         t.k<QComboBox>("Miesiąc")->setCurrentIndex(5);
         t.k<QPushButton>("OK")->click();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(!t.k<QCheckBox>("Pokaż tylko dodane dzisiaj")->isChecked());
         QCOMPARE(t.opisy(), (QStringList{"Dzień Matki", "Święto Pracy"}));
         QVERIFY(t.k<QComboBox>("Miesiąc")->isVisible());
         t.k<QPushButton>("Anuluj filtr daty")->click();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(t.k<QComboBox>("Miesiąc")->isHidden());
         QCOMPARE(t.k<QComboBox>("Miesiąc")->currentIndex(), 0);
         QCOMPARE(t.model->rowCount(), 7);
@@ -205,19 +221,25 @@ private slots:
         t.k<QDateEdit>("Zakres daty od")->setDate(QDate(2025, 6, 20));
         t.k<QDateEdit>("Zakres daty do")->setDate(QDate(2025, 6, 20));
         t.k<QPushButton>("Filtruj")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy(), QStringList{"Lekarz ●"});
         t.k<QRadioButton>("Dodane (wpisane)")->setChecked(true);
+        QVERIFY(t.czekajNaPrace());
         t.k<QPushButton>("Filtruj")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy().size(), 0);
         t.k<QDateEdit>("Zakres daty od")->setDate(QDate(2025, 6, 14));
         t.k<QDateEdit>("Zakres daty do")->setDate(QDate(2025, 6, 15));
         t.k<QPushButton>("Filtruj")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.opisy().size(), 3);
 
         // "Wyłącz filtr" wraca do pełnej listy i zdejmuje powtórzenia.
         t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->click();
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->isChecked());
         QTest::mouseClick(t.k<EtykietaLinku>("Wyłącz filtr"), Qt::LeftButton);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.model->rowCount(), 7);
         QVERIFY(!t.k<QCheckBox>("Pokaż wszystkie powtórzenia przypomnień cyklicznych")->isChecked());
         QVERIFY(t.k<EtykietaLinku>("Wyłącz filtr")->isHidden());
@@ -231,12 +253,14 @@ private slots:
         const QImage dol = t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage();
         QVERIFY(!dol.isNull());
         t.k<QPushButton>("Kierunek sortowania")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Malejąco"));
         QVERIFY(t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage() != dol);
         QStringList odwrotnie = rosnaco;
         std::reverse(odwrotnie.begin(), odwrotnie.end());
         QCOMPARE(t.opisy(), odwrotnie);
         t.k<QPushButton>("Kierunek sortowania")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Rosnąco"));
         QCOMPARE(t.opisy(), rosnaco);
         // Klik w nagłówek "Opis" niczego nie przestawia.
@@ -254,13 +278,17 @@ private slots:
         QSignalSpy usun(&t.s, &StronaLista::usunZadanie);
         // "Dodaj" nie potrzebuje wiersza.
         t.k<QPushButton>("Dodaj")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(dodaj.size(), 1);
 
         const qint64 id = t.model->linie().at(2).id;
         t.widok->selectRow(2);
         t.k<QPushButton>("Pokaż")->click();
+        QVERIFY(t.czekajNaPrace());
         t.k<QPushButton>("Edytuj")->click();
+        QVERIFY(t.czekajNaPrace());
         t.k<QPushButton>("Usuń")->click();
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(pokaz.takeFirst().first().toLongLong(), id);
         QCOMPARE(edytuj.takeFirst().first().toLongLong(), id);
         QCOMPARE(usun.takeFirst().first().toLongLong(), id);
@@ -302,6 +330,7 @@ private slots:
         if (pustaLista) {
             t.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo"));
             t.s.przeladuj();
+            QVERIFY(t.czekajNaPrace());
         }
         QVERIFY(t.widok->selectionModel()->selectedRows().isEmpty());
         QSignalSpy pokaz(&t.s, &StronaLista::pokazZadanie);
@@ -311,6 +340,7 @@ private slots:
                                  : przycisk == QStringLiteral("Edytuj") ? &edytuj
                                                                         : &usun;
         QVERIFY(wykonajAkcje(kontrolka<QPushButton>(&t.s, przycisk), QAccessibleActionInterface::pressAction()));
+        QVERIFY(t.czekajNaPrace());
         if (pustaLista) {
             QTest::qWait(300);
             QCOMPARE(pokaz.size() + edytuj.size() + usun.size(), 0);
@@ -351,6 +381,7 @@ private slots:
                     "Przypomnienie");
         }
         t.s.przeladuj();
+        QVERIFY(t.czekajNaPrace());
         const qint64 id = t.model->linie().at(150).id;
         QVERIFY(t.s.wysrodkuj(id));
         QCOMPARE(t.s.wybraneId(), id);
@@ -374,8 +405,12 @@ private slots:
         const qint64 id = t.model->linie().at(wiersz).id;
         t.widok->setCurrentIndex(t.model->index(wiersz, 0));
         QCOMPARE(t.s.biezacyWiersz(), wiersz);
-        t.magazyn.zapytania.wykonaj(QStringLiteral("DELETE FROM lumo WHERE id = %1").arg(id));
-        t.s.przeladujPoUsunieciu(wiersz);
+        {
+            // Usunięcie z tej strony: zmiana ogłasza się jako jej własna.
+            const ZmianyZdarzen::Zrodlo zrodlo(&t.s);
+            QVERIFY(t.magazyn.zdarzenia.usun(id));
+        }
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.model->rowCount(), 6);
         QCOMPARE(t.s.wybraneId(), t.model->linie().at(oczekiwany).id);
     }
@@ -403,6 +438,7 @@ private slots:
         Pokazana t;
         t.magazyn.zapytania.wykonaj(QStringLiteral("ALTER TABLE lumo RENAME TO brak_tabeli"));
         Pokazana::wybierz(t.k<QComboBox>("Filtr rodzaju"), ZapytanieListy::TylkoUrodziny);
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.wiadomosci.pokazane().size(), 1);
         QVERIFY(t.wiadomosci.pokazane().first().tresc.contains(QStringLiteral("no such table: lumo")));
         QCOMPARE(t.model->rowCount(), 7);
@@ -415,6 +451,7 @@ private slots:
         Pokazana t;
         t.wstaw("Inny", "2025-06-16", "coś innego");
         t.s.przeladuj();
+        QVERIFY(t.czekajNaPrace());
         t.widok->setColumnWidth(ModelListy::Rodzaj, 60);
         t.widok->clearSelection();
         t.widok->setCurrentIndex(QModelIndex());
@@ -451,15 +488,19 @@ private slots:
         Pokazana t;
         QCheckBox* dzisiaj = t.k<QCheckBox>("Pokaż tylko dodane dzisiaj");
         QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(dzisiaj->isChecked());
         QCOMPARE(t.opisy(), (QStringList{"Łukasz", "Lekarz ●"}));
         QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr włączony"));
         QCOMPARE(tekstDostepny(t.k<QLabel>("Liczba rekordów")), QStringLiteral("Liczba rekordów: Razem rekordów: 2"));
         QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(t.czekajNaPrace());
         QCOMPARE(t.model->rowCount(), 7);
         // "Wyłącz filtr" zdejmuje zaznaczenie; pokazanie stanu nie filtruje drugi raz przez pole.
         QVERIFY(wykonajAkcje(dzisiaj, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(t.czekajNaPrace());
         QTest::mouseClick(t.k<EtykietaLinku>("Wyłącz filtr"), Qt::LeftButton);
+        QVERIFY(t.czekajNaPrace());
         QVERIFY(!dzisiaj->isChecked());
         QCOMPARE(t.model->rowCount(), 7);
         QCOMPARE(tekstDostepny(t.k<QLabel>("Stan filtra")), QStringLiteral("Stan filtra: Filtr wyłączony"));
@@ -469,6 +510,7 @@ private slots:
     void miesiace_filtra_daty_w_calosci() {
         Pokazana t;
         t.k<QPushButton>("Filtr daty")->click();
+        QVERIFY(t.czekajNaPrace());
         QComboBox* pole = t.k<QComboBox>("Miesiąc");
         for (int m = 1; m <= 12; ++m) {
             pole->setCurrentIndex(m);

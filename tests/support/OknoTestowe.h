@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CzekanieNaPrace.h"
 #include "FolderTestowy.h"
 #include "PulpitNagrywajacy.h"
 #include "WiadomosciSkryptowe.h"
@@ -46,4 +47,6 @@ struct OknoTestowe {
         }
         magazyn.uruchom();
     }
+
+    bool czekajNaPrace(int ms = 20000) { return ::czekajNaPrace(magazyn, ms); }
 };

@@ -8,9 +8,9 @@
 #include "calendar/okna/SiatkaMiesiaca.h"
 #include "core/Daty.h"
 #include "core/Zegar.h"
-#include "db/PracaWTle.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
+#include "gui/PracaWTle.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 
@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -42,10 +43,12 @@ template <class F> void StronaKalendarz::strzez(F&& akcja) {
 
 StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)
     : Strona(rodzic), m_kontekst(kontekst), m_zapytania(kontekst.magazyn.baza, *kontekst.magazyn.ustawienia),
-      m_komunikatRoku(naWatkuProgramu(KomunikatRoku([&w = kontekst.wiadomosci](const QString& tekst) {
+      m_komunikatRoku([&w = kontekst.wiadomosci](const QString& tekst) {
           w.WiadomoscOK(QStringLiteral("Kalendarz & Notulnik"), tekst);
-      }))),
+      }),
       m_rok(kontekst.zegar.dzis().year()) {
+    // Każdy zatwierdzony zapis zdarzeń (edytor, usuwanie, import, porządki) odświeża miesiąc.
+    connect(&kontekst.magazyn.zmiany, &ZmianyZdarzen::zmienione, this, &StronaKalendarz::naZmiane);
     Wiadomosci& w = kontekst.wiadomosci;
     const QDate dzis = kontekst.zegar.dzis();
 
@@ -182,50 +185,102 @@ void StronaKalendarz::przejdzDoRokuZPola() {
         return;
     }
     m_rok = rok;
-    zaznaczPoczatkowyDzien(wypelnij(przeliczIWczytaj(rok)));
+    zaladuj(true, Zaznaczenie::Poczatkowe);
 }
 
-MiesiacKalendarza StronaKalendarz::przeliczIWczytaj(int rok) {
-    const Zegar& zegar = m_kontekst.zegar;
+void StronaKalendarz::zaladuj(bool przelicz, Zaznaczenie zaznaczenie, std::optional<qint64> wierszDnia) {
+    const int rok = m_rok;
     const int pokazany = miesiac();
-    std::optional<MiesiacKalendarza> dane;
-    // Seria powtórzeń to odczyt i zapis tysięcy wierszy, a miesiąc to przegląd całej tabeli: na dużej
-    // bazie oba w tle, a okno maluje się dalej.
-    wTle(m_kontekst.magazyn.baza, [&](Baza& baza) {
-        Zdarzenia zdarzenia(baza);
-        PochodneRoku(zdarzenia, zegar, m_komunikatRoku).przelicz(rok);
-        dane = m_zapytania.miesiac(rok, pokazany, baza);
-    });
-    return std::move(*dane);
+    const quint64 bilet = m_bilety.nowy();
+    const ZapytanieMiesiaca zapytanie = m_zapytania.zapytanie(rok, pokazany);
+    const Zegar& zegar = m_kontekst.zegar;
+    const KomunikatyRoku komunikaty;
+    // Seria powtórzeń to odczyt i zapis tysięcy wierszy, a miesiąc to przegląd całej tabeli: oba w tle.
+    // Do wyniku strona pokazuje poprzedni miesiąc i przyjmuje kliknięcia; siatka, znaczniki i dzień
+    // zmieniają się razem, z jednego odczytu, więc nigdy nie mieszają dwóch lat.
+    setCursor(Qt::BusyCursor);
+    m_kontekst.magazyn.pracownik.zlec<MiesiacKalendarza>(
+        this,
+        [rok, przelicz, zapytanie, &zegar, zbieraj = komunikaty.zbieraj()](Baza& baza) {
+            if (przelicz && PochodneRoku::przeliczany(rok)) {
+                Zdarzenia zdarzenia(baza);
+                PochodneRoku(zdarzenia, zegar, zbieraj).przelicz(rok);
+            }
+            return zapytanie.wykonaj(baza);
+        },
+        [this, bilet, komunikaty, zaznaczenie, wierszDnia, rok, pokazany](MiesiacKalendarza& dane) {
+            komunikaty.pokaz(m_komunikatRoku);
+            if (!m_bilety.aktualny(bilet)) {
+                return;
+            }
+            unsetCursor();
+            pokaz(std::move(dane), QDate(rok, pokazany, 1), zaznaczenie);
+            if (wierszDnia) {
+                zaznaczWierszDnia(*wierszDnia);
+            }
+            emit wczytano();
+        },
+        [this, bilet, komunikaty](std::exception_ptr blad) {
+            komunikaty.pokaz(m_komunikatRoku);
+            if (m_bilety.aktualny(bilet)) {
+                unsetCursor();
+            }
+            bladDo(::straznik(m_kontekst.wiadomosci))(blad);
+        });
+}
+
+void StronaKalendarz::pokaz(MiesiacKalendarza dane, const QDate& poczatek, Zaznaczenie zaznaczenie) {
+    const QDate wybrany = wybranyDzien();
+    m_dane = std::move(dane);
+    m_poczatekDanych = poczatek;
+    {
+        m_siatkaMiesiaca->setUpdatesEnabled(false);
+        const auto wlacz = qScopeGuard([this] { m_siatkaMiesiaca->setUpdatesEnabled(true); });
+        m_siatkaMiesiaca->rozloz(poczatek.month(), poczatek.year());
+        pokazZnaczniki(*m_dane);
+    }
+    const QDate dzis = m_kontekst.zegar.dzis();
+    const bool biezacyMiesiac = poczatek.year() == dzis.year() && poczatek.month() == dzis.month();
+    const QString poczatkowy = biezacyMiesiac ? QString::number(dzis.day()) : QStringLiteral("1");
+    if (zaznaczenie == Zaznaczenie::Dzisiaj) {
+        zaznaczDzien(QString::number(dzis.day()));
+    } else if (zaznaczenie == Zaznaczenie::Zostaw && wybrany.isValid() && wybrany.year() == poczatek.year() &&
+               wybrany.month() == poczatek.month()) {
+        zaznaczDzien(QString::number(wybrany.day()));
+    } else {
+        zaznaczDzien(poczatkowy);
+    }
+    pokazWybranyDzien();
 }
 
 void StronaKalendarz::przeliczRok() {
     strzez([this] {
-        if (!PochodneRoku::przeliczany(m_rok)) {
-            return;
+        if (PochodneRoku::przeliczany(m_rok)) {
+            zaladuj(true, Zaznaczenie::Zostaw);
         }
-        const MiesiacKalendarza dane = przeliczIWczytaj(m_rok);
-        pokazZnaczniki(dane);
-        pokazWybranyDzien(&dane);
     });
 }
 
 void StronaKalendarz::ustawNaDzisiaj() {
     strzez([this] {
         const QDate dzis = m_kontekst.zegar.dzis();
-        // Inny rok w polu: zmiana pola sama przelicza wiersze pochodne dzisiejszego roku.
-        m_poleRoku->setValue(dzis.year());
-        m_rok = dzis.year();
+        // Inny rok w polu: wiersze pochodne dzisiejszego roku przeliczają się w tym samym odczycie.
+        const bool innyRok = m_rok != dzis.year();
+        ustawPoleRoku(dzis.year());
         m_poleMiesiaca->setCurrentIndex(dzis.month() - 1);
-        const MiesiacKalendarza dane = wypelnij();
-        zaznaczDzien(QString::number(dzis.day()));
-        // Także gdy dzisiejsza komórka już była bieżąca: panel ma pokazać dziś.
-        pokazWybranyDzien(&dane);
+        zaladuj(innyRok, Zaznaczenie::Dzisiaj);
     });
 }
 
+void StronaKalendarz::ustawPoleRoku(int rok) {
+    // Zmiana z kodu nie rusza przeliczenia samego pola: robi je jeden odczyt wołającego.
+    const QSignalBlocker cisza(m_poleRoku);
+    m_poleRoku->setValue(rok);
+    m_rok = rok;
+}
+
 void StronaKalendarz::zmienMiesiac() {
-    zaznaczPoczatkowyDzien(wypelnij());
+    zaladuj(false, Zaznaczenie::Poczatkowe);
 }
 
 void StronaKalendarz::poprzedniMiesiac() {
@@ -250,28 +305,25 @@ void StronaKalendarz::przesun(int krok) {
         return;
     }
     m_poleMiesiaca->setCurrentIndex(m - 1);
-    m_rok = r;
-    // Pole roku zawsze dostaje pokazany rok; prawdziwa zmiana przelicza rok i rysuje.
-    m_poleRoku->setValue(r);
-    zaznaczPoczatkowyDzien(wypelnij());
+    const bool innyRok = r != m_rok;
+    ustawPoleRoku(r);
+    zaladuj(innyRok, Zaznaczenie::Poczatkowe);
 }
 
-MiesiacKalendarza StronaKalendarz::wypelnij() {
-    return wypelnij(m_zapytania.miesiac(m_rok, miesiac()));
-}
-
-MiesiacKalendarza StronaKalendarz::wypelnij(MiesiacKalendarza dane) {
-    m_siatkaMiesiaca->setUpdatesEnabled(false);
-    const auto wlacz = qScopeGuard([this] { m_siatkaMiesiaca->setUpdatesEnabled(true); });
-    m_siatkaMiesiaca->rozloz(miesiac(), m_rok);
-    pokazZnaczniki(dane);
-    return dane;
-}
-
-MiesiacKalendarza StronaKalendarz::wczytajZnaczniki() {
-    MiesiacKalendarza dane = m_zapytania.miesiac(m_rok, miesiac());
-    pokazZnaczniki(dane);
-    return dane;
+void StronaKalendarz::naZmiane(const ZmianaZdarzen& zmiana) {
+    // Własne przeliczenie roku: miesiąc i tak jest właśnie czytany.
+    if (!zmiana.wierszeUzytkownika() && zmiana.zrodlo == this) {
+        return;
+    }
+    std::optional<qint64> wiersz;
+    if (zmiana.zrodlo == this && zmiana.usuniete.isEmpty() && zmiana.zapisane.size() == 1) {
+        // Zapis z edytora otwartego z kalendarza: zaznaczenie wraca do zapisanego zdarzenia.
+        wiersz = zmiana.zapisane.first();
+    } else if (zmiana.zrodlo == this && !zmiana.usuniete.isEmpty()) {
+        // Po usunięciu zaznaczenie zostaje na tej samej pozycji.
+        wiersz = zmiana.usuniete.first();
+    }
+    strzez([&] { zaladuj(false, Zaznaczenie::Zostaw, wiersz); });
 }
 
 void StronaKalendarz::pokazZnaczniki(const MiesiacKalendarza& dane) {
@@ -283,14 +335,7 @@ void StronaKalendarz::pokazZnaczniki(const MiesiacKalendarza& dane) {
 }
 
 void StronaKalendarz::odswiezZnaczniki() {
-    strzez([this] { wczytajZnaczniki(); });
-}
-
-void StronaKalendarz::zaznaczPoczatkowyDzien(const MiesiacKalendarza& dane) {
-    const QDate dzis = m_kontekst.zegar.dzis();
-    const bool biezacyMiesiac = m_rok == dzis.year() && miesiac() == dzis.month();
-    zaznaczDzien(biezacyMiesiac ? QString::number(dzis.day()) : QStringLiteral("1"));
-    pokazWybranyDzien(&dane);
+    strzez([this] { zaladuj(false, Zaznaczenie::Zostaw); });
 }
 
 void StronaKalendarz::zaznaczDzien(const QString& dzien) {
@@ -311,7 +356,7 @@ void StronaKalendarz::odswiezDzien() {
     strzez([this] { pokazWybranyDzien(); });
 }
 
-void StronaKalendarz::pokazWybranyDzien(const MiesiacKalendarza* dane) {
+void StronaKalendarz::pokazWybranyDzien() {
     const int kolumna = m_siatkaMiesiaca->currentColumn();
     const int wiersz = m_siatkaMiesiaca->currentRow();
     const QString komorka = m_siatkaMiesiaca->komorka(kolumna, wiersz);
@@ -321,7 +366,11 @@ void StronaKalendarz::pokazWybranyDzien(const MiesiacKalendarza* dane) {
         return;
     }
     m_panel->pokazFakty(komorka, dzien.month(), dzien.year(), m_kontekst.zegar.dzis());
-    DzienKalendarza d = dane ? dane->dzien(dzien.day()) : m_zapytania.dzien(dzien);
+    // Dzień z odczytanego miesiąca: kliknięcie nie czyta bazy.
+    if (!m_dane || m_poczatekDanych.year() != dzien.year() || m_poczatekDanych.month() != dzien.month()) {
+        return;
+    }
+    DzienKalendarza d = m_dane->dzien(dzien.day());
     m_siatkaDnia->wypelnij(std::move(d.wiersze));
     m_panel->pokazSwieta(d.napisy);
     // Imieniny na końcu: brak pliku bazy imion nie zostawia zdarzeń poprzedniego dnia.

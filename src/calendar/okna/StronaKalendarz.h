@@ -2,9 +2,12 @@
 
 #include "calendar/PochodneRoku.h"
 #include "calendar/ZapytaniaKalendarza.h"
+#include "db/Bilety.h"
+#include "db/ZmianyZdarzen.h"
 #include "gui/Strona.h"
 
 #include <QDate>
+#include <optional>
 
 class LegendaKalendarza;
 class MenuZdarzen;
@@ -33,8 +36,11 @@ public:
     // Wiersze pochodne pokazanego roku od nowa, potem paski miesiąca i wybrany dzień.
     void przeliczRok();
 
-    // Panel i zdarzenia wybranego dnia od nowa (np. po zapisie zdarzenia).
+    // Panel i zdarzenia wybranego dnia od nowa, z odczytanego miesiąca.
     void odswiezDzien();
+    // Zdarzenia się zmieniły: miesiąc czytany od nowa; po zapisie albo usunięciu z tej strony zaznaczenie
+    // wraca do zapisanego zdarzenia albo zostaje na tej samej pozycji.
+    void naZmiane(const ZmianaZdarzen& zmiana);
     // Paski dni pokazanego miesiąca od nowa (np. po zmianie przełączników "Pokazuj w kalendarzu").
     void odswiezZnaczniki();
     // Zaznacza zdarzenie w siatce dnia; gdy go już nie ma (usunięte), wiersz na tej samej
@@ -51,24 +57,29 @@ signals:
     void dodajZadanie();
     void edytujZadanie(qint64 id);
     void usunZadanie(qint64 id);
+    // Odczytany miesiąc już w siatce i panelu dnia.
+    void wczytano();
 
 private:
+    // Co zaznaczyć w siatce po odczycie miesiąca.
+    enum class Zaznaczenie {
+        Poczatkowe, // dziś w bieżącym miesiącu, inaczej pierwszy dzień
+        Dzisiaj,
+        Zostaw, // ten sam dzień, gdy jest w tym miesiącu
+    };
+    // Odczyt pokazanego miesiąca w tle (przelicz: najpierw wiersze pochodne roku); wierszDnia: zdarzenie
+    // do zaznaczenia w siatce dnia po odczycie.
+    void zaladuj(bool przelicz, Zaznaczenie zaznaczenie, std::optional<qint64> wierszDnia = std::nullopt);
+    void pokaz(MiesiacKalendarza dane, const QDate& poczatek, Zaznaczenie zaznaczenie);
+    void ustawPoleRoku(int rok);
     // Kroki akcji okna; publiczne wejścia owijają je strażnikiem.
     void przejdzDoRokuZPola();
-    // Wiersze pochodne roku i pokazany miesiąc tego roku.
-    MiesiacKalendarza przeliczIWczytaj(int rok);
     void zmienMiesiac();
     void poprzedniMiesiac();
     void nastepnyMiesiac();
     void przesun(int krok);
-    // Rysowanie miesiąca zwraca jego odczyt z tabeli: panel dnia bierze z niego dane bez drugiego odczytu.
-    MiesiacKalendarza wypelnij();
-    MiesiacKalendarza wypelnij(MiesiacKalendarza dane);
-    MiesiacKalendarza wczytajZnaczniki();
     void pokazZnaczniki(const MiesiacKalendarza& dane);
-    void zaznaczPoczatkowyDzien(const MiesiacKalendarza& dane);
-    // Bez danych miesiąca czyta z tabeli sam wybrany dzień.
-    void pokazWybranyDzien(const MiesiacKalendarza* dane = nullptr);
+    void pokazWybranyDzien();
     void zaznaczDzien(const QString& dzien);
     void menuSiatkiMiesiaca(int kolumna, int wiersz, const QPoint& gdzie);
     void menuSiatkiDnia(const QPoint& gdzie);
@@ -82,6 +93,10 @@ private:
     ZapytaniaKalendarza m_zapytania;
     KomunikatRoku m_komunikatRoku; // z wątku pracy w tle wraca na wątek programu
     int m_rok;
+    Bilety m_bilety;
+    // Ostatnio pokazany miesiąc: panel dnia bierze z niego dane bez drugiego odczytu.
+    std::optional<MiesiacKalendarza> m_dane;
+    QDate m_poczatekDanych;
     int m_ostatniWierszDnia = 0; // pozycja zdarzenia, na którym ostatnio ruszyła akcja
     bool m_ustawiamKomorke = false;
 

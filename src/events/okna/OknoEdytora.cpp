@@ -346,7 +346,8 @@ void OknoEdytora::wybierzDzien(int numer) {
     m_dzien->setCurrentIndex(m_dzien->findText(QString::number(numer)));
 }
 
-void OknoEdytora::otworzDodaj(const QDate& dzien) {
+void OknoEdytora::otworzDodaj(const QDate& dzien, const QObject* zamawiajacy) {
+    m_zamawiajacy = zamawiajacy;
     hide();
     przywrocRodzaje();
     trybDodawania();
@@ -376,6 +377,7 @@ void OknoEdytora::otworzDodaj(const QDate& dzien) {
 }
 
 void OknoEdytora::otworzImieniny(int miesiac, int dzien, const QString& imie) {
+    m_zamawiajacy = nullptr;
     ustawRodzaje({Edytor::Imieniny});
     m_rodzaj->setCurrentIndex(0);
     pokazPolaRodzaju();
@@ -391,7 +393,8 @@ void OknoEdytora::otworzImieniny(int miesiac, int dzien, const QString& imie) {
     sprawdzGotowosc();
 }
 
-void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza) {
+void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza, const QObject* zamawiajacy) {
+    m_zamawiajacy = zamawiajacy;
     hide();
     const int rok = rokKalendarza > 0 ? rokKalendarza : m_kontekst.zegar.dzis().year();
     auto wynik = wczytajDoEdycji(m_kontekst.magazyn.zdarzenia, id, rok);
@@ -432,6 +435,7 @@ void OknoEdytora::ustawPola(const PolaEdytora& p, bool powtarzanie) {
 
 void OknoEdytora::zapisz() {
     const PolaEdytora p = pola();
+    const ZmianyZdarzen::Zrodlo zrodlo(m_zamawiajacy);
     const WynikZapisu wynik = m_zapis.zapisz(p, m_edytowane);
     if (!wynik.zapisano()) {
         // Odmowa: okno zostaje otwarte ze wszystkim, co wpisano.

@@ -28,9 +28,10 @@ public:
     explicit OknoEdytora(Kontekst& kontekst, QWidget* rodzic = nullptr);
 
     // Z kalendarza z wybranym dniem; z listy (nieprawidłowa data) bez pola daty, dopóki nie wybrano rodzaju.
-    void otworzDodaj(const QDate& dzien);
+    // zamawiajacy: okno, z którego otwarto edytor; zapis ogłasza się jako zmiana z niego (tam wraca zaznaczenie).
+    void otworzDodaj(const QDate& dzien, const QObject* zamawiajacy = nullptr);
     // rokKalendarza: rok pokazany w kalendarzu, w którym wypadają imieniny; 0 to bieżący rok.
-    void otworzEdycje(qint64 id, int rokKalendarza = 0);
+    void otworzEdycje(qint64 id, int rokKalendarza = 0, const QObject* zamawiajacy = nullptr);
     // Ze strony imienin: lista rodzajów ograniczona do "Imieniny".
     void otworzImieniny(int miesiac, int dzien, const QString& imie);
 
@@ -80,6 +81,7 @@ private:
     Cykle m_cykle;
     ZapisZdarzenia m_zapis;
     std::optional<qint64> m_edytowane; // brak: dodawanie
+    const QObject* m_zamawiajacy = nullptr;
     QSet<QString> m_zgloszoneBraki;    // obrazki, których brak już zgłoszono
 
     QComboBox* m_rodzaj = nullptr;

@@ -95,6 +95,7 @@ int linieNotatki(const QTextEdit* memo) {
 } // namespace
 
 OknoSzczegolow::OknoSzczegolow(Kontekst& kontekst, QWidget* rodzic) : QDialog(rodzic), m_kontekst(kontekst) {
+    connect(&kontekst.magazyn.zmiany, &ZmianyZdarzen::zmienione, this, &OknoSzczegolow::naZmiane);
     setWindowTitle(TYTUL);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setModal(false);
@@ -193,6 +194,7 @@ void OknoSzczegolow::pokaz(qint64 id) {
             return;
         }
         hide();
+        m_id = id;
         const std::optional<OpisZdarzenia> o = wczytajOpis(m_kontekst.magazyn.zdarzenia, id, m_kontekst.zegar.teraz());
         if (!o) {
             m_kontekst.wiadomosci.WiadomoscOK(TYTUL, QStringLiteral("Tego zdarzenia już nie ma. Mogło zostać "
@@ -201,6 +203,22 @@ void OknoSzczegolow::pokaz(qint64 id) {
         }
         wypelnij(*o);
         pokazNaSrodku();
+    });
+}
+
+void OknoSzczegolow::naZmiane(const ZmianaZdarzen& zmiana) {
+    if (!isVisible() || !zmiana.wierszeUzytkownika()) {
+        return;
+    }
+    strzez(m_kontekst.wiadomosci, [&] {
+        // Pokazane zdarzenie zmienione gdzie indziej: okno pokazuje nowy stan; usunięte: okno się zamyka.
+        const std::optional<OpisZdarzenia> o =
+            wczytajOpis(m_kontekst.magazyn.zdarzenia, m_id, m_kontekst.zegar.teraz());
+        if (o) {
+            wypelnij(*o);
+        } else {
+            hide();
+        }
     });
 }
 

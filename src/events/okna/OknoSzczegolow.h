@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ZmianyZdarzen.h"
+
 #include <QDialog>
 
 class OdznakaRodzaju;
@@ -24,6 +26,7 @@ public:
     void pokaz(qint64 id);
 
 private:
+    void naZmiane(const ZmianaZdarzen& zmiana);
     void zbuduj();
     void wypelnij(const OpisZdarzenia& o);
     void pokazNaSrodku();
@@ -33,6 +36,7 @@ private:
     void dopasujWysokosc();
 
     Kontekst& m_kontekst;
+    qint64 m_id = 0; // pokazane zdarzenie
     bool m_zapisanePrzypominanie = false; // stan z bazy, do którego wraca pole "Przypominaj"
 
     OdznakaRodzaju* m_rodzaj = nullptr;

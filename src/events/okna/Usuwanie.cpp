@@ -9,7 +9,7 @@ Usuwanie::Usuwanie(Kontekst& kontekst, std::function<int()> rokKalendarza, QObje
     : QObject(rodzic), m_kontekst(kontekst), m_rokKalendarza(std::move(rokKalendarza)),
       m_cykle(kontekst.magazyn.zdarzenia, kontekst.zegar), m_usuwanie(kontekst.magazyn.zdarzenia, m_cykle) {}
 
-bool Usuwanie::usun(qint64 id) {
+bool Usuwanie::usun(qint64 id, const QObject* zamawiajacy) {
     bool usuniety = false;
     strzez(m_kontekst.wiadomosci, [&] {
         const PlanUsuniecia plan = m_usuwanie.planuj(id);
@@ -21,6 +21,8 @@ bool Usuwanie::usun(qint64 id) {
         if (!w.Wiadomosc(UsuwanieZdarzenia::TYTUL, plan.tresc)) {
             return;
         }
+        // Zaznaczenie po usunięciu zostaje tam, skąd usuwano.
+        const ZmianyZdarzen::Zrodlo zrodlo(zamawiajacy);
         usuniety = m_usuwanie.wykonaj(plan, m_rokKalendarza());
     });
     if (usuniety) {

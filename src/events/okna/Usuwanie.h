@@ -17,7 +17,8 @@ public:
     Usuwanie(Kontekst& kontekst, std::function<int()> rokKalendarza, QObject* rodzic = nullptr);
 
     // Zwraca true, gdy wiersz usunięto (wtedy poszedł też sygnał).
-    bool usun(qint64 id);
+    // zamawiajacy: okno, z którego usuwano (źródło ogłoszonej zmiany).
+    bool usun(qint64 id, const QObject* zamawiajacy = nullptr);
 
 signals:
     void usunieto();

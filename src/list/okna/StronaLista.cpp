@@ -3,7 +3,6 @@
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
 #include "core/Zegar.h"
-#include "db/PracaWTle.h"
 #include "db/Zapytanie.h"
 #include "events/Cykle.h"
 #include "events/Magazyn.h"
@@ -11,6 +10,7 @@
 #include "gui/KlawiszeWierszy.h"
 #include "gui/Kontekst.h"
 #include "gui/Obrazek.h"
+#include "gui/PracaWTle.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
 #include "list/LinieListy.h"
@@ -58,6 +58,8 @@ private:
 StronaLista::StronaLista(Kontekst& kontekst, QWidget* rodzic)
     : Strona(rodzic), m_kontekst(kontekst), m_widok(new QTableView), m_model(new ModelListy(this)),
       m_filtry(new PanelFiltrowListy(kontekst.zegar.dzis())), m_menu(new QMenu(this)), m_zapytanie(kontekst.zegar) {
+    // Każdy zatwierdzony zapis zdarzeń (edytor, usuwanie, import, porządki) odświeża listę.
+    connect(&kontekst.magazyn.zmiany, &ZmianyZdarzen::zmienione, this, &StronaLista::naZmiane);
     m_zapytanie.ustawZapytania(kontekst.magazyn.zapytanie1, kontekst.magazyn.zapytanie2);
     zbudujWidok();
 
@@ -180,26 +182,67 @@ void StronaLista::przeladuj() {
     strzez(m_kontekst.wiadomosci, [this] { wypelnij(Pochodne::Bez); });
 }
 
-void StronaLista::wypelnij(Pochodne pochodne) {
+void StronaLista::naZmiane(const ZmianaZdarzen& zmiana) {
+    // Własne przeliczenie wierszy pochodnych przy otwarciu: lista i tak jest właśnie czytana.
+    if (!zmiana.wierszeUzytkownika() && zmiana.zrodlo == this) {
+        return;
+    }
+    std::function<void()> potem;
+    if (zmiana.zrodlo == this && zmiana.usuniete.isEmpty() && zmiana.zapisane.size() == 1) {
+        // Zapis z edytora otwartego z listy: zaznaczenie wraca do zapisanego zdarzenia.
+        potem = [this, id = zmiana.zapisane.first()] { wysrodkuj(id); };
+    } else if (zmiana.zrodlo == this && !zmiana.usuniete.isEmpty()) {
+        // Po usunięciu z listy zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
+        potem = [this, wiersz = biezacyWiersz()] {
+            const int nowy = wierszListyPoUsunieciu(wiersz, m_model->rowCount());
+            if (nowy >= 0) {
+                zaznaczNaSrodku(nowy);
+            }
+        };
+    }
+    strzez(m_kontekst.wiadomosci, [&] { wypelnij(Pochodne::Bez, std::move(potem)); });
+}
+
+void StronaLista::wypelnij(Pochodne pochodne, std::function<void()> potem) {
     const ZapytanieListy zapytanie = m_zapytanie;
     const Zegar& zegar = m_kontekst.zegar;
-    WynikListy wynik;
-    // Na dużej tabeli samo zapytanie trwa dłużej niż klatka obrazu: okno w tym czasie maluje się dalej.
-    wTle(m_kontekst.magazyn.baza, [&](Baza& baza) {
-        if (pochodne == Pochodne::OdDzis) {
-            // Lista pokazuje najbliższe wystąpienia, licząc od dziś.
-            Zdarzenia zdarzenia(baza);
-            Ruchome(zdarzenia, zegar).wypelnijNajblizsze();
-            Niedziele(zdarzenia, zegar).wypelnijNajblizsze();
-            Cykle(zdarzenia, zegar).rozpiszOdDzis();
-        }
-        Zapytanie wynikZapytania(baza);
-        zapytanie.otworz(wynikZapytania);
-        wynik = linieListy(wynikZapytania, zegar.dzis());
-    });
-    // Nieudane zapytanie rzuca wyjątek, zanim lista zostanie tknięta: zostaje jak była.
-    m_model->ustaw(std::move(wynik.linie));
-    m_filtry->pokazRazem(wynik.razem);
+    const quint64 bilet = m_bilety.nowy();
+    // Na dużej tabeli samo zapytanie trwa dłużej niż klatka obrazu: w tle, a lista do wyniku zostaje,
+    // jaka była, i przyjmuje kliknięcia. Wynik starszy niż późniejsze zlecenie przepada.
+    setCursor(Qt::BusyCursor);
+    m_kontekst.magazyn.pracownik.zlec<WynikListy>(
+        this,
+        [zapytanie, pochodne, &zegar](Baza& baza) {
+            if (pochodne == Pochodne::OdDzis) {
+                // Lista pokazuje najbliższe wystąpienia, licząc od dziś.
+                Zdarzenia zdarzenia(baza);
+                Ruchome(zdarzenia, zegar).wypelnijNajblizsze();
+                Niedziele(zdarzenia, zegar).wypelnijNajblizsze();
+                Cykle(zdarzenia, zegar).rozpiszOdDzis();
+            }
+            Zapytanie wynikZapytania(baza);
+            zapytanie.otworz(wynikZapytania);
+            return linieListy(wynikZapytania, zegar.dzis());
+        },
+        [this, bilet, potem = std::move(potem)](WynikListy& wynik) {
+            if (!m_bilety.aktualny(bilet)) {
+                return;
+            }
+            unsetCursor();
+            m_model->ustaw(std::move(wynik.linie));
+            m_filtry->pokazRazem(wynik.razem);
+            if (potem) {
+                potem();
+            }
+            emit wczytano();
+        },
+        [this, bilet](std::exception_ptr blad) {
+            // Nieudane zapytanie: lista zostaje, jaka była.
+            if (m_bilety.aktualny(bilet)) {
+                unsetCursor();
+            }
+            bladDo(straznik(m_kontekst.wiadomosci))(blad);
+        });
 }
 
 void StronaLista::pokazStan() {
@@ -247,14 +290,6 @@ bool StronaLista::wysrodkuj(qint64 id) {
 
 int StronaLista::biezacyWiersz() const {
     return m_widok->currentIndex().row();
-}
-
-void StronaLista::przeladujPoUsunieciu(int wiersz) {
-    przeladuj();
-    const int nowy = wierszListyPoUsunieciu(wiersz, m_model->rowCount());
-    if (nowy >= 0) {
-        zaznaczNaSrodku(nowy);
-    }
 }
 
 void StronaLista::zaznaczNaSrodku(int wiersz) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Bilety.h"
+#include "db/ZmianyZdarzen.h"
 #include "gui/Strona.h"
 #include "list/ZapytanieListy.h"
 
@@ -29,14 +31,17 @@ public:
     qint64 wybraneId() const;
     // Numer bieżącego wiersza albo -1: zapamiętany przed usunięciem zdarzenia.
     int biezacyWiersz() const;
-    // Po usunięciu: ponowne zapytanie, a zaznaczenie zostaje na tej samej pozycji (albo na ostatnim wierszu).
-    void przeladujPoUsunieciu(int wiersz);
+    // Zdarzenia się zmieniły: ponowne zapytanie; po zapisie albo usunięciu z tej strony zaznaczenie wraca
+    // do zapisanego zdarzenia albo zostaje na tej samej pozycji.
+    void naZmiane(const ZmianaZdarzen& zmiana);
 
 signals:
     void pokazZadanie(qint64 id);
     void dodajZadanie();
     void edytujZadanie(qint64 id);
     void usunZadanie(qint64 id);
+    // Wynik zapytania już w liście.
+    void wczytano();
 
 private:
     using Akcja = std::function<void(ZapytanieListy&)>;
@@ -44,7 +49,8 @@ private:
     void filtruj(const Akcja& akcja);
     // OdDzis: najpierw wiersze pochodne od dziś (otwarcie strony), potem zapytanie.
     enum class Pochodne { Bez, OdDzis };
-    void wypelnij(Pochodne pochodne);
+    // potem: po pokazaniu wyniku (zaznaczenie), tylko gdy to zlecenie jest najnowsze.
+    void wypelnij(Pochodne pochodne, std::function<void()> potem = {});
     void pokazStan();
     void polacz();
     void zbudujWidok();
@@ -61,4 +67,5 @@ private:
     PanelFiltrowListy* m_filtry;
     QMenu* m_menu;
     ZapytanieListy m_zapytanie; // stan filtrów strony
+    Bilety m_bilety;
 };

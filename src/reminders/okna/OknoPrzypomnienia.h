@@ -29,6 +29,8 @@ public:
     // pole ciszy pokazuje to, co zostało zapisane).
     void sprawdzTeraz(Sprawdzanie& sprawdzanie);
     void pokazWynik(const WynikSprawdzenia& wynik);
+    // Pole ciszy pokazuje to, co zapisało sprawdzenie.
+    void odswiezCisze();
 
     // "Przypomnij później" z wyborem: okno chowa się, a pokazane zdarzenia wracają o wybranej chwili
     // ("o godzinie…" pyta o godzinę; rezygnacja niczego nie zmienia).
@@ -58,7 +60,6 @@ private:
     void zbudujSiatke(const QPixmap& lupa);
     void wypelnij(const WynikSprawdzenia& wynik);
     void ustawRozmiar();
-    void odswiezCisze();
     // Wiersz danych (nie nagłówek) z lupą pod punktem widoku siatki, albo -1.
     int wierszLupy(const QPoint& punkt) const;
     // Szczegóły zdarzenia z wiersza danych (jak lupa); nagłówek i puste wiersze nic nie robią.

@@ -4,6 +4,7 @@
 #include "db/Konserwacja.h"
 #include "events/Magazyn.h"
 #include "gui/Obrazek.h"
+#include "gui/PracaWTle.h"
 #include "reminders/Odkladanie.h"
 #include "reminders/Powody.h"
 #include "reminders/okna/PowiadomieniePrzypomnien.h"
@@ -15,15 +16,14 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
     : m_godziny(magazyn.wybraneGodziny, magazyn.oferowaneGodziny, magazyn.sciezki.dane(QStringLiteral("list_godz.dan")),
                 magazyn.sciezki.dane(QStringLiteral("combo_godz.dan"))),
       m_magazyn(magazyn), m_lupa(std::move(lupa)), m_szyna(std::move(szyna)), m_straznik(std::move(straznik)),
-      m_sprawdzanie(magazyn, std::move(komunikatRoku)),
+      m_komunikatRoku(std::move(komunikatRoku)), m_sprawdzanie(magazyn, m_komunikatRoku),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
-             TaktGodzinowy::Dzialania{[this] { wTle(m_magazyn.baza, usun_przyp_klik); }, std::move(godzinowe.kurant),
+             TaktGodzinowy::Dzialania{[this] { zlecKrok(m_magazyn.pracownik, this, usun_przyp_klik, m_straznik); },
+                                      std::move(godzinowe.kurant),
                                       std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomZamykanieEkranu)}),
-      m_terminy(magazyn) {
-    // Sprawdzenie czyta całą tabelę: na dużej bazie dłużej niż klatka obrazu, więc w tle.
-    m_sprawdzanie.wykonawca = [](Baza& baza, const PracaNaBazie& praca) { wTle(baza, praca); };
+      m_terminy(magazyn.baza) {
     m_zegarTaktu.setObjectName(QStringLiteral("takt"));
     m_zegarTaktu.setInterval(10000);
     connect(&m_zegarTaktu, &QTimer::timeout, this, [this] { m_straznik([this] { obsluzTakt(); }); });
@@ -31,6 +31,12 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
     m_budzik.setObjectName(QStringLiteral("budzik"));
     m_budzik.setSingleShot(true);
     connect(&m_budzik, &QTimer::timeout, this, [this] { m_straznik([this] { obudz(); }); });
+    // Nowe, zmienione albo usunięte zdarzenie (także z godziną): budzik nastawia się od nowa.
+    connect(&magazyn.zmiany, &ZmianyZdarzen::zmienione, this, [this](const ZmianaZdarzen& zmiana) {
+        if (zmiana.wierszeUzytkownika()) {
+            m_straznik([this] { zaplanujTerminy(); });
+        }
+    });
 }
 
 Przypomnienia::~Przypomnienia() = default;
@@ -62,15 +68,42 @@ OknoPrzypomnienia& Przypomnienia::komunikat() {
 
 void Przypomnienia::sprawdz(const QString& powod) {
     m_sprawdzanie.zdarzenie_kom = powod;
-    if (m_komunikat) {
-        m_komunikat->sprawdzTeraz(m_sprawdzanie);
+    const quint64 bilet = m_bilety.nowy();
+    const std::optional<OdczytSprawdzenia> odczyt = m_sprawdzanie.zacznij();
+    if (!odczyt) {
+        pokaz(WynikSprawdzenia{});
         return;
     }
-    // Bez okna nie ma czego chować ani odświeżać: okno powstaje, gdy jest co pokazać.
-    const WynikSprawdzenia wynik = m_sprawdzanie.sprawdzTeraz();
-    if (wynik.pokaz) {
+    // Sprawdzenie czyta całą tabelę: na dużej bazie dłużej niż klatka obrazu, więc w tle. Wynik starszy
+    // niż późniejsze sprawdzenie przepada.
+    const KomunikatyRoku komunikaty;
+    const Zegar& zegar = m_magazyn.zegar;
+    m_magazyn.pracownik.zlec<WynikSprawdzenia>(
+        this,
+        [odczyt = *odczyt, &zegar, zbieraj = komunikaty.zbieraj()](Baza& baza) {
+            return odczyt.wykonaj(baza, zegar, zbieraj);
+        },
+        [this, bilet, komunikaty](WynikSprawdzenia& wynik) {
+            komunikaty.pokaz(m_komunikatRoku);
+            if (m_bilety.aktualny(bilet)) {
+                pokaz(wynik);
+            }
+        },
+        [this, komunikaty](std::exception_ptr blad) {
+            komunikaty.pokaz(m_komunikatRoku);
+            bladDo(m_straznik)(blad);
+        });
+}
+
+void Przypomnienia::pokaz(const WynikSprawdzenia& wynik) {
+    if (m_komunikat) {
+        m_komunikat->pokazWynik(wynik);
+        m_komunikat->odswiezCisze();
+    } else if (wynik.pokaz) {
+        // Bez okna nie ma czego chować ani odświeżać: okno powstaje, gdy jest co pokazać.
         komunikat().pokazWynik(wynik);
     }
+    emit sprawdzono();
 }
 
 void Przypomnienia::sprawdzNaZadanie() {
@@ -92,25 +125,49 @@ void Przypomnienia::obsluzTakt() {
 }
 
 void Przypomnienia::zaplanujTerminy() {
-    const QDateTime teraz = m_magazyn.zegar.teraz();
-    m_dzienPlanu = teraz.date();
-    m_nastepnyTermin = m_terminy.najblizszy();
+    const OdczytTerminow odczyt = OdczytTerminow::zMagazynu(m_magazyn);
+    m_dzienPlanu = odczyt.teraz.date();
+    const quint64 bilet = m_biletyPlanu.nowy();
+    // Dzisiejsze zdarzenia z godziną to zapytanie o całą tabelę: w tle.
+    m_magazyn.pracownik.zlec<std::optional<QDateTime>>(
+        this, [odczyt](Baza& baza) { return TerminyPrzypomnien(baza).najblizszy(odczyt); },
+        [this, bilet](std::optional<QDateTime>& najblizszy) {
+            if (m_biletyPlanu.aktualny(bilet)) {
+                nastawBudzik(najblizszy);
+            }
+        },
+        bladDo(m_straznik));
+}
+
+void Przypomnienia::nastawBudzik(const std::optional<QDateTime>& kiedy) {
+    m_nastepnyTermin = kiedy;
     if (!m_nastepnyTermin) {
         m_budzik.stop();
-        return;
+    } else {
+        // Najdalej do północy: nowy dzień przynosi nowe zdarzenia z godziną.
+        const QDateTime teraz = m_magazyn.zegar.teraz();
+        const QDateTime polnoc(teraz.date().addDays(1), QTime(0, 0));
+        const qint64 ms = teraz.msecsTo(qMin(*m_nastepnyTermin, polnoc));
+        m_budzik.start(static_cast<int>(qBound<qint64>(0, ms, 24LL * 60 * 60 * 1000)));
     }
-    // Najdalej do północy: nowy dzień przynosi nowe zdarzenia z godziną.
-    const QDateTime polnoc(teraz.date().addDays(1), QTime(0, 0));
-    const qint64 ms = teraz.msecsTo(qMin(*m_nastepnyTermin, polnoc));
-    m_budzik.start(static_cast<int>(qBound<qint64>(0, ms, 24LL * 60 * 60 * 1000)));
+    emit zaplanowano();
 }
 
 void Przypomnienia::obudz() {
-    const TerminyPrzypomnien::Wymagalne wymagalne = m_terminy.zbierz();
-    const QString powod = wymagalne.godzina.isEmpty() ? Powody::ODLOZONE : Powody::oGodzinie(wymagalne.godzina);
-    const WynikSprawdzenia wynik = m_sprawdzanie.wybrane(wymagalne.zdarzenia, powod);
-    if (wynik.pokaz) {
-        komunikat().pokazWynik(wynik);
-    }
-    zaplanujTerminy();
+    // Budzik nie dzwoni drugi raz, zanim praca w tle nie zbierze tego, co przyszło.
+    m_nastepnyTermin.reset();
+    m_budzik.stop();
+    const OdczytTerminow odczyt = OdczytTerminow::zMagazynu(m_magazyn);
+    m_magazyn.pracownik.zlec<TerminyPrzypomnien::Wymagalne>(
+        this, [odczyt](Baza& baza) { return TerminyPrzypomnien(baza).zbierz(odczyt); },
+        [this](TerminyPrzypomnien::Wymagalne& wymagalne) {
+            const QString powod =
+                wymagalne.godzina.isEmpty() ? Powody::ODLOZONE : Powody::oGodzinie(wymagalne.godzina);
+            const WynikSprawdzenia wynik = m_sprawdzanie.wybrane(wymagalne.zdarzenia, powod);
+            if (wynik.pokaz) {
+                komunikat().pokazWynik(wynik);
+            }
+            zaplanujTerminy();
+        },
+        bladDo(m_straznik));
 }

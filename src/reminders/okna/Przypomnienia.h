@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Bilety.h"
 #include "reminders/EdytorGodzin.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/TaktGodzinowy.h"
@@ -63,8 +64,14 @@ signals:
     void pokazZdarzenie(qint64 id);
     // "Przypomnij później" wybrane w powiadomieniu pulpitu.
     void przypomnijPozniejZadane();
+    // Wynik sprawdzenia już w oknie przypomnień (albo nic do pokazania).
+    void sprawdzono();
+    // Budzik nastawiony po odczycie terminów w tle (nastepnyTermin() jest już nowy).
+    void zaplanowano();
 
 private:
+    void pokaz(const WynikSprawdzenia& wynik);
+    void nastawBudzik(const std::optional<QDateTime>& kiedy);
     // Budzik: pokazuje to, co przyszło (bez licznika dnia i limitu), i nastawia się dalej.
     void obudz();
 
@@ -76,7 +83,10 @@ private:
     std::optional<QDBusConnection> m_szyna;
     std::unique_ptr<PowiadomieniePrzypomnien> m_powiadomienie;
     Straznik m_straznik;
+    KomunikatRoku m_komunikatRoku;
     Sprawdzanie m_sprawdzanie;
+    Bilety m_bilety;      // sprawdzenia
+    Bilety m_biletyPlanu; // nastawienia budzika
     TaktGodzinowy m_takt;
     TerminyPrzypomnien m_terminy;
     QTimer m_budzik{this};
