@@ -7,18 +7,18 @@
 #include "calendar/okna/StronaKalendarz.h"
 #include "core/Zegar.h"
 #include "db/Konserwacja.h"
+#include "db/Zapytanie.h"
 #include "gui/PracaWTle.h"
 #include "gui/Straznik.h"
-#include "db/Zapytanie.h"
 #include "list/ZapytanieListy.h"
 #include "list/okna/StronaLista.h"
-#include "reminders/okna/Przypomnienia.h"
 #include "reminders/WarunekPrzypomnien.h"
+#include "reminders/okna/Przypomnienia.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <vector>
 
@@ -149,11 +149,11 @@ int main(int argc, char* argv[]) {
                                    }));
 
     // Stały koszt jednej pracy w tle: przejście do wątku bazy i z powrotem.
-    const Wynik pusta = zmierz(miernik, doKonca(m, [&] {
-                                   m.pracownik.zlec(
-                                       &lista, [](Baza& baza) { baza.polaczenie().execAndGet("SELECT 1"); },
-                                       [](std::exception_ptr) {});
-                               }));
+    const Wynik pusta =
+        zmierz(miernik, doKonca(m, [&] {
+                   m.pracownik.zlec(
+                       &lista, [](Baza& baza) { baza.polaczenie().execAndGet("SELECT 1"); }, [](std::exception_ptr) {});
+               }));
     const QString plik = m.baza.plik();
     m.zapytania.otworz(QStringLiteral("SELECT count(*) FROM lumo"));
     std::printf("Sto tysięcy zdarzeń, %lld wierszy w tabeli:\n", m.zapytania.wartosc(0, 0).toLongLong());

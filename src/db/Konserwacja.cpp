@@ -14,10 +14,11 @@ void konserwacjaStartowa(Zapytanie& baza) {
     // Numery liczone z wartości sprzed instrukcji, więc trzy i więcej równych
     // wierszy dostaje różne dopiski " (2)", " (3)"...
     if (!jestIndeks) {
-        zglosZmianeWielu(baza.baza(), baza.wykonaj(QStringLiteral(
-            "UPDATE lumo SET opis = opis || ' (' || r.k || ')' "
-            "FROM (SELECT rowid AS rid, row_number() OVER (PARTITION BY opis, rok, miesiac, dzien ORDER BY rowid) AS k "
-            "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1")));
+        zglosZmianeWielu(baza.baza(),
+                         baza.wykonaj(QStringLiteral("UPDATE lumo SET opis = opis || ' (' || r.k || ')' "
+                                                     "FROM (SELECT rowid AS rid, row_number() OVER (PARTITION BY opis, "
+                                                     "rok, miesiac, dzien ORDER BY rowid) AS k "
+                                                     "FROM lumo) AS r WHERE lumo.rowid = r.rid AND r.k > 1")));
     }
     QString bladIndeksu;
     try {
@@ -39,5 +40,5 @@ void konserwacjaStartowa(Zapytanie& baza) {
 
 void usun_przyp_klik(Zapytanie& baza) {
     zglosZmianeWielu(baza.baza(), baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" and "
-                                                               "usun=\"tak\" and data<date('now','localtime')")));
+                                                              "usun=\"tak\" and data<date('now','localtime')")));
 }

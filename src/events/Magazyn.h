@@ -29,13 +29,13 @@ struct Magazyn {
     Sciezki sciezki;
     const Zegar& zegar;
     std::unique_ptr<Ustawienia> ustawienia; // otwierane w uruchom()
-    ZmianyZdarzen zmiany; // jedno ogłoszenie po każdym zapisie zdarzeń, z każdego połączenia
+    ZmianyZdarzen zmiany;                   // jedno ogłoszenie po każdym zapisie zdarzeń, z każdego połączenia
     Baza baza;
     PracownikBazy pracownik{baza}; // odczyty całej tabeli i generatory poza wątkiem programu
-    Zapytanie zapytania{baza};  // instrukcje z tekstu SQL
-    Zdarzenia zdarzenia{baza};  // brama tabeli lumo
-    PlikListy wybraneGodziny;   // list_godz.dan
-    PlikListy oferowaneGodziny; // combo_godz.dan
+    Zapytanie zapytania{baza};     // instrukcje z tekstu SQL
+    Zdarzenia zdarzenia{baza};     // brama tabeli lumo
+    PlikListy wybraneGodziny;      // list_godz.dan
+    PlikListy oferowaneGodziny;    // combo_godz.dan
 
     QString zapytanie1; // lista.sql
     QString zapytanie2; // lista2.sql

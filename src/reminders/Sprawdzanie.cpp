@@ -59,7 +59,8 @@ QString Sprawdzanie::tytul() const {
 
 namespace {
 
-QList<LiniaPrzypomnienia> linie(Zapytanie& zapytanie, const QString& sql, const QString& warunek, const QDateTime& teraz) {
+QList<LiniaPrzypomnienia> linie(Zapytanie& zapytanie, const QString& sql, const QString& warunek,
+                                const QDateTime& teraz) {
     QList<LiniaPrzypomnienia> wynik;
     for (const WierszPrzypomnienia& w : wierszeZWarunkiem(zapytanie, sql, warunek)) {
         wynik.append(liniaPrzypomnienia(w, teraz));

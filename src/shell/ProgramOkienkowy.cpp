@@ -160,7 +160,7 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     QObject::connect(
         &jednaKopia, &JednaKopia::importZadany, &aplikacja,
         [&polaczenia](const QString& plik) { polaczenia.importuj(plik); }, Qt::QueuedConnection);
-    ZnacznikiStartu znaczniki(start);
+    ZnacznikiStartu znaczniki(start, magazyn.pracownik);
     QPointer<OknoPowitania> powitanie;
     jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });
 

@@ -1,5 +1,6 @@
 #include "shell/ZnacznikiStartu.h"
 
+#include "db/PracownikBazy.h"
 #include "shell/StartProgramu.h"
 
 #include <QAbstractEventDispatcher>
@@ -15,7 +16,7 @@ qint64 teraz() {
 
 } // namespace
 
-ZnacznikiStartu::ZnacznikiStartu(StartProgramu& start) {
+ZnacznikiStartu::ZnacznikiStartu(StartProgramu& start, const PracownikBazy& pracownik) : m_pracownik(pracownik) {
     connect(&start, &StartProgramu::namalowane, this, [this] { m_malowanie = teraz(); });
     connect(&start, &StartProgramu::startDokonczony, this, [this] {
         m_dokonczony = true;
@@ -35,6 +36,9 @@ void ZnacznikiStartu::czekajNaBezczynnosc() {
     auto* dyspozytor = QAbstractEventDispatcher::instance();
     auto polaczenie = std::make_shared<QMetaObject::Connection>();
     *polaczenie = connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, this, [this, polaczenie] {
+        if (m_pracownik.wToku() > 0) {
+            return;
+        }
         m_bezczynnosc = teraz();
         disconnect(*polaczenie);
     });

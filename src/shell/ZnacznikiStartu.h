@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class PracownikBazy;
 class StartProgramu;
 
 // Chwile startu podawane w opisie stanu: koniec pierwszego malowania okna głównego i pierwsza
@@ -9,10 +10,11 @@ class StartProgramu;
 // dla wszystkich procesów, więc pomiar z zewnątrz odejmuje od nich chwilę uruchomienia procesu.
 class ZnacznikiStartu : public QObject {
 public:
-    explicit ZnacznikiStartu(StartProgramu& start);
+    ZnacznikiStartu(StartProgramu& start, const PracownikBazy& pracownik);
 
-    // Wywołane po ostatnim kroku startu. Bezczynność to następne oczekiwanie pętli zdarzeń po nim i po
-    // dokończeniu startu (porządki w tle po pierwszym malowaniu), które przychodzi później.
+    // Wywołane po ostatnim kroku startu. Bezczynność to pierwsze oczekiwanie pętli zdarzeń po nim i po
+    // dokończeniu startu (porządki w tle po pierwszym malowaniu), gdy wątek bazy nie ma już żadnej pracy
+    // (także tej, którą zleciły ogłoszenia zmian i budzik po starcie).
     void startZakonczony();
 
     // 0, dopóki chwila nie nastąpiła.
@@ -22,6 +24,7 @@ public:
 private:
     void czekajNaBezczynnosc();
 
+    const PracownikBazy& m_pracownik;
     bool m_kodStartuZakonczony = false;
     bool m_dokonczony = false;
     qint64 m_malowanie = 0;

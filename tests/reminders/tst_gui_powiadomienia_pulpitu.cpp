@@ -137,6 +137,7 @@ class TestPowiadomieniaPulpitu : public QObject {
         // Sprawdzenie na żądanie, jak przycisk panelu, i czekanie na powiadomienie.
         bool sprawdzIPoczekaj(int ilePowiadomien) {
             QTest::mouseClick(kontrolka<QPushButton>(&panel, QStringLiteral("Sprawdź przypomnienia")), Qt::LeftButton);
+            czekajNaPrace(s.magazyn);
             return QTest::qWaitFor([&] { return serwer.pokazane.size() >= ilePowiadomien; }, 5000);
         }
     };
@@ -325,6 +326,7 @@ private slots:
             QElapsedTimer czas;
             czas.start();
             QTest::mouseClick(sprawdz, Qt::LeftButton);
+            QVERIFY(u->s.czekajNaPrace());
             QVERIFY(u->okno().isVisible());
             QVERIFY2(czas.elapsed() < 2000, qPrintable(QString::number(czas.elapsed())));
             QTest::qWait(200);
@@ -356,6 +358,7 @@ private slots:
         QVERIFY(czytajPlik(u->s.folder.sciezki().dane(QStringLiteral("ustawienia.ini")))
                     .contains("PowiadomieniePulpitu=Nie"));
         QTest::mouseClick(kontrolka<QPushButton>(&u->panel, QStringLiteral("Sprawdź przypomnienia")), Qt::LeftButton);
+        QVERIFY(u->s.czekajNaPrace());
         QVERIFY(u->okno().isVisible());
         QTest::qWait(300);
         QVERIFY(u->serwer.pokazane.isEmpty());

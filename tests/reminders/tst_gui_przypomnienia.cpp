@@ -66,10 +66,12 @@ private slots:
         u.s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 1);
         for (const QString& powod : {Powody::ZMIANA_DNIA, Powody::GODZINY_UZYTKOWNIKA}) {
             u.przypomnienia.sprawdz(powod);
+            QVERIFY(u.s.czekajNaPrace());
         }
         QVERIFY(!u.przypomnienia.komunikat().isVisible()); // drugie automatyczne ponad limit
         // Ręczne nie liczy się do limitu, ale pokazuje, ile było automatycznych.
         QTest::mouseClick(przycisk(u.panel, QStringLiteral("Sprawdź przypomnienia")), Qt::LeftButton);
+        QVERIFY(u.s.czekajNaPrace());
         QVERIFY(u.przypomnienia.komunikat().isVisible());
         QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::KLIKNIETO));
         QVERIFY2(u.przypomnienia.komunikat().windowTitle().endsWith(QStringLiteral(" - 2/1")),
@@ -89,9 +91,11 @@ private slots:
         Przypomnienia p{s.magazyn, lupaProgramu(), [](const std::function<void()>& akcja) { akcja(); }, {}};
         s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 0); // limit dnia wyczerpany: nie ma czego pokazać
         p.sprawdz(Powody::ZMIANA_DNIA);
+        QVERIFY(s.czekajNaPrace());
         QVERIFY(!p.komunikatZbudowany());
 
         p.sprawdzNaZadanie();
+        QVERIFY(s.czekajNaPrace());
         QVERIFY(p.komunikatZbudowany());
         QVERIFY(p.komunikat().isVisible());
         QTableWidget* wiersze = siatka(p.komunikat());
@@ -233,6 +237,7 @@ private slots:
         QVERIFY(takt && takt->isActive());
         u.s.zegar.ustaw(chwila(QStringLiteral("2025-06-15 13:00:04")));
         u.przypomnienia.obsluzTakt();
+        QVERIFY(u.s.czekajNaPrace());
         QVERIFY(u.przypomnienia.komunikat().isVisible());
         QVERIFY(u.przypomnienia.komunikat().windowTitle().contains(Powody::GODZINY_UZYTKOWNIKA));
     }

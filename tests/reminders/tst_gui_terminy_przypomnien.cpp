@@ -35,6 +35,7 @@ class TestTerminyPrzypomnien : public QObject {
                 s.magazyn, FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"),
                 straznikZapisujacy(bledy), KomunikatRoku{});
             p->zaplanujTerminy();
+            czekajNaPrace(s.magazyn);
         }
         qint64 zGodzina(const QString& opis, const QString& data, const QString& godzina) {
             Zdarzenie z = Zdarzenie::wDniu(opis, QStringLiteral("Przypomnienie"), QDate::fromString(data, Qt::ISODate));
@@ -45,6 +46,7 @@ class TestTerminyPrzypomnien : public QObject {
         void o(const QString& teraz) {
             s.zegar.ustaw(chwila(teraz));
             p->obsluzTakt();
+            czekajNaPrace(s.magazyn);
         }
         bool widac() const { return p->komunikatZbudowany() && p->komunikat().isVisible(); }
         QStringList opisy() {
@@ -63,6 +65,7 @@ class TestTerminyPrzypomnien : public QObject {
             for (QAction* a : przycisk->menu()->actions()) {
                 if (a->text() == wybor) {
                     a->trigger();
+                    czekajNaPrace(s.magazyn);
                     return;
                 }
             }
@@ -96,6 +99,7 @@ private slots:
         u.zGodzina(QStringLiteral("Odebrać paczkę"), QStringLiteral("2025-06-15"), QStringLiteral("18:30"));
         u.zGodzina(QStringLiteral("Jutro z godziną"), QStringLiteral("2025-06-16"), QStringLiteral("08:00"));
         u.p->zaplanujTerminy();
+        QVERIFY(u.s.czekajNaPrace());
         QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2025-06-15 18:30:00")));
         // Budzik, nie odpytywanie: nastawiony na 6,5 godziny.
         const auto* budzik = u.p->findChild<QTimer*>(QStringLiteral("budzik"));
@@ -123,6 +127,7 @@ private slots:
         Uklad u(QStringLiteral("2025-06-15 23:59:50"));
         u.zGodzina(QStringLiteral("Leki"), QStringLiteral("2025-06-16"), QStringLiteral("00:05"));
         u.p->zaplanujTerminy();
+        QVERIFY(u.s.czekajNaPrace());
         QVERIFY(!u.p->nastepnyTermin());
         u.o(QStringLiteral("2025-06-16 00:00:00"));
         QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2025-06-16 00:05:00")));
@@ -174,6 +179,7 @@ private slots:
         u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
         u.s.magazyn.ustawienia->ustaw(&Ustawienia::razy, 1);
         u.p->sprawdz(Powody::ZMIANA_DNIA);
+        QVERIFY(u.s.czekajNaPrace());
         QVERIFY(u.widac());
         QCOMPARE(u.licznik(), 1);
         const QStringList pokazane = u.opisy();
@@ -184,6 +190,7 @@ private slots:
         QCOMPARE(u.s.kolumna(QStringLiteral("SELECT kiedy FROM odlozone")), QStringList{kiedy});
         // Kolejne automatyczne sprawdzenie jest już ponad limit: nic.
         u.p->sprawdz(Powody::GODZINY_UZYTKOWNIKA);
+        QVERIFY(u.s.czekajNaPrace());
         QVERIFY(!u.widac());
         QCOMPARE(u.licznik(), 2);
         if (przebieg == QStringLiteral("restart")) {
@@ -198,6 +205,7 @@ private slots:
             // Uśpiony program nie dostaje taktów; po wznowieniu budzik nastawia się na nowo.
             u.s.zegar.ustaw(chwila(po));
             u.p->zaplanujTerminy();
+            QVERIFY(u.s.czekajNaPrace());
             QTRY_VERIFY(u.widac());
         } else {
             u.o(przed);
@@ -219,6 +227,7 @@ private slots:
         Uklad u(QStringLiteral("2025-06-15 12:00:00"));
         u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
         u.p->sprawdzNaZadanie();
+        QVERIFY(u.s.czekajNaPrace());
         QTimer::singleShot(0, this, [] {
             QWidget* okno = QApplication::activeModalWidget();
             QVERIFY(okno);

@@ -50,6 +50,7 @@ class TestTrzydziesciDni : public QObject {
                 *magazyn, FolderTestowy::folderProgramuZBudowy() + QStringLiteral("/icons/lupa.png"),
                 straznikZapisujacy(bledy), KomunikatRoku{});
             p->zaplanujTerminy();
+            czekajNaPrace(*magazyn);
         }
         // Pokazane okno: osoba je zamyka, a chwila pokazania trafia do dnia.
         void zapiszPokazanie(std::map<int, QStringList>& pokazania) {
@@ -91,6 +92,7 @@ private slots:
         size_t pamiecDnia1 = 0;
         // Start o 7:00 pierwszego dnia, jak z autostartu: sprawdzenie startowe.
         prog.p->sprawdz(Powody::START);
+        QVERIFY(czekajNaPrace(*prog.magazyn));
         prog.zapiszPokazanie(pokazania);
         for (int dzien = 1; dzien <= 30; ++dzien) {
             for (int godzina = dzien == 1 ? 8 : 0; godzina < 24; ++godzina) {
@@ -99,16 +101,19 @@ private slots:
                 if ((dzien == 5 || dzien == 12) && godzina == 6) {
                     prog.zegar.ustaw(QDateTime(data, QTime(5, 59)));
                     prog.p->sprawdz(Powody::WZNOWIENIE);
+                    QVERIFY(czekajNaPrace(*prog.magazyn));
                     prog.zapiszPokazanie(pokazania);
                 }
                 if (dzien == 18 && godzina == 10) {
                     prog.zegar.ustaw(QDateTime(data, QTime(9, 59)));
                     prog.uruchom();
                     prog.p->sprawdz(Powody::START);
+                    QVERIFY(czekajNaPrace(*prog.magazyn));
                     prog.zapiszPokazanie(pokazania);
                 }
                 prog.zegar.ustaw(QDateTime(data, QTime(godzina, 0)));
                 prog.p->obsluzTakt();
+                QVERIFY(czekajNaPrace(*prog.magazyn));
                 prog.zapiszPokazanie(pokazania);
             }
             if (dzien == 1) {

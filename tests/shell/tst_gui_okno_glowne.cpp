@@ -117,6 +117,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_okno.get()));
         // Rok kalendarza przelicza się zaraz po pierwszym malowaniu.
         QVERIFY(namalowane.count() == 1 || namalowane.wait());
+        QVERIFY(m_t->czekajNaPrace());
     }
     void cleanup() {
         m_start.reset();
@@ -139,6 +140,7 @@ private slots:
         m_t->magazyn.zdarzenia.dodaj(
             Zdarzenie::wDniu(QStringLiteral("Jan"), Rodzaj::Imieniny, QDate(1604, dzis.month(), 1)));
         m_okno->strona<StronaKalendarz>()->odswiezZnaczniki();
+        QVERIFY(m_t->czekajNaPrace());
         const auto imieniny = [this] {
             int n = 0;
             for (const ZnacznikDnia& d :
@@ -153,8 +155,10 @@ private slots:
             kontrolka<QGroupBox>(m_okno->strona<StronaUstawienia>(), QStringLiteral("Pokazuj w kalendarzu:")),
             QStringLiteral("Imieniny"));
         pokazujImieniny->click();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(imieniny(), 0);
         pokazujImieniny->click();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(imieniny(), 1);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
     }
@@ -168,8 +172,11 @@ private slots:
         polaczenia.polacz();
         QVERIFY(!m_okno->zbudowana<StronaUstawienia>());
         QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QTest::mouseClick(przycisk(QStringLiteral("Kalendarz")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(m_okno->strona<StronaUstawienia>()->findChildren<PanelPrzypomnien*>().size(), 1);
         QCOMPARE(m_okno->strona<StronaUstawienia>()->findChildren<PanelCzarnegoEkranu*>().size(), 1);
         if (const QString folder = qEnvironmentVariable("NOTULNIK_ZRZUTY"); !folder.isEmpty()) {
@@ -187,7 +194,9 @@ private slots:
         Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Spotkanie"), Rodzaj::Przypomnienie, dzis);
         z.usun = Usun::Jednorazowe;
         const qint64 id = m_t->magazyn.zdarzenia.dodaj(z);
+        QVERIFY(m_t->czekajNaPrace());
         k->odswiezDzien();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(kontrolka<SiatkaDnia>(k, QStringLiteral("Zdarzenia wybranego dnia"))->liczbaZdarzen(), 1);
 
         const auto okno = [](const char* klasa) -> QWidget* {
@@ -199,17 +208,20 @@ private slots:
             return nullptr;
         };
         kontrolka<QPushButton>(k, QStringLiteral("Dodaj"))->click();
+        QVERIFY(m_t->czekajNaPrace());
         auto* edytor = qobject_cast<OknoEdytora*>(okno("OknoEdytora"));
         QVERIFY(edytor);
         QCOMPARE(kontrolka<QDateEdit>(edytor, "Data")->date(), dzis);
         edytor->hide();
         kontrolka<QPushButton>(k, QStringLiteral("Pokaż"))->click();
+        QVERIFY(m_t->czekajNaPrace());
         QWidget* szczegoly = okno("OknoSzczegolow");
         QVERIFY(szczegoly);
         szczegoly->hide();
 
         m_t->wiadomosci.zaplanuj(true);
         kontrolka<QPushButton>(k, QStringLiteral("Usuń"))->click();
+        QVERIFY(m_t->czekajNaPrace());
         QVERIFY(!m_t->magazyn.zdarzenia.wczytaj(id));
         QCOMPARE(kontrolka<SiatkaDnia>(k, QStringLiteral("Zdarzenia wybranego dnia"))->liczbaZdarzen(), 0);
         // Pytanie przed usunięciem (okno testowe nie ma obrazków edytora, o czym ten mówi wcześniej).
@@ -251,6 +263,7 @@ private slots:
         QVERIFY(p);
         QCOMPARE(p->text(), podpis);
         QTest::mouseClick(p, Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(zestaw()->currentIndex(), strona);
         sprawdzZaznaczony(podpis);
         sprawdzPokazanaStrone();
@@ -268,8 +281,10 @@ private slots:
         QFETCH(int, strona);
         QFETCH(QString, podpis);
         QTest::mouseClick(przycisk(QStringLiteral("Ustawienia")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QTabBar* pasek = zestaw()->tabBar();
         QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(strona).center());
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(zestaw()->currentIndex(), strona);
         sprawdzZaznaczony(podpis);
         sprawdzPokazanaStrone();
@@ -281,10 +296,13 @@ private slots:
         QVERIFY(!m_okno->zbudowana<StronaLista>());
         QVERIFY(!m_okno->zbudowana<StronaKopia>());
         QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         StronaLista* lista = m_okno->zbudowana<StronaLista>();
         QVERIFY(lista);
         QTest::mouseClick(przycisk(QStringLiteral("Kalendarz")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(m_okno->zbudowana<StronaLista>(), lista);
         QCOMPARE(zestaw()->findChildren<StronaLista*>().size(), 1);
     }
@@ -327,6 +345,7 @@ private slots:
         Polaczenia polaczenia(m_t->kontekst, *m_okno, polecenia, zasilanie);
         polaczenia.polacz();
         QTest::mouseClick(przycisk(QStringLiteral("Lista")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QTemporaryDir katalog;
         const QString plik = katalog.filePath(QStringLiteral("kontakty.vcf"));
         zapiszPlik(plik, "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Tomasz Król\r\nBDAY:19900101\r\nEND:VCARD\r\n");
@@ -334,9 +353,12 @@ private slots:
         const QString polecenie = QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)");
         if (zeStronyKopii) {
             QTest::mouseClick(przycisk(QStringLiteral("Kopia zapas.")), Qt::LeftButton);
+            QVERIFY(m_t->czekajNaPrace());
             QTest::mouseClick(kontrolka<QPushButton>(m_okno->strona<StronaKopia>(), polecenie), Qt::LeftButton);
+            QVERIFY(m_t->czekajNaPrace());
         } else {
             pozycjaMenuZasobnika(polecenie)->trigger();
+            QVERIFY(m_t->czekajNaPrace());
         }
         QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
         QWidget* podglad = nullptr;
@@ -347,6 +369,7 @@ private slots:
         }
         QVERIFY(podglad);
         QTest::mouseClick(kontrolka<QPushButton>(podglad, QStringLiteral("Importuj zaznaczone")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         const QAbstractItemModel* lista =
             kontrolka<QAbstractItemView>(m_okno->strona<StronaLista>(), QStringLiteral("Lista zdarzeń"))->model();
         bool jest = false;
@@ -386,6 +409,7 @@ private slots:
         QFETCH(int, strona);
         QFETCH(QString, podpis);
         QTest::mouseClick(przycisk(QStringLiteral("Imieniny")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         m_okno->close();
         QStringList pozycje;
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
@@ -394,6 +418,7 @@ private slots:
         QCOMPARE(pozycje, (QStringList{"Zakończ", "Otwórz", "Ustawienia", "Eksportuj zdarzenia do kalendarza (.ics)",
                                        "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)", "O programie"}));
         pozycjaMenuZasobnika(pozycja)->trigger();
+        QVERIFY(m_t->czekajNaPrace());
         QVERIFY(m_okno->isVisible());
         QVERIFY(!m_okno->tackaWidoczna());
         QVERIFY(!m_okno->mogeSkonczyc());
@@ -404,6 +429,7 @@ private slots:
     // Strona kopii złożona przez okno główne ma pod poleceniami kopii sekcję wymiany z innymi kalendarzami.
     void stronaKopiiZSekcjaWymiany() {
         QTest::mouseClick(przycisk(QStringLiteral("Kopia zapas.")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         for (const char* podpis : {"Eksportuj do pliku", "Eksportuj zdarzenia do kalendarza (.ics)",
                                    "Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"}) {
             QVERIFY2(kontrolka<QPushButton>(m_okno.get(), QString::fromUtf8(podpis)), podpis);
@@ -417,6 +443,7 @@ private slots:
         const QString plik = cel.filePath(QStringLiteral("z zasobnika.ics"));
         m_t->wyborPliku.zaplanuj(plik);
         pozycjaMenuZasobnika(QStringLiteral("Eksportuj zdarzenia do kalendarza (.ics)"))->trigger();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
         QCOMPARE(m_t->wyborPliku.wywolania()[0].proponowanaNazwa.endsWith(QStringLiteral(".ics")), true);
         QVERIFY(czytajPlik(plik).startsWith("BEGIN:VCALENDAR"));
@@ -427,6 +454,7 @@ private slots:
     void zakonczZMenuKonczyOdRazu() {
         QSignalSpy koniec(m_okno.get(), &OknoGlowne::zakonczenie);
         pozycjaMenuZasobnika(QStringLiteral("Zakończ"))->trigger();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(koniec.count(), 1);
     }
 
@@ -477,6 +505,7 @@ private slots:
         opusc(mail);
         QVERIFY(mail->font().underline());
         QTest::mouseClick(mail, Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(m_t->pulpit.adresy.size(), 1);
         QCOMPARE(m_t->pulpit.adresy.first(), QUrl(QStringLiteral("mailto:pomoc@strona.test")));
     }
@@ -486,6 +515,7 @@ private slots:
         QStringList teksty;
         for (PrzyciskStrony* p : m_okno->findChildren<PrzyciskStrony*>()) {
             QTest::mouseClick(p, Qt::LeftButton);
+            QVERIFY(m_t->czekajNaPrace());
             teksty << podpisyEtykiet(m_okno.get());
         }
         for (QAction* a : m_okno->findChild<Tacka*>()->menu()->actions()) {
@@ -507,6 +537,7 @@ private slots:
         m_okno->grab().save(folder + QStringLiteral("/okno_glowne_kalendarz.png"));
         najedz(przycisk(QStringLiteral("Ustawienia")));
         QTest::mouseClick(przycisk(QStringLiteral("O programie")), Qt::LeftButton);
+        QVERIFY(m_t->czekajNaPrace());
         m_okno->grab().save(folder + QStringLiteral("/okno_glowne_info.png"));
     }
 };

@@ -81,8 +81,8 @@ class TestPracaWTle : public QObject {
 
     static QStringList opisyListy(StronaLista& strona) {
         QStringList wynik;
-        const auto* model = qobject_cast<const ModelListy*>(
-            kontrolka<QTableView>(&strona, QStringLiteral("Lista zdarzeń"))->model());
+        const auto* model =
+            qobject_cast<const ModelListy*>(kontrolka<QTableView>(&strona, QStringLiteral("Lista zdarzeń"))->model());
         for (const LiniaListy& l : model->linie()) {
             wynik.append(l.opis);
         }
@@ -114,18 +114,17 @@ private slots:
                        kontrolka<QTableWidget>(&p->komunikat(), QStringLiteral("Przypomnienia"))->rowCount() > 0;
             });
         });
-        QTest::newRow("przeliczenie roku w kalendarzu")
-            << Dzialanie([](OknoTestowe& t, std::shared_ptr<QObject>& okno) {
-                   auto strona = std::make_shared<StronaKalendarz>(t.kontekst);
-                   okno = strona;
-                   strona->przeliczRok();
-                   return Sprawdzenie([&t] {
-                       // Wiersze pochodne roku: niedziele handlowe są w tabeli dopiero po przeliczeniu.
-                       t.magazyn.zapytania.otworz(
-                           QStringLiteral("SELECT 1 FROM lumo WHERE rodzaj='niedziela handlowa'"));
-                       return !t.magazyn.zapytania.pusty();
-                   });
-               });
+        QTest::newRow("przeliczenie roku w kalendarzu") << Dzialanie(
+            [](OknoTestowe& t, std::shared_ptr<QObject>& okno) {
+                auto strona = std::make_shared<StronaKalendarz>(t.kontekst);
+                okno = strona;
+                strona->przeliczRok();
+                return Sprawdzenie([&t] {
+                    // Wiersze pochodne roku: niedziele handlowe są w tabeli dopiero po przeliczeniu.
+                    t.magazyn.zapytania.otworz(QStringLiteral("SELECT 1 FROM lumo WHERE rodzaj='niedziela handlowa'"));
+                    return !t.magazyn.zapytania.pusty();
+                });
+            });
     }
     void oknoZyjeGdyBazaZajeta() {
         QFETCH(Dzialanie, dzialanie);
@@ -220,7 +219,8 @@ private slots:
     void akcjaZZasobnikaWTrakcieZmianyRoku() {
         OknoTestowe t;
         t.zegar.ustaw(QDateTime(QDate(2025, 6, 15), QTime(12, 0)));
-        for (const auto& [opis, data] : {std::pair{"w tym roku", "2025-06-12"}, std::pair{"za dwa lata", "2027-06-10"}}) {
+        for (const auto& [opis, data] :
+             {std::pair{"w tym roku", "2025-06-12"}, std::pair{"za dwa lata", "2027-06-10"}}) {
             wstawWiersz(t.magazyn.zapytania, {.opis = QString::fromUtf8(opis),
                                               .data = QString::fromUtf8(data),
                                               .rodzaj = QStringLiteral("Przypomnienie"),
@@ -234,7 +234,7 @@ private slots:
 
         Zapora zapora(t.magazyn.pracownik);
         QVERIFY(zapora.doszla());
-        rok->setValue(2027); // użytkownik zmienia rok; odczyt czeka za zaporą
+        rok->setValue(2027);     // użytkownik zmienia rok; odczyt czeka za zaporą
         strona.ustawNaDzisiaj(); // "Otwórz" z zasobnika w tym czasie
         zapora.pusc();
         QVERIFY(t.czekajNaPrace());

@@ -114,6 +114,7 @@ private slots:
             QSignalSpy namalowane(&start, &StartProgramu::namalowane);
             QVERIFY(namalowane.wait());
         }
+        QVERIFY(m_t->czekajNaPrace());
         QVERIFY(ile(ruchomeRoku) > 0);
         // Zlecone sprawdzenie startowe ma powód "start systemu".
         if (sprawdzenie) {
@@ -144,6 +145,7 @@ private slots:
         QSignalSpy namalowane(&start, &StartProgramu::namalowane);
         start.pokazPoStarcie();
         QVERIFY(namalowane.wait());
+        QVERIFY(m_t->czekajNaPrace());
         QVERIFY(bozeCialo());
         QCOMPARE(ile(QStringLiteral("opis = 'Boże Ciało' AND data = '2025-06-19'")), 1);
         QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
@@ -272,6 +274,7 @@ private slots:
         if (sprawdzen) {
             QCOMPARE(sprawdzenia.first().first().toString(), QStringLiteral(" - wznowienie systemu"));
         }
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(ile(QStringLiteral("opis='Odebrać paczkę'")), zostalo);
     }
 

@@ -5,10 +5,10 @@
 #include "PulpitNagrywajacy.h"
 #include "WiadomosciSkryptowe.h"
 #include "WyborPlikuSkryptowy.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "gui/Autostart.h"
 #include "gui/Kontekst.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 
 #include <QDir>
 #include <QDirIterator>

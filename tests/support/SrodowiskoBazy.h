@@ -1,8 +1,9 @@
 #pragma once
 
+#include "CzekanieNaPrace.h"
 #include "FolderTestowy.h"
-#include "events/Magazyn.h"
 #include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "list/ZapytanieListy.h"
 
 #include <QByteArray>
@@ -23,6 +24,9 @@ struct SrodowiskoBazy {
     // Wstawia zdarzenie użytkownika; rok, miesiąc i dzień brane z daty. Zwraca id.
     qint64 dodaj(const QString& opis, const QString& data, const QString& rodzaj = QStringLiteral("Przypomnienie"),
                  const QVariant& usun = QString(), const QVariant& zrodlo = QVariant());
+
+    // Praca w tle zlecona przez okna skończona (z pracą zleconą przez ogłoszenia zmian).
+    bool czekajNaPrace(int ms = 20000) { return ::czekajNaPrace(magazyn, ms); }
 
     // Pierwsza kolumna wyniku zapytania jako teksty, w kolejności wierszy.
     QStringList kolumna(const QString& sql);

@@ -82,7 +82,7 @@ private:
     ZapisZdarzenia m_zapis;
     std::optional<qint64> m_edytowane; // brak: dodawanie
     const QObject* m_zamawiajacy = nullptr;
-    QSet<QString> m_zgloszoneBraki;    // obrazki, których brak już zgłoszono
+    QSet<QString> m_zgloszoneBraki; // obrazki, których brak już zgłoszono
 
     QComboBox* m_rodzaj = nullptr;
     QLabel* m_etykietaDaty = nullptr;

@@ -36,7 +36,7 @@ private:
     void dopasujWysokosc();
 
     Kontekst& m_kontekst;
-    qint64 m_id = 0; // pokazane zdarzenie
+    qint64 m_id = 0;                      // pokazane zdarzenie
     bool m_zapisanePrzypominanie = false; // stan z bazy, do którego wraca pole "Przypominaj"
 
     OdznakaRodzaju* m_rodzaj = nullptr;

@@ -19,8 +19,7 @@ Przypomnienia::Przypomnienia(Magazyn& magazyn, QString lupa, Straznik straznik, 
       m_komunikatRoku(std::move(komunikatRoku)), m_sprawdzanie(magazyn, m_komunikatRoku),
       m_takt(magazyn.zegar, *magazyn.ustawienia, magazyn.wybraneGodziny.wpisy,
              TaktGodzinowy::Dzialania{[this] { zlecKrok(m_magazyn.pracownik, this, usun_przyp_klik, m_straznik); },
-                                      std::move(godzinowe.kurant),
-                                      std::move(godzinowe.czarnyEkran),
+                                      std::move(godzinowe.kurant), std::move(godzinowe.czarnyEkran),
                                       [this](const QString& powod) { sprawdz(powod); },
                                       std::move(godzinowe.uruchomZamykanieEkranu)}),
       m_terminy(magazyn.baza) {
@@ -161,8 +160,7 @@ void Przypomnienia::obudz() {
     m_magazyn.pracownik.zlec<TerminyPrzypomnien::Wymagalne>(
         this, [odczyt](Baza& baza) { return TerminyPrzypomnien(baza).zbierz(odczyt); },
         [this](TerminyPrzypomnien::Wymagalne& wymagalne) {
-            const QString powod =
-                wymagalne.godzina.isEmpty() ? Powody::ODLOZONE : Powody::oGodzinie(wymagalne.godzina);
+            const QString powod = wymagalne.godzina.isEmpty() ? Powody::ODLOZONE : Powody::oGodzinie(wymagalne.godzina);
             const WynikSprawdzenia wynik = m_sprawdzanie.wybrane(wymagalne.zdarzenia, powod);
             if (wynik.pokaz) {
                 komunikat().pokazWynik(wynik);
