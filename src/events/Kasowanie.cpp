@@ -1,8 +1,15 @@
 #include "events/Kasowanie.h"
 
+#include "db/Baza.h"
+#include "db/Tozsamosc.h"
 #include "db/Zapytanie.h"
 
 void usunWpisyUzytkownika(Zapytanie& baza) {
-    baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" or rodzaj=\"Urodziny\" or "
-                                "rodzaj=\"Imieniny\" or rodzaj=\"Rocznice\" "));
+    const QString warunek = QStringLiteral(
+        "rodzaj=\"Przypomnienie\" or rodzaj=\"Urodziny\" or rodzaj=\"Imieniny\" or rodzaj=\"Rocznice\" ");
+    Baza& b = baza.baza();
+    b.transakcja([&] {
+        Tozsamosc::pochowaj(b.polaczenie().getHandle(), warunek);
+        baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE ") + warunek);
+    });
 }
