@@ -20,6 +20,10 @@ CREATE TABLE lumo (
   zapas2 INTEGER
 );
 CREATE UNIQUE INDEX idx_unikalny_cykl ON lumo(opis, rok, miesiac, dzien);
+-- Tożsamość wpisów użytkownika obok lumo (starsze wersje czytają lumo bez zmian): UID, licznik zmian
+-- i chwila ostatniej zmiany w czasie lokalnym; usunięte zostawiają nagrobek UID-u.
+CREATE TABLE tozsamosc (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, licznik INTEGER NOT NULL DEFAULT 0, zmieniono TEXT NOT NULL);
+CREATE TABLE usuniete (uid TEXT PRIMARY KEY, usunieto TEXT NOT NULL);
 
 -- Święta ustawowo wolne od pracy o stałej dacie
 INSERT INTO lumo (opis, data, rodzaj, rodzaj2, rok, miesiac, dzien, przyp) VALUES ('Nowy Rok', '2000-01-01', 'swieto', 'stale', '2000', '01', '01', 'tak');

@@ -1,13 +1,16 @@
 #include "backup/DaneZBazyKopii.h"
 
 #include "core/Blad.h"
+#include "db/Tozsamosc.h"
 
 #include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 
 namespace DaneZBazyKopii {
 
@@ -43,6 +46,39 @@ QString wyrazenie(const Kolumna& k, const QSet<QString>& obecne) {
         .arg(c);
 }
 
+QSet<QString> kolumnyArchiwum(SQLite::Database& baza, const char* tabela) {
+    QSet<QString> obecne;
+    SQLite::Statement kolumny(baza, "SELECT name FROM pragma_table_info(?, 'z')");
+    kolumny.bind(1, tabela);
+    while (kolumny.executeStep()) {
+        obecne.insert(QString::fromUtf8(kolumny.getColumn(0).getText()));
+    }
+    return obecne;
+}
+
+bool zawiera(const QSet<QString>& obecne, const QStringList& potrzebne) {
+    return std::ranges::all_of(potrzebne, [&obecne](const QString& k) { return obecne.contains(k); });
+}
+
+// Tożsamość przechodzi tylko z wierszem użytkownika, który zachował swoje id, a nagrobki jako teksty.
+// Czego brak (archiwum starszej wersji), nada potem porządek tożsamości: UID-y dawnego eksportu.
+void przepiszTozsamosc(SQLite::Database& baza) {
+    if (zawiera(kolumnyArchiwum(baza, "tozsamosc"), {QStringLiteral("id"), QStringLiteral("uid"),
+                                                     QStringLiteral("licznik"), QStringLiteral("zmieniono")})) {
+        baza.exec(
+            QStringLiteral("INSERT OR IGNORE INTO main.tozsamosc (id, uid, licznik, zmieniono) SELECT t.id, "
+                           "CAST(t.uid AS TEXT), CAST(ifnull(t.licznik, 0) AS INTEGER), CAST(t.zmieniono AS TEXT) "
+                           "FROM z.tozsamosc AS t WHERE typeof(t.id) = 'integer' AND ifnull(t.uid, '') <> '' "
+                           "AND t.zmieniono IS NOT NULL AND t.id IN (SELECT id FROM main.lumo WHERE %1)")
+                .arg(Tozsamosc::WPIS_UZYTKOWNIKA)
+                .toStdString());
+    }
+    if (zawiera(kolumnyArchiwum(baza, "usuniete"), {QStringLiteral("uid"), QStringLiteral("usunieto")})) {
+        baza.exec("INSERT OR IGNORE INTO main.usuniete (uid, usunieto) SELECT CAST(uid AS TEXT), CAST(usunieto AS "
+                  "TEXT) FROM z.usuniete WHERE ifnull(uid, '') <> '' AND usunieto IS NOT NULL");
+    }
+}
+
 } // namespace
 
 void przepisz(const QString& bazaZArchiwum, const QString& bazaStartowa, const QString& cel) {
@@ -56,11 +92,7 @@ void przepisz(const QString& bazaZArchiwum, const QString& bazaStartowa, const Q
         dolacz.bind(1, (QUrl::fromLocalFile(bazaZArchiwum).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"))
                            .toStdString());
         dolacz.exec();
-        QSet<QString> obecne;
-        SQLite::Statement kolumny(baza, "SELECT name FROM pragma_table_info('lumo', 'z')");
-        while (kolumny.executeStep()) {
-            obecne.insert(QString::fromUtf8(kolumny.getColumn(0).getText()));
-        }
+        const QSet<QString> obecne = kolumnyArchiwum(baza, "lumo");
         QStringList brak, cele, wartosci;
         for (const Kolumna& k : KOLUMNY) {
             if (k.wymagana && !obecne.contains(QString::fromLatin1(k.nazwa))) {
@@ -81,6 +113,11 @@ void przepisz(const QString& bazaZArchiwum, const QString& bazaStartowa, const Q
         baza.exec(QStringLiteral("INSERT OR IGNORE INTO main.lumo (%1) SELECT %2 FROM z.lumo AS z")
                       .arg(cele.join(u", "), wartosci.join(u", "))
                       .toStdString());
+        try {
+            przepiszTozsamosc(baza);
+        } catch (const SQLite::Exception&) {
+            // Zepsuta tożsamość w archiwum nie odbiera zdarzeń: wiersze dostaną UID-y jak z bazy starszej wersji.
+        }
         baza.exec("COMMIT");
         baza.exec("DETACH DATABASE z");
     } catch (const SQLite::Exception& e) {

@@ -5,6 +5,7 @@
 #include "core/Blad.h"
 #include "db/Baza.h"
 #include "db/Konserwacja.h"
+#include "db/Tozsamosc.h"
 #include "db/Zapytanie.h"
 #include "events/Magazyn.h"
 
@@ -74,10 +75,12 @@ void ImportKopii::wykonaj() {
             odrzuc(b.tekst());
         }
         QFile::remove(zArchiwum);
-        // Przeszłe jednorazowe przypomnienia znikają już w kopii tymczasowej: błąd tu niczego jeszcze nie zmienił.
+        // Tożsamość wierszy z archiwum bez niej i usunięcie przeszłych jednorazowych przypomnień już w kopii
+        // tymczasowej: błąd tu niczego jeszcze nie zmienił.
         try {
             Baza baza(m_magazyn.zegar);
             baza.ustawPlik(nowa);
+            baza.transakcja([&baza] { Tozsamosc::uzupelnij(baza.polaczenie().getHandle()); });
             Zapytanie zapytanie(baza);
             usun_przyp_klik(zapytanie);
         } catch (const SQLite::Exception& e) {

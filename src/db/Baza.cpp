@@ -74,6 +74,20 @@ Baza::Odwzorowanie::~Odwzorowanie() {
 }
 
 void Baza::transakcja(const std::function<void()>& praca) {
+    sqlite3* uchwyt = polaczenie().getHandle();
+    if (sqlite3_get_autocommit(uchwyt) == 0) {
+        // Wewnątrz trwającej transakcji (zapis przez bramę w imporcie): punkt zapisu, więc błąd cofa
+        // tylko tę część, a wołający decyduje o reszcie.
+        polaczenie().exec("SAVEPOINT czesc");
+        try {
+            praca();
+        } catch (...) {
+            sqlite3_exec(uchwyt, "ROLLBACK TO czesc; RELEASE czesc", nullptr, nullptr, nullptr);
+            throw;
+        }
+        polaczenie().exec("RELEASE czesc");
+        return;
+    }
     // Od razu z prawem zapisu: dwa połączenia (program i praca w tle) czekają wtedy na siebie,
     // zamiast dostać "database is locked" przy podnoszeniu blokady w środku transakcji.
     SQLite::Transaction transakcja(polaczenie(), SQLite::TransactionBehavior::IMMEDIATE);

@@ -53,7 +53,8 @@ public:
         sqlite3* m_uchwyt = nullptr;
     };
 
-    // Generatory wierszy pochodnych: usunięcie i wstawienia razem albo wcale.
+    // Generatory wierszy pochodnych, wiersz z tożsamością: wszystko razem albo wcale. Wewnątrz innej
+    // transakcji to punkt zapisu.
     void transakcja(const std::function<void()>& praca);
 
 private:

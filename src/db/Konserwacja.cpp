@@ -1,6 +1,8 @@
 #include "db/Konserwacja.h"
 
 #include "core/Blad.h"
+#include "db/Baza.h"
+#include "db/Tozsamosc.h"
 #include "db/Zapytanie.h"
 #include "db/ZmianyZdarzen.h"
 
@@ -31,6 +33,9 @@ void konserwacjaStartowa(Zapytanie& baza) {
     // I tylko wiersz, który naprawdę się zmieni: bez tego każdy start zapisywałby bazę na dysk.
     baza.wykonaj(QStringLiteral("UPDATE lumo SET rodzaj=\"swieto\" WHERE opis=\"Wigilia Bożego Narodzenia\" AND "
                                 "rodzaj2=\"stale\" AND rodzaj IS NOT \"swieto\""));
+    // Baza starszej wersji: tabele tożsamości i UID-y, które wiersze miały już w eksporcie .ics.
+    Baza& b = baza.baza();
+    b.transakcja([&b] { Tozsamosc::uzupelnij(b.polaczenie().getHandle()); });
     if (!bladIndeksu.isEmpty()) {
         throw Blad(QStringLiteral("Nie można utworzyć indeksu, który pilnuje, by ten sam wpis nie powtórzył się w "
                                   "jednym dniu (%1). Program działa dalej; przy następnym starcie spróbuje ponownie.")
@@ -39,6 +44,18 @@ void konserwacjaStartowa(Zapytanie& baza) {
 }
 
 void usun_przyp_klik(Zapytanie& baza) {
-    zglosZmianeWielu(baza.baza(), baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE rodzaj=\"Przypomnienie\" and "
-                                                              "usun=\"tak\" and data<date('now','localtime')")));
+    const QString warunek =
+        QStringLiteral("rodzaj=\"Przypomnienie\" and usun=\"tak\" and data<date('now','localtime')");
+    // Zwykle nie ma czego usuwać: wtedy jeden odczyt, bez transakcji zapisu.
+    baza.otworz(QStringLiteral("SELECT 1 FROM lumo WHERE %1 LIMIT 1").arg(warunek));
+    if (baza.pusty()) {
+        return;
+    }
+    Baza& b = baza.baza();
+    int usuniete = 0;
+    b.transakcja([&] {
+        Tozsamosc::pochowaj(b.polaczenie().getHandle(), warunek);
+        usuniete = baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE ") + warunek);
+    });
+    zglosZmianeWielu(b, usuniete);
 }

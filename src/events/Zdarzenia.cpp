@@ -2,6 +2,7 @@
 
 #include "db/Baza.h"
 #include "db/Instrukcja.h"
+#include "db/Tozsamosc.h"
 #include "db/ZmianyZdarzen.h"
 
 #include <SQLiteCpp/Database.h>
@@ -43,6 +44,10 @@ public:
             const QString kolumna = st.nazwaKolumny(i);
             if (kolumna == QLatin1String("id")) {
                 m_id = i;
+            } else if (kolumna == QLatin1String("uid")) {
+                m_uid = i;
+            } else if (kolumna == QLatin1String("zmieniono")) {
+                m_zmieniono = i;
             } else if (kolumna == QLatin1String("zapas2")) {
                 m_zapas2 = i;
             } else {
@@ -69,12 +74,21 @@ public:
         for (const auto& [i, pole] : m_teksty) {
             z.*pole = tekstLubNull(st.wartosc(i));
         }
+        if (m_uid >= 0) {
+            z.uid = st.tekst(m_uid);
+            z.zmieniono = st.tekst(m_zmieniono);
+            if (z.uid.isEmpty()) {
+                z.uid = Tozsamosc::uidDawny(z.id, z.data_dodania);
+            }
+        }
         return z;
     }
 
 private:
     int m_id = -1;
     int m_zapas2 = -1;
+    int m_uid = -1;
+    int m_zmieniono = -1;
     std::vector<std::pair<int, QString Zdarzenie::*>> m_teksty;
 };
 
@@ -197,6 +211,11 @@ bool Zdarzenie::obliczony() const {
     return rodzaj2 == Rodzaj2::Stale || rodzaj2 == Rodzaj2::Ruchome || rodzaj == Rodzaj::NiedzielaHandlowa;
 }
 
+bool Zdarzenie::wpisUzytkownika() const {
+    return !powtorzenie() && (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Imieniny || rodzaj == Rodzaj::Rocznice ||
+                              rodzaj == Rodzaj::Przypomnienie);
+}
+
 bool rokNieznany(const QString& rodzaj, int rok) {
     return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == RokNieznany;
 }
@@ -207,6 +226,10 @@ bool Zdarzenie::bezRoku() const {
 
 QString Zdarzenie::kluczDnia() const {
     return opis + u'\x1f' + rok + u'\x1f' + miesiac + u'\x1f' + dzien;
+}
+
+QString Zdarzenie::kluczImienin() const {
+    return opis + u'\x1f' + Rodzaj::Imieniny + u'\x1f' + miesiac + u'\x1f' + dzien;
 }
 
 Zdarzenia::Zdarzenia(Baza& baza) : m_baza(baza) {}
@@ -220,43 +243,61 @@ std::optional<Zdarzenie> Zdarzenia::wczytaj(qint64 id) const {
     return czytajWiersz(st);
 }
 
-qint64 Zdarzenia::dodaj(const Zdarzenie& z) {
+qint64 Zdarzenia::dodaj(const Zdarzenie& z, const QString& uid) {
     SQLite::Database& db = m_baza.polaczenie();
-    Instrukcja st(db.getHandle(),
-                  QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp, "
-                                 "data_dodania, usun, zapas1) VALUES (:opis, :opis2, :data, :rodzaj, :rok, :miesiac, "
-                                 ":dzien, :przyp, :data_dodania, :usun, :zapas1)"));
-    przypiszKolumnyUzytkownika(st, z);
-    st.przypisz(QStringLiteral("data_dodania"), tekst(z.data_dodania));
-    st.wykonaj();
-    const qint64 id = db.getLastInsertRowid();
+    qint64 id = 0;
+    m_baza.transakcja([&] {
+        Instrukcja st(db.getHandle(),
+                      QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp, "
+                                     "data_dodania, usun, zapas1) VALUES (:opis, :opis2, :data, :rodzaj, :rok, "
+                                     ":miesiac, :dzien, :przyp, :data_dodania, :usun, :zapas1)"));
+        przypiszKolumnyUzytkownika(st, z);
+        st.przypisz(QStringLiteral("data_dodania"), tekst(z.data_dodania));
+        st.wykonaj();
+        id = db.getLastInsertRowid();
+        if (z.wpisUzytkownika()) {
+            Tozsamosc::nadaj(db.getHandle(), id, uid);
+        }
+    });
     zglosZapis(id);
     return id;
 }
 
 bool Zdarzenia::zmien(const Zdarzenie& z) {
-    Instrukcja st(m_baza.polaczenie().getHandle(),
-                  QStringLiteral("UPDATE lumo SET opis=:opis, opis2=:opis2, przyp=:przyp, rodzaj=:rodzaj, data=:data, "
-                                 "rok=:rok, miesiac=:miesiac, dzien=:dzien, usun=:usun, zapas1=:zapas1 WHERE id=:id"));
-    przypiszKolumnyUzytkownika(st, z);
-    st.przypisz(QStringLiteral("id"), z.id);
-    if (st.wykonaj() == 0) {
-        return false;
+    sqlite3* db = m_baza.polaczenie().getHandle();
+    bool zmieniony = false;
+    m_baza.transakcja([&] {
+        Instrukcja st(db, QStringLiteral("UPDATE lumo SET opis=:opis, opis2=:opis2, przyp=:przyp, rodzaj=:rodzaj, "
+                                         "data=:data, rok=:rok, miesiac=:miesiac, dzien=:dzien, usun=:usun, "
+                                         "zapas1=:zapas1 WHERE id=:id"));
+        przypiszKolumnyUzytkownika(st, z);
+        st.przypisz(QStringLiteral("id"), z.id);
+        zmieniony = st.wykonaj() > 0;
+        if (zmieniony && z.wpisUzytkownika()) {
+            Tozsamosc::zmieniony(db, z.id);
+        }
+    });
+    if (zmieniony) {
+        zglosZapis(z.id);
     }
-    zglosZapis(z.id);
-    return true;
+    return zmieniony;
 }
 
 bool Zdarzenia::usun(qint64 id) {
-    Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("DELETE FROM lumo WHERE id = :id"));
-    st.przypisz(QStringLiteral("id"), id);
-    if (st.wykonaj() == 0) {
-        return false;
-    }
-    if (ZmianyZdarzen* zmiany = m_baza.zmiany()) {
+    sqlite3* db = m_baza.polaczenie().getHandle();
+    bool usuniety = false;
+    m_baza.transakcja([&] {
+        const Parametry p{{QStringLiteral("id"), id}};
+        Tozsamosc::pochowaj(db, QStringLiteral("id = :id"), p);
+        Instrukcja st(db, QStringLiteral("DELETE FROM lumo WHERE id = :id"));
+        st.przypisz(p);
+        usuniety = st.wykonaj() > 0;
+    });
+    ZmianyZdarzen* zmiany = m_baza.zmiany();
+    if (usuniety && zmiany != nullptr) {
         zmiany->usunieto(id);
     }
-    return true;
+    return usuniety;
 }
 
 void Zdarzenia::zglosZapis(qint64 id) {
@@ -278,7 +319,8 @@ std::optional<QDate> Zdarzenia::najblizszaWSerii(qint64 idSerii) const {
 }
 
 QSet<QString> Zdarzenia::kluczeDni() const {
-    Instrukcja st(m_baza.polaczenie().getHandle(), QStringLiteral("SELECT opis, rok, miesiac, dzien FROM lumo"));
+    Instrukcja st(m_baza.polaczenie().getHandle(),
+                  QStringLiteral("SELECT opis, rok, miesiac, dzien, rodzaj FROM lumo"));
     QSet<QString> wynik;
     while (st.krok()) {
         Zdarzenie z;
@@ -287,6 +329,9 @@ QSet<QString> Zdarzenia::kluczeDni() const {
         z.miesiac = st.wartosc(2).toString();
         z.dzien = st.wartosc(3).toString();
         wynik.insert(z.kluczDnia());
+        if (st.wartosc(4).toString() == Rodzaj::Imieniny) {
+            wynik.insert(z.kluczImienin());
+        }
     }
     return wynik;
 }
@@ -310,18 +355,21 @@ std::vector<Zdarzenie> Zdarzenia::zrodlaSerii() const {
                                   "OR usun = \"n06\" OR usun = \"n12\" "));
 }
 
-namespace {
-const QString WPISY_UZYTKOWNIKA =
-    QStringLiteral("SELECT * FROM lumo WHERE rodzaj IN ('Urodziny', 'Imieniny', "
-                   "'Rocznice', 'Przypomnienie') AND ifnull(usun, '') <> 'gen' ORDER BY id");
-} // namespace
+QString Zdarzenia::zapytanieWpisowUzytkownika() const {
+    // Starsza baza otwarta tylko do odczytu nie ma tabeli tożsamości: UID-y liczone jak dawniej.
+    const QString tozsamosc =
+        Tozsamosc::jest(m_baza.polaczenie().getHandle())
+            ? QStringLiteral("t.uid, t.zmieniono FROM lumo LEFT JOIN tozsamosc t ON t.id = lumo.id")
+            : QStringLiteral("NULL AS uid, NULL AS zmieniono FROM lumo");
+    return QStringLiteral("SELECT lumo.*, %1 WHERE %2 ORDER BY lumo.id").arg(tozsamosc, Tozsamosc::WPIS_UZYTKOWNIKA);
+}
 
 std::vector<Zdarzenie> Zdarzenia::wpisyUzytkownika() const {
-    return wiersze(WPISY_UZYTKOWNIKA);
+    return wiersze(zapytanieWpisowUzytkownika());
 }
 
 void Zdarzenia::dlaWpisowUzytkownika(const std::function<void(const Zdarzenie&)>& dla) const {
-    dlaWierszy(WPISY_UZYTKOWNIKA, dla);
+    dlaWierszy(zapytanieWpisowUzytkownika(), dla);
 }
 
 void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wiersze) {

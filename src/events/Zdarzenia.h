@@ -72,6 +72,9 @@ struct Zdarzenie {
     QString data_dodania;         // "yyyy-MM-dd hh:mm:ss"
     QString zapas1;               // godzina przypomnienia "hh:mm"
     std::optional<qint64> zapas2; // id źródła powtórzenia
+    // Z tabeli tozsamosc, gdy odczyt ją dołącza (wpisy użytkownika); poza tym puste.
+    QString uid;
+    QString zmieniono; // "yyyy-MM-dd hh:mm:ss" czasu lokalnego: ostatnia zmiana
 
     // Rok, miesiąc i dzień z daty, tak jak piszą je generatory.
     static Zdarzenie wDniu(const QString& opis, const QString& rodzaj, const QDate& dzien);
@@ -79,10 +82,14 @@ struct Zdarzenie {
     // Święto, dzień ważny albo niedziela handlowa: liczone przez program, nie do usunięcia.
     bool obliczony() const;
     bool powtorzenie() const { return usun == Usun::Powtorzenie; }
+    // Urodziny, imieniny, rocznica albo przypomnienie, bez powtórzeń serii: wiersz z tożsamością.
+    bool wpisUzytkownika() const;
     // Urodziny albo rocznica bez roku: bez wieku i bez numeru rocznicy.
     bool bezRoku() const;
     // Klucz indeksu unikalnego: ten sam opis w tym samym dniu (rok, miesiąc, dzień) to ten sam wpis.
     QString kluczDnia() const;
+    // Imieniny bez roku (edytor zapisuje rok wpisania, eksport rok 1970): te same imieniny w każdym roku.
+    QString kluczImienin() const;
     // Źródło serii cyklicznej (bez "nie", które powtarza się regułą roczną bez wierszy).
     bool zrodloSerii() const { return Usun::miesiaceCyklu(usun) > 0; }
     // Id wiersza, który niesie serię: źródło dla powtórzenia, sam wiersz dla reszty.
@@ -97,7 +104,8 @@ enum class Pochodne {
 };
 
 // Brama tabeli lumo: jedyne miejsce z instrukcjami na wierszach zdarzeń. Wartości zawsze
-// wiązane parametrami; błąd bazy leci jako SQLite::Exception.
+// wiązane parametrami; błąd bazy leci jako SQLite::Exception. Wpis użytkownika zmienia razem z wierszem
+// także jego tożsamość (db/Tozsamosc) w tej samej transakcji.
 class Zdarzenia {
 public:
     explicit Zdarzenia(Baza& baza);
@@ -107,20 +115,23 @@ public:
     // Nowy wiersz użytkownika: opis, opis2, data, rodzaj, rok, miesiac, dzien, przyp,
     // data_dodania, usun, zapas1 — każda wartość jako tekst (brak to pusty tekst, nie NULL).
     // Zwraca nowe id. Ten sam opis w tym samym dniu: wyjątek, który rozpoznaje powtorzonyWpis().
-    qint64 dodaj(const Zdarzenie& z);
-    // Zmienia wiersz z.id w tych samych kolumnach bez data_dodania; reszta zostaje.
+    // uid: UID z pliku importu; pusty daje nowy.
+    qint64 dodaj(const Zdarzenie& z, const QString& uid = {});
+    // Zmienia wiersz z.id w tych samych kolumnach bez data_dodania; reszta zostaje. Licznik zmian w górę.
     // Zwraca false, gdy wiersza już nie ma.
     bool zmien(const Zdarzenie& z);
-    // Zwraca false, gdy wiersza już nie było.
+    // Zostawia nagrobek UID-u. Zwraca false, gdy wiersza już nie było.
     bool usun(qint64 id);
 
     // Najwcześniejsza data serii (źródło albo jego powtórzenia) od dziś, według daty lokalnej.
     std::optional<QDate> najblizszaWSerii(qint64 idSerii) const;
-    // Klucze dnia (kluczDnia()) wszystkich wierszy: sprawdzenie tysięcy wpisów jednym odczytem.
+    // Klucze dnia (kluczDnia()) wszystkich wierszy, a imienin także kluczImienin(): sprawdzenie tysięcy
+    // wpisów jednym odczytem.
     QSet<QString> kluczeDni() const;
     // Źródła serii cyklicznych ("n01" … "n12") w kolejności tabeli.
     std::vector<Zdarzenie> zrodlaSerii() const;
-    // Wpisy użytkownika (urodziny, imieniny, rocznice, przypomnienia) bez powtórzeń serii, po id.
+    // Wpisy użytkownika (urodziny, imieniny, rocznice, przypomnienia) bez powtórzeń serii, po id, z UID-em
+    // i chwilą zmiany; wiersz bez tożsamości (starsza baza tylko do odczytu) ma UID dawnego eksportu.
     std::vector<Zdarzenie> wpisyUzytkownika() const;
     // To samo po jednym wierszu, bez trzymania wszystkich naraz (eksport tysięcy wpisów).
     void dlaWpisowUzytkownika(const std::function<void(const Zdarzenie&)>& dla) const;
@@ -132,6 +143,7 @@ public:
 
 private:
     void zglosZapis(qint64 id);
+    QString zapytanieWpisowUzytkownika() const;
     // Całe wiersze wyniku zapytania bez parametrów.
     std::vector<Zdarzenie> wiersze(const QString& sql) const;
     void dlaWierszy(const QString& sql, const std::function<void(const Zdarzenie&)>& dla) const;

@@ -3,17 +3,15 @@
 #include "core/TekstPliku.h"
 
 #include "core/Blad.h"
+#include "db/Tozsamosc.h"
 #include "exchange/ZnacznikiKalendarza.h"
 
-#include <QUuid>
 #include <libical/ical.h>
 #include <memory>
 
 namespace {
 
 const char* const STREFA = "Europe/Warsaw";
-// Przestrzeń nazw UID-ów: ten sam wiersz daje ten sam UID w każdym eksporcie.
-const QUuid PRZESTRZEN_UID(QStringLiteral("ff423c73-fe2d-4352-a5c8-bb462e58d039"));
 // Imieniny i daty bez roku: rok startu dość dawny, żeby seria była widać także wstecz,
 // a 1972 dla 29 lutego, bo 1970 nie jest przestępny.
 constexpr int ROK_BEZ_ROKU = 1970;
@@ -25,11 +23,6 @@ struct ZwalniaczKomponentu {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
 };
 using Komponent = std::unique_ptr<icalcomponent, ZwalniaczKomponentu>;
-
-bool wpisUzytkownika(const Zdarzenie& z) {
-    return !z.powtorzenie() && (z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Imieniny ||
-                                z.rodzaj == Rodzaj::Rocznice || z.rodzaj == Rodzaj::Przypomnienie);
-}
 
 bool coRok(const Zdarzenie& z) {
     return z.rodzaj != Rodzaj::Przypomnienie || z.usun == Usun::CoRok;
@@ -71,8 +64,17 @@ icaltimetype dzien(const QDate& d) {
 }
 
 QByteArray uidTekst(const Zdarzenie& z) {
-    return QUuid::createUuidV5(PRZESTRZEN_UID, QByteArray::number(z.id) + '/' + z.data_dodania.toUtf8())
-        .toByteArray(QUuid::WithoutBraces);
+    return (z.uid.isEmpty() ? Tozsamosc::uidDawny(z.id, z.data_dodania) : z.uid).toUtf8();
+}
+
+// Chwila ostatniej zmiany (czas lokalny zegara) w UTC; nic, gdy jej nie znamy.
+std::optional<icaltimetype> ostatniaZmiana(const Zdarzenie& z) {
+    const QDateTime chwila = QDateTime::fromString(z.zmieniono, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!chwila.isValid()) {
+        return std::nullopt;
+    }
+    return icaltime_from_timet_with_zone(static_cast<time_t>(chwila.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
 }
 
 icalproperty* regula(const Zdarzenie& z, const QDate& start) {
@@ -153,7 +155,7 @@ QString EksportKalendarza::uid(const Zdarzenie& z) {
 }
 
 icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimetype& znacznik, bool& zGodzina) const {
-    if (!wpisUzytkownika(z)) {
+    if (!z.wpisUzytkownika()) {
         return nullptr;
     }
     const QDate start = dataStartu(z);
@@ -163,6 +165,9 @@ icalcomponent* EksportKalendarza::zdarzenie(const Zdarzenie& z, const icaltimety
     icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(ev, icalproperty_new_uid(uidTekst(z).constData()));
     icalcomponent_add_property(ev, icalproperty_new_dtstamp(znacznik));
+    if (const auto zmiana = ostatniaZmiana(z)) {
+        icalcomponent_add_property(ev, icalproperty_new_lastmodified(*zmiana));
+    }
     const QByteArray opis = z.opis.toUtf8();
     icalcomponent_add_property(ev, icalproperty_new_summary(opis.constData()));
     if (const auto czas = godzina(z)) {

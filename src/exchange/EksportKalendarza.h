@@ -29,7 +29,7 @@ public:
     // Wpisy z bazy do pliku przez plik tymczasowy; zwraca liczbę zdarzeń. Rzuca Blad, gdy pliku nie da się zapisać.
     int zapisz(const Zdarzenia& zdarzenia, const QString& plik) const;
 
-    // UID zdarzenia: ten sam w każdym eksporcie, dopóki wiersz istnieje.
+    // UID zdarzenia z jego tożsamości; wiersz bez niej (z.uid pusty) ma UID dawnego eksportu.
     static QString uid(const Zdarzenie& z);
 
 private:

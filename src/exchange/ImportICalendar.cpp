@@ -240,6 +240,7 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
         wpis.wiersz = wiersz;
         wpis.opis = tekst(icalcomponent_get_summary(z));
         wpis.uwagi = tekst(icalcomponent_get_description(z));
+        wpis.uid = tekst(icalcomponent_get_uid(z)).trimmed();
         wpis.przypominaj = icalcomponent_get_first_component(z, ICAL_VALARM_COMPONENT) != nullptr;
         if (t.is_date) {
             wpis.data = QDate(t.year, t.month, t.day);

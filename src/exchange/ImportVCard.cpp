@@ -132,6 +132,7 @@ QString zN(const QStringList& n) {
 struct Kontakt {
     QString nazwa;
     QString nazwaZN;
+    QString uid;
     struct Data {
         Wlasciwosc w;
         WpisImportu::Rodzaj rodzaj;
@@ -194,6 +195,8 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
                     k.nazwa = wartosci().join(u';').trimmed();
                 } else if (w.nazwa == "N") {
                     k.nazwaZN = zN(wartosci());
+                } else if (w.nazwa == "UID") {
+                    k.uid = wartosci().join(u';').trimmed();
                 } else if (w.nazwa == "X-ABLABEL") {
                     k.etykiety.insert(w.grupa, wartosci().join(u';'));
                 } else if (w.nazwa == "BDAY" || w.nazwa == "X-ABDATE" || std::ranges::count(ROCZNICE, w.nazwa) > 0) {
@@ -216,6 +219,10 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
             wpis.opis = nazwa;
             wpis.rodzaj = d.rodzaj;
             wpis.powtarzanie = Usun::CoRok;
+            // Jeden kontakt to kilka zdarzeń: urodziny niosą jego UID, inne daty UID z nazwą swojej własności.
+            if (!k.uid.isEmpty()) {
+                wpis.uid = d.w.nazwa == "BDAY" ? k.uid : k.uid + u'/' + QString::fromLatin1(d.w.grupa + d.w.nazwa);
+            }
             if (d.w.parametry.value("VALUE").compare("text", Qt::CaseInsensitive) == 0) {
                 // vCard 4.0 pozwala opisać datę słowami ("około 1950").
                 wpis.powodPominiecia = QStringLiteral("data opisana słowami: „%1”").arg(d.w.tekst);

@@ -6,6 +6,19 @@
 #include "events/Zdarzenia.h"
 #include "exchange/CzytanieImportu.h"
 
+namespace {
+
+// Czy wpis z pliku mówi to samo, co wiersz w bazie. Tylko to, co niesie plik: rok imienin nic nie znaczy
+// (eksport pisze 1970, edytor rok wpisania), a pusty tekst to to samo co brak.
+bool tenSamWpis(const Zdarzenie& zPliku, const Zdarzenie& wBazie) {
+    return zPliku.opis == wBazie.opis && zPliku.opis2 == wBazie.opis2 && zPliku.rodzaj == wBazie.rodzaj &&
+           (zPliku.rok == wBazie.rok || zPliku.rodzaj == Rodzaj::Imieniny) && zPliku.miesiac == wBazie.miesiac &&
+           zPliku.dzien == wBazie.dzien && zPliku.przyp == wBazie.przyp && zPliku.usun == wBazie.usun &&
+           zPliku.zapas1 == wBazie.zapas1;
+}
+
+} // namespace
+
 ImportZdarzen::ImportZdarzen(Baza& baza, Zdarzenia& zdarzenia, const Zegar& zegar)
     : m_baza(baza), m_zdarzenia(zdarzenia), m_zegar(zegar) {}
 
@@ -14,19 +27,43 @@ void ImportZdarzen::wczytaj(const QString& sciezka) {
 }
 
 void ImportZdarzen::ustawWpisy(std::vector<WpisImportu> wpisy) {
-    m_istniejace = m_zdarzenia.kluczeDni();
+    wczytajIstniejace();
     m_pozycje.clear();
     m_pozycje.reserve(wpisy.size());
     for (WpisImportu& w : wpisy) {
         Pozycja p{std::move(w)};
-        p.juzJest = p.wpis.doZapisu() && istnieje(p.wpis);
+        ocen(p);
         p.zaznaczona = p.wpis.doZapisu() && !p.juzJest;
         m_pozycje.push_back(std::move(p));
     }
 }
 
+void ImportZdarzen::wczytajIstniejace() {
+    m_istniejace = m_zdarzenia.kluczeDni();
+    m_poUid.clear();
+    m_zdarzenia.dlaWpisowUzytkownika([this](const Zdarzenie& z) { m_poUid.insert(z.uid, z); });
+}
+
+void ImportZdarzen::ocen(Pozycja& p) const {
+    p.juzJest = false;
+    p.zmieniona = false;
+    p.istniejacy = 0;
+    if (!p.wpis.doZapisu()) {
+        return;
+    }
+    if (const auto jest = m_poUid.constFind(p.wpis.uid); !p.wpis.uid.isEmpty() && jest != m_poUid.cend()) {
+        p.istniejacy = jest->id;
+        p.juzJest = tenSamWpis(p.wpis.zdarzenie(), *jest);
+        p.zmieniona = !p.juzJest;
+        return;
+    }
+    p.juzJest = istnieje(p.wpis);
+}
+
 bool ImportZdarzen::istnieje(const WpisImportu& w) const {
-    return m_istniejace.contains(w.zdarzenie().kluczDnia());
+    const Zdarzenie z = w.zdarzenie();
+    return m_istniejace.contains(z.kluczDnia()) ||
+           (z.rodzaj == Rodzaj::Imieniny && m_istniejace.contains(z.kluczImienin()));
 }
 
 bool ImportZdarzen::zaznacz(size_t i, bool zaznaczona) {
@@ -66,7 +103,18 @@ ImportZdarzen::Wynik ImportZdarzen::importuj() {
             Zdarzenie z = p.wpis.zdarzenie();
             z.data_dodania = dodano;
             try {
-                m_zdarzenia.dodaj(z);
+                if (p.istniejacy != 0) {
+                    const Zdarzenie& stary = m_poUid.value(p.wpis.uid);
+                    z.id = p.istniejacy;
+                    if (z.rodzaj == Rodzaj::Imieniny && stary.rodzaj == Rodzaj::Imieniny) {
+                        z.rok = stary.rok; // rok imienin z pliku nic nie znaczy
+                    }
+                    const bool zmieniony = m_zdarzenia.zmien(z);
+                    ++(zmieniony ? wynik.zmienione : wynik.pominiete);
+                    cykliczne = cykliczne || z.zrodloSerii() || stary.zrodloSerii();
+                    continue;
+                }
+                m_zdarzenia.dodaj(z, p.wpis.uid);
                 ++wynik.dodane;
                 cykliczne = cykliczne || z.zrodloSerii();
             } catch (const std::exception& blad) {
@@ -77,9 +125,9 @@ ImportZdarzen::Wynik ImportZdarzen::importuj() {
             }
         }
     });
-    m_istniejace = m_zdarzenia.kluczeDni();
+    wczytajIstniejace();
     for (Pozycja& p : m_pozycje) {
-        p.juzJest = p.wpis.doZapisu() && istnieje(p.wpis);
+        ocen(p);
         p.zaznaczona = p.zaznaczona && !p.juzJest;
     }
     if (cykliczne) {

@@ -3,6 +3,7 @@
 #include "exchange/WpisImportu.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <vector>
@@ -11,17 +12,21 @@ class Baza;
 class Zdarzenia;
 class Zegar;
 
-// Stan podglądu importu: wpisy z pliku z zaznaczeniem i znacznikiem "już jest", zmiana rodzaju
-// i zapis zaznaczonych w jednej transakcji. Okno podglądu tylko to pokazuje i przekazuje zmiany.
+// Stan podglądu importu: wpisy z pliku z zaznaczeniem i znacznikiem "już jest" albo "zmienione", zmiana
+// rodzaju i zapis zaznaczonych w jednej transakcji. Okno podglądu tylko to pokazuje i przekazuje zmiany.
+// Wpis pliku trafia w wiersz bazy najpierw po UID-zie, potem po opisie i dniu (imieniny bez roku).
 class ImportZdarzen {
 public:
     struct Pozycja {
         WpisImportu wpis;
         bool zaznaczona = false;
-        bool juzJest = false; // ten sam opis w tym samym dniu jest już w bazie
+        bool juzJest = false;   // ten sam wpis już jest w bazie: ten sam UID bez zmian albo opis w tym samym dniu
+        bool zmieniona = false; // w bazie jest wpis o tym UID-zie, a plik go zmienił: zapis go zmienia
+        qint64 istniejacy = 0;  // id wiersza o tym samym UID-zie
     };
     struct Wynik {
         int dodane = 0;
+        int zmienione = 0;
         int pominiete = 0; // niezaznaczone, nie do zapisania i takie, które w międzyczasie już były
     };
 
@@ -44,6 +49,9 @@ public:
     Wynik importuj();
 
 private:
+    void wczytajIstniejace();
+    // Ustawia "już jest", "zmienione" i wiersz o tym samym UID-zie.
+    void ocen(Pozycja& p) const;
     bool istnieje(const WpisImportu& w) const;
 
     Baza& m_baza;
@@ -51,4 +59,5 @@ private:
     const Zegar& m_zegar;
     std::vector<Pozycja> m_pozycje;
     QSet<QString> m_istniejace;
+    QHash<QString, Zdarzenie> m_poUid; // wpisy użytkownika w bazie
 };

@@ -14,6 +14,7 @@ struct WpisImportu {
     QDate data;     // rok RokNieznany, gdy plik go nie podał
     QString opis;
     QString uwagi;
+    QString uid; // UID z pliku albo pusty
     Rodzaj rodzaj = Rodzaj::Przypomnienie;
     QString godzina;     // "HH:mm" czasu polskiego albo pusty (cały dzień)
     QString powtarzanie; // kod usun przypomnienia: "tak", "nie", "n01" … "n12"

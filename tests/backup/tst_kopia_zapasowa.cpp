@@ -4,6 +4,7 @@
 #include "ZipReczny.h"
 #include "backup/KopiaZapasowa.h"
 #include "core/Blad.h"
+#include "db/Konserwacja.h"
 #include "events/Kasowanie.h"
 #include "settings/Ustawienia.h"
 
@@ -319,6 +320,53 @@ private slots:
         QCOMPARE(m_s->kolumna(QStringLiteral("SELECT opis FROM lumo WHERE opis LIKE '%jednorazowe' OR opis LIKE "
                                              "'minione%' ORDER BY opis")),
                  (QStringList{QStringLiteral("dzisiejsze jednorazowe"), QStringLiteral("minione stałe")}));
+    }
+
+    // Kopia niesie tożsamość wpisów i nagrobki usuniętych: po imporcie są takie jak w chwili eksportu.
+    void tozsamosc_przechodzi_przez_kopie() {
+        konserwacjaStartowa(m_s->magazyn.zapytania);
+        Zdarzenia& zdarzenia = m_s->magazyn.zdarzenia;
+        const qint64 ala =
+            zdarzenia.dodaj(Zdarzenie::wDniu(QStringLiteral("Ala"), Rodzaj::Urodziny, QDate(1990, 6, 16)));
+        const qint64 ola =
+            zdarzenia.dodaj(Zdarzenie::wDniu(QStringLiteral("Ola"), Rodzaj::Urodziny, QDate(1991, 7, 17)));
+        Zdarzenie zmiana = *zdarzenia.wczytaj(ala);
+        zmiana.opis2 = QStringLiteral("tort");
+        QVERIFY(zdarzenia.zmien(zmiana));
+        QVERIFY(zdarzenia.usun(ola));
+        const auto tozsamosc = [this] {
+            return m_s->wierszeTekstem(QStringLiteral("SELECT l.opis, t.uid, t.licznik, t.zmieniono FROM tozsamosc t "
+                                                      "JOIN lumo l ON l.id = t.id ORDER BY l.id")) +
+                   m_s->wierszeTekstem(QStringLiteral("SELECT uid, usunieto FROM usuniete ORDER BY uid"));
+        };
+        const QStringList przed = tozsamosc();
+        QCOMPARE(przed.size(), 4); // dwa wpisy z wypelnijDane, Ala i nagrobek Oli
+        const QString plik = eksportuj();
+
+        usunWpisyUzytkownika(m_s->magazyn.zapytania);
+        QVERIFY(tozsamosc() != przed);
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        QCOMPARE(tozsamosc(), przed);
+    }
+
+    // Archiwum starszej wersji (baza bez tabel tożsamości): wpisy użytkownika dostają przy imporcie UID-y,
+    // które miały w dawnym eksporcie .ics (stała policzona niezależnie), a święta żadnych.
+    void archiwum_bez_tozsamosci_dostaje_uidy_przy_imporcie() {
+        QTemporaryDir t;
+        const QString plikBazy = t.filePath(QStringLiteral("stara.db"));
+        {
+            SQLite::Database d(plikBazy.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            d.exec("CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis TEXT, opis2 TEXT, data TEXT, rodzaj TEXT, rodzaj2 "
+                   "TEXT, rok TEXT, miesiac TEXT, dzien TEXT, przyp TEXT, usun TEXT, data_dodania TEXT, zapas1 TEXT, "
+                   "zapas2 INTEGER); INSERT INTO lumo (id, opis, data, rodzaj, rodzaj2, rok, miesiac, dzien, "
+                   "data_dodania) VALUES (5, 'Ala', '1990-06-16', 'Urodziny', NULL, '1990', '06', '16', '2020-01-01 "
+                   "10:00:00'), (6, 'Dzień Ziemi', '2000-04-22', 'wazny', 'stale', '2000', '04', '22', NULL);");
+        }
+        const QString plik = zapiszArchiwum(zipReczny({wpisReczny("baza.db", czytajPlik(plikBazy))}));
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        QCOMPARE(m_s->wierszeTekstem(QStringLiteral("SELECT * FROM tozsamosc")),
+                 QStringList{QStringLiteral("5|931db243-35de-5b35-b171-0c6071daf49c|0|2020-01-01 10:00:00")});
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT count(*) FROM usuniete")), QStringList{QStringLiteral("0")});
     }
 
     void archiwum_bez_bazy_podmienia_tylko_swoje_pliki() {

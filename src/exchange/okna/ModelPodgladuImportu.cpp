@@ -89,7 +89,10 @@ QVariant ModelPodgladuImportu::data(const QModelIndex& indeks, int rola) const {
     case Powtarzanie:
         return w.doZapisu() ? tekstPowtarzania(w) : QString();
     case Stan:
-        return !w.doZapisu() ? w.powodPominiecia : p.juzJest ? QStringLiteral("już jest") : QString();
+        if (!w.doZapisu()) {
+            return w.powodPominiecia;
+        }
+        return p.juzJest ? QStringLiteral("już jest") : p.zmieniona ? QStringLiteral("zmienione") : QString();
     default:
         return {};
     }

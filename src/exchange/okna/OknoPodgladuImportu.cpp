@@ -146,8 +146,11 @@ void OknoPodgladuImportu::importujZaznaczone() {
     const ImportZdarzen::Wynik wynik = m_import->importuj();
     m_model->przeladuj();
     emit zaimportowano();
-    m_kontekst.wiadomosci.WiadomoscOK(
-        QStringLiteral("Import zdarzeń"),
-        QStringLiteral("Dodano zdarzeń: %1. Pominięto: %2.").arg(wynik.dodane).arg(wynik.pominiete));
+    QString tekst = QStringLiteral("Dodano zdarzeń: %1. ").arg(wynik.dodane);
+    if (wynik.zmienione > 0) {
+        tekst += QStringLiteral("Zmieniono: %1. ").arg(wynik.zmienione);
+    }
+    tekst += QStringLiteral("Pominięto: %1.").arg(wynik.pominiete);
+    m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Import zdarzeń"), tekst);
     accept();
 }

@@ -12,8 +12,9 @@ class QTableView;
 struct Kontekst;
 
 // Podgląd importu zdarzeń z pliku kalendarza (.ics) albo kontaktów (.vcf): wiersz na zdarzenie z polem
-// wyboru, rodzaj do zmiany, "już jest" dla wpisów obecnych w bazie i szare wiersze, których program nie
-// zapisze, z powodem. "Importuj zaznaczone" zapisuje zaznaczone naraz i mówi, ile dodano, a ile pominięto.
+// wyboru, rodzaj do zmiany, "już jest" dla wpisów obecnych w bazie, "zmienione" dla wpisów bazy zmienionych
+// w pliku i szare wiersze, których program nie zapisze, z powodem. "Importuj zaznaczone" zapisuje zaznaczone
+// naraz i mówi, ile dodano, ile zmieniono, a ile pominięto.
 class OknoPodgladuImportu : public QDialog {
     Q_OBJECT
 public:
