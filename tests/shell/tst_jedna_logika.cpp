@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <dlfcn.h>
 
 // Plik wykonywalny i moduł okien biorą logikę z jednej biblioteki w folderze programu: w procesie jest jedna
@@ -40,7 +41,7 @@ class TestJednejLogiki : public QObject {
 
     static QByteArray kilka(const QSet<QByteArray>& s) {
         QList<QByteArray> l(s.begin(), s.end());
-        l.sort();
+        std::sort(l.begin(), l.end());
         return l.mid(0, 5).join(' ');
     }
 
