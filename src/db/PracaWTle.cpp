@@ -1,8 +1,10 @@
 #include "db/PracaWTle.h"
 
+#include "core/Dziennik.h"
 #include "db/Baza.h"
 #include "db/Zapytanie.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <atomic>
 #include <condition_variable>
@@ -57,6 +59,9 @@ void wTle(Baza& baza, const PracaNaBazie& praca) {
     const quint64 numer = kolejka.zlec();
     std::thread watek([&] {
         kolejka.czekajNaSwojaKolej(numer);
+        QElapsedTimer czas;
+        czas.start();
+        qCDebug(logBazy) << "Praca w tle" << numer << "start";
         try {
             Baza wlasna(zegar);
             wlasna.ustawPlik(plik);
@@ -64,6 +69,8 @@ void wTle(Baza& baza, const PracaNaBazie& praca) {
         } catch (...) {
             blad = std::current_exception();
         }
+        qCDebug(logBazy).noquote() << "Praca w tle" << numer << (blad ? "przerwana błędem po" : "skończona po")
+                                   << czas.elapsed() << "ms";
         kolejka.skonczone();
         gotowe = true;
         QMetaObject::invokeMethod(

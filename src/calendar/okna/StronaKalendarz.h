@@ -5,6 +5,7 @@
 #include "gui/Strona.h"
 
 #include <QDate>
+#include <source_location>
 
 class LegendaKalendarza;
 class MenuZdarzen;
@@ -76,7 +77,7 @@ private:
     void naZdarzeniu(const QString& tytul, void (StronaKalendarz::*sygnal)(qint64));
     void dodajZdarzenie();
     void polaczMenu(MenuZdarzen* menu);
-    template <class F> void strzez(F&& akcja);
+    template <class F> void strzez(F&& akcja, const std::source_location& miejsce = std::source_location::current());
 
     Kontekst& m_kontekst;
     ZapytaniaKalendarza m_zapytania;
