@@ -12,9 +12,13 @@ if(CMAKE_INSTALL_LIBDIR MATCHES "^lib/")
 endif()
 
 install(TARGETS notulnik_app RUNTIME DESTINATION ${NOTULNIK_FOLDER_INSTALACJI})
+# Logika programu obok pliku wykonywalnego (tam szukają jej plik wykonywalny i moduł okien).
+install(TARGETS notulnik_logic LIBRARY DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${NOTULNIK_FOLDER_PROGRAMU}/ DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}
   USE_SOURCE_PERMISSIONS
   PATTERN "notulnik_app" EXCLUDE
+  PATTERN "libnotulnik_logic.so" EXCLUDE
   PATTERN "moduly" EXCLUDE)
 # Moduły jako cele: instalacja je okraja, a biblioteki nie są wykonywalne (zasady Debiana).
 install(TARGETS notulnik_okna notulnik_kurant notulnik_zip notulnik_siec notulnik_podpis LIBRARY DESTINATION ${NOTULNIK_FOLDER_INSTALACJI}/moduly

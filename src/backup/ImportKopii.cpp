@@ -3,6 +3,7 @@
 #include "backup/ArchiwumZip.h"
 #include "backup/DaneZBazyKopii.h"
 #include "core/Blad.h"
+#include "core/Dziennik.h"
 #include "db/Baza.h"
 #include "db/Konserwacja.h"
 #include "db/Tozsamosc.h"
@@ -53,6 +54,7 @@ void ImportKopii::wykonaj() {
             QStringLiteral("nie można utworzyć folderu tymczasowego w folderze danych (%1)").arg(folder.errorString()));
     }
     const QStringList nazwy = rozpakuj(folder.path());
+    qCDebug(logKopii).noquote() << "Import kopii" << m_archiwum << "pliki:" << nazwy.join(u' ');
     if (nazwy.isEmpty()) {
         odrzuc(QStringLiteral("archiwum nie zawiera żadnego z plików kopii (%1)")
                    .arg(KopiaZapasowa::pliki().join(QStringLiteral(", "))));

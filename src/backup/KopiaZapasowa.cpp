@@ -1,5 +1,6 @@
 #include "backup/KopiaZapasowa.h"
 
+#include "core/Dziennik.h"
 #include "core/TekstPliku.h"
 
 #include "backup/ArchiwumZip.h"
@@ -92,6 +93,7 @@ void eksportuj(const Sciezki& sciezki, const QString& cel) {
     }
     const QByteArray archiwum = ArchiwumZip::zbuduj(sciezki, wpisy);
     zapiszAtomowo(cel, archiwum, QStringLiteral("Nie można zapisać kopii zapasowej „%1”"));
+    qCDebug(logKopii).noquote() << "Kopia zapasowa" << cel << "plików:" << wpisy.size() << "bajtów:" << archiwum.size();
 }
 
 void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice) {

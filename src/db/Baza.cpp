@@ -1,6 +1,7 @@
 #include "db/Baza.h"
 
 #include "core/Blad.h"
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -24,6 +25,7 @@ SQLite::Database& Baza::polaczenie() {
         }
         // Bez flagi tworzenia: plik bazy powstaje wyłącznie jako kopia bazy startowej.
         const bool odczyt = m_tryb == Tryb::Odczyt;
+        qCDebug(logBazy).noquote() << "Otwarcie bazy" << m_plik << (odczyt ? "do odczytu" : "do zapisu");
         m_polaczenie = std::make_unique<SQLite::Database>(m_plik.toStdString(),
                                                           odczyt ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE,
                                                           odczyt ? 2000 : 5000, m_zegar.nazwaVfs());

@@ -1,6 +1,7 @@
 #include "db/Konserwacja.h"
 
 #include "core/Blad.h"
+#include "core/Dziennik.h"
 #include "db/Baza.h"
 #include "db/Tozsamosc.h"
 #include "db/Zapytanie.h"
@@ -13,6 +14,7 @@ void konserwacjaStartowa(Zapytanie& baza) {
     // całej tabeli przy każdym starcie) jest wtedy zbędne.
     baza.otworz(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name='idx_unikalny_cykl'"));
     const bool jestIndeks = !baza.pusty();
+    qCDebug(logBazy) << "Porządki startowe, indeks unikalności" << (jestIndeks ? "jest" : "do utworzenia");
     // Numery liczone z wartości sprzed instrukcji, więc trzy i więcej równych
     // wierszy dostaje różne dopiski " (2)", " (3)"...
     if (!jestIndeks) {

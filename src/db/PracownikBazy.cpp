@@ -1,9 +1,11 @@
 #include "db/PracownikBazy.h"
 
+#include "core/Dziennik.h"
 #include "db/Baza.h"
 #include "db/ZmianyZdarzen.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -56,6 +58,8 @@ void PracownikBazy::petla() {
             m_kolejka.pop_front();
         }
         std::exception_ptr wyjatek;
+        QElapsedTimer czas;
+        czas.start();
         try {
             if (!baza || baza->plik() != z.plik) {
                 baza = std::make_unique<Baza>(m_baza.zegar());
@@ -68,6 +72,8 @@ void PracownikBazy::petla() {
         } catch (...) {
             wyjatek = std::current_exception();
         }
+        qCDebug(logBazy).noquote() << "Praca w tle" << (wyjatek ? "przerwana błędem po" : "skończona po")
+                                   << czas.elapsed() << "ms";
         z.praca = nullptr; // uchwycone wartości giną na tym wątku, nie w pętli programu
         QMetaObject::invokeMethod(
             this, [this, z = std::move(z), wyjatek] { dokoncz(z, wyjatek); }, Qt::QueuedConnection);

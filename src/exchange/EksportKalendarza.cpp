@@ -1,5 +1,6 @@
 #include "exchange/EksportKalendarza.h"
 
+#include "core/Dziennik.h"
 #include "core/TekstPliku.h"
 
 #include "core/Blad.h"
@@ -257,5 +258,6 @@ int EksportKalendarza::zapisz(const Zdarzenia& zdarzenia, const QString& plik) c
     int ile = 0;
     const QByteArray tekst = zloz([&zdarzenia](const Dla& dla) { zdarzenia.dlaWpisowUzytkownika(dla); }, &ile);
     zapiszAtomowo(plik, tekst);
+    qCDebug(logWymiany).noquote() << "Eksport do kalendarza" << plik << "zdarzeń:" << ile << "bajtów:" << tekst.size();
     return ile;
 }

@@ -1,5 +1,6 @@
 #include "exchange/ImportZdarzen.h"
 
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "db/Baza.h"
 #include "events/Cykle.h"
@@ -24,6 +25,7 @@ ImportZdarzen::ImportZdarzen(Baza& baza, Zdarzenia& zdarzenia, const Zegar& zega
 
 void ImportZdarzen::wczytaj(const QString& sciezka) {
     ustawWpisy(wczytajDoImportu(sciezka, m_zegar.dzis()));
+    qCDebug(logWymiany).noquote() << "Plik do importu" << sciezka << "wpisów:" << m_pozycje.size();
 }
 
 void ImportZdarzen::ustawWpisy(std::vector<WpisImportu> wpisy) {
@@ -133,5 +135,6 @@ ImportZdarzen::Wynik ImportZdarzen::importuj() {
     if (cykliczne) {
         Cykle(m_zdarzenia, m_zegar).rozpiszOdDzis();
     }
+    qCDebug(logWymiany) << "Import zdarzeń: dodane" << wynik.dodane << "pominięte" << wynik.pominiete;
     return wynik;
 }

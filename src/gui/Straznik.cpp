@@ -1,19 +1,23 @@
 #include "gui/Straznik.h"
 
-#include "core/Blad.h"
+#include <QFileInfo>
 
-QString tekstWyjatku(std::exception_ptr wyjatek) {
-    try {
-        std::rethrow_exception(wyjatek);
-    } catch (const Blad& b) {
-        return b.tekst();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Nieznany błąd programu.");
+void pokazIZapiszBlad(Wiadomosci& wiadomosci, const QString& tekst, const std::source_location& miejsce) {
+    const QLoggingCategory& kategoria = logDziedzinyPliku(miejsce.file_name());
+    if (kategoria.isWarningEnabled()) {
+        // Kontekst komunikatu to miejsce akcji, nie ten plik: obsługa dziennika (np. journald) dostaje je osobno.
+        QMessageLogger(miejsce.file_name(), static_cast<int>(miejsce.line()), miejsce.function_name(),
+                       kategoria.categoryName())
+                .warning()
+                .noquote()
+            << QStringLiteral("Błąd pokazany (%1:%2, %3): %4")
+                   .arg(QFileInfo(QString::fromUtf8(miejsce.file_name())).fileName())
+                   .arg(miejsce.line())
+                   .arg(QString::fromUtf8(miejsce.function_name()), tekst);
     }
+    wiadomosci.pokazBlad(tekst);
 }
 
-Straznik straznik(Wiadomosci& wiadomosci) {
-    return [&wiadomosci](const std::function<void()>& akcja) { strzez(wiadomosci, akcja); };
+Straznik straznik(Wiadomosci& wiadomosci, const std::source_location& miejsce) {
+    return [&wiadomosci, miejsce](const std::function<void()>& akcja) { strzez(wiadomosci, akcja, miejsce); };
 }

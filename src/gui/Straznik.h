@@ -1,28 +1,35 @@
 #pragma once
 
+#include "core/Dziennik.h"
 #include "gui/Wiadomosci.h"
 
 #include <QString>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <utility>
 
-// Tekst wyjątku dla użytkownika: Blad niesie polski tekst, reszta swoje what().
-QString tekstWyjatku(std::exception_ptr wyjatek);
+// Błąd pokazany w ogólnym okienku błędu trafia też do dziennika (ostrzeżenie): w kategorii dziedziny pliku,
+// z którego przyszedł, z miejscem (plik, wiersz, funkcja) i tekstem.
+void pokazIZapiszBlad(Wiadomosci& wiadomosci, const QString& tekst,
+                      const std::source_location& miejsce = std::source_location::current());
 
 // Każda akcja użytkownika i każdy licznik czasu przechodzi przez strażnika:
 // wyjątek nie wydostaje się do pętli zdarzeń Qt, tylko trafia do okienka błędu.
-template <class F> void strzez(Wiadomosci& wiadomosci, F&& akcja) {
+// Miejsce to domyślnie wywołanie strażnika, więc dziennik mówi, która akcja zawiodła.
+template <class F>
+void strzez(Wiadomosci& wiadomosci, F&& akcja, const std::source_location& miejsce = std::source_location::current()) {
     try {
         std::forward<F>(akcja)();
     } catch (...) {
-        wiadomosci.pokazBlad(tekstWyjatku(std::current_exception()));
+        pokazIZapiszBlad(wiadomosci, tekstWyjatku(std::current_exception()), miejsce);
     }
 }
 
-// Akcja owinięta strażnikiem, do podania w connect().
-template <class F> auto strzezony(Wiadomosci& wiadomosci, F akcja) {
-    return [&wiadomosci, akcja = std::move(akcja)](auto&&...) { strzez(wiadomosci, akcja); };
+// Akcja owinięta strażnikiem, do podania w connect(); miejscem jest ten connect.
+template <class F>
+auto strzezony(Wiadomosci& wiadomosci, F akcja, const std::source_location& miejsce = std::source_location::current()) {
+    return [&wiadomosci, akcja = std::move(akcja), miejsce](auto&&...) { strzez(wiadomosci, akcja, miejsce); };
 }
 
 // Jeden typ strażnika dla okien, które nie znają Wiadomosci: dostają strażnika
@@ -30,4 +37,4 @@ template <class F> auto strzezony(Wiadomosci& wiadomosci, F akcja) {
 using Straznik = std::function<void(const std::function<void()>&)>;
 
 // Strażnik pokazujący błąd w ogólnym okienku błędu.
-Straznik straznik(Wiadomosci& wiadomosci);
+Straznik straznik(Wiadomosci& wiadomosci, const std::source_location& miejsce = std::source_location::current());

@@ -50,7 +50,7 @@ void PoleceniaProgramu::odinstaluj() {
     connect(proces, &QProcess::errorOccurred, this, [proces, &w, deinstalator](QProcess::ProcessError blad) {
         if (blad == QProcess::FailedToStart) {
             proces->deleteLater();
-            w.pokazBlad(QStringLiteral("Nie można uruchomić deinstalatora „%1”.").arg(deinstalator));
+            pokazIZapiszBlad(w, QStringLiteral("Nie można uruchomić deinstalatora „%1”.").arg(deinstalator));
         }
     });
     proces->start(deinstalator, {});

@@ -1,5 +1,6 @@
 #include "shell/ProgramOkienkowy.h"
 
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "gui/Autostart.h"
@@ -78,13 +79,14 @@ bool uruchomMagazyn(Magazyn& magazyn, Wiadomosci& wiadomosci, const bool& koniec
             if (koniec) {
                 break;
             }
+            // Komunikaty zaopatrzenia folderu danych i odczytu ustawień: każdy ze ścieżką pliku.
+            qCWarning(logUstawien).noquote() << komunikat;
             wiadomosci.pokazBlad(komunikat);
         }
         return true;
     } catch (...) {
-        const QString tekst = tekstWyjatku(std::current_exception());
-        std::cerr << tekst.toStdString() << std::endl;
-        wiadomosci.pokazBlad(tekst);
+        // Dziennik idzie na standardowe wyjście błędów: tam widać, czemu program się nie uruchomił.
+        pokazIZapiszBlad(wiadomosci, tekstWyjatku(std::current_exception()));
         return false;
     }
 }
@@ -107,7 +109,7 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     JezykPolski::ustaw(tlumaczenieQt);
     Wyglad::zastosuj(aplikacja);
     Wiadomosci wiadomosci;
-    aplikacja.ustawObslugeBledu([&](std::exception_ptr e) { wiadomosci.pokazBlad(tekstWyjatku(e)); });
+    aplikacja.ustawObslugeBledu([&](std::exception_ptr e) { pokazIZapiszBlad(wiadomosci, tekstWyjatku(e)); });
 
     // Zdarzenia zasilania czekają w kolejce, aż okno główne będzie gotowe.
     Zasilanie zasilanie;

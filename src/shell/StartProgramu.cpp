@@ -35,7 +35,8 @@ void StartProgramu::uruchom(const QString& pierwszyParametr) {
     zastosujPrzelaczniki(u, m_kontekst.autostart, m_kontekst.wiadomosci);
     if (!m_okno.ikonaTackiWczytana()) {
         // Program działa dalej; ikona zasobnika będzie pusta.
-        m_kontekst.wiadomosci.pokazBlad(
+        pokazIZapiszBlad(
+            m_kontekst.wiadomosci,
             QStringLiteral("Nie można wczytać ikony „%1”.").arg(m.sciezki.program(QStringLiteral("icons/logo.ico"))));
     }
     m_okno.zatrzymajPrzyZamknieciu();

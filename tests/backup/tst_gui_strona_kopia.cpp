@@ -1,3 +1,4 @@
+#include "DziennikTestowy.h"
 #include "Kontrolki.h"
 #include "Migawka.h"
 #include "OknoTestowe.h"
@@ -146,6 +147,7 @@ private slots:
     }
     void import_na_nie_albo_z_bledem_nie_restartuje() {
         QFETCH(bool, zgoda);
+        const DziennikTestowy dziennik;
         const QString plik = cel(QStringLiteral("wrogie.prz"));
         zapiszPlik(plik, zipReczny({wpisReczny("../opisy.dan", "poza\r\n")}));
         const auto przed = migawka(m_t->magazyn.sciezki.PathAppData);
@@ -165,11 +167,26 @@ private slots:
             QVERIFY(pokazane()[1].tresc.contains(QStringLiteral("„../opisy.dan”")));
             QVERIFY(pokazane()[1].tresc.contains(QStringLiteral("Dane programu pozostały bez zmian.")));
         }
+        // Pokazany błąd jest też w dzienniku kopii: raz z plikiem archiwum, raz z miejscem akcji strony.
+        const auto zapisy = dziennik.zapisy(QStringLiteral("notulnik.backup"));
+        QCOMPARE(zapisy.size(), zgoda ? 2 : 0);
+        if (zgoda) {
+            QVERIFY2(zapisy[0].tekst.startsWith(QStringLiteral("Import kopii zapasowej „%1” nieudany: ").arg(plik)),
+                     qPrintable(zapisy[0].tekst));
+            QVERIFY2(zapisy[1].tekst.contains(QStringLiteral("StronaKopia.cpp:")), qPrintable(zapisy[1].tekst));
+            QVERIFY(zapisy[1].tekst.endsWith(pokazane()[1].tresc));
+        }
     }
 
     void eksport_bez_pliku_danych_pokazuje_blad() {
         QFile::remove(dane(QStringLiteral("combo_godz.dan")));
+        const DziennikTestowy dziennik;
         eksportuj(QStringLiteral("kopia"));
+        const auto zapisy = dziennik.zapisy(QStringLiteral("notulnik.backup"));
+        QCOMPARE(zapisy.size(), 2);
+        QVERIFY2(zapisy[0].tekst.startsWith(QStringLiteral("Eksport kopii zapasowej „%1")
+                                                .arg(KopiaZapasowa::celEksportu(cel(QStringLiteral("kopia"))))),
+                 qPrintable(zapisy[0].tekst));
         QCOMPARE(pokazane().size(), 1);
         QVERIFY(pokazane()[0].zwyklyTekst);
         QVERIFY(pokazane()[0].tresc.startsWith(QStringLiteral("Brak pliku „combo_godz.dan”")));

@@ -46,10 +46,10 @@ class TestInstalacji : public QObject {
                           QStringLiteral("share/metainfo/pl.notulnik.KalendarzNotulnik.metainfo.xml"),
                           QStringLiteral("share/doc/kalendarz-notulnik/copyright"),
                           QStringLiteral("share/man/man1/kalendarz-notulnik.1.gz")};
-        for (const char* p :
-             {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan", "combo_godz.dan",
-              "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png", "dzwieki/0.mp3", "dzwieki/23.mp3",
-              "moduly/kurant.so", "moduly/zip.so", "moduly/siec.so", "moduly/podpis.so"}) {
+        for (const char* p : {"notulnik_app", "baza.db", "lista.sql", "lista2.sql", "ustawienia.ini", "list_godz.dan",
+                              "combo_godz.dan", "opisy.dan", "unins000", "icons/lupa.png", "icons/logo.png",
+                              "dzwieki/0.mp3", "dzwieki/23.mp3", "libnotulnik_logic.so", "moduly/okna.so",
+                              "moduly/kurant.so", "moduly/zip.so", "moduly/siec.so", "moduly/podpis.so"}) {
             pliki << QStringLiteral("lib/kalendarz-notulnik/") + QLatin1String(p);
         }
         for (int r : {16, 24, 32, 48, 64, 128, 256}) {
@@ -83,10 +83,13 @@ private slots:
     void modulyZInstalacji() {
         const Sciezki s = Sciezki::zFolderow(zainstalowany(QStringLiteral("lib/kalendarz-notulnik")),
                                              zainstalowany(QStringLiteral("dane")));
-        for (const char* nazwa : {"kurant", "zip", "siec", "podpis"}) {
-            const QFileInfo modul(Modul::plik(s, QLatin1String(nazwa)));
-            QVERIFY2(modul.isFile(), nazwa);
-            QVERIFY2(!(modul.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)), nazwa);
+        for (const QString& plik :
+             {Modul::plik(s, QStringLiteral("okna")), Modul::plik(s, QStringLiteral("kurant")),
+              Modul::plik(s, QStringLiteral("zip")), Modul::plik(s, QStringLiteral("siec")),
+              Modul::plik(s, QStringLiteral("podpis")), s.program(QStringLiteral("libnotulnik_logic.so"))}) {
+            const QFileInfo modul(plik);
+            QVERIFY2(modul.isFile(), qPrintable(plik));
+            QVERIFY2(!(modul.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)), qPrintable(plik));
         }
         try {
             const QByteArray tresc("Zakupy\r\nŻółty ser\r\n");
@@ -152,7 +155,7 @@ private slots:
         QCOMPARE(program->exitCode(), 0);
     }
 
-    // Plik wykonywalny to samo Qt Core (polecenia dla skryptów), okna siedzą w module okien,
+    // Plik wykonywalny i logika to samo Qt Core (polecenia dla skryptów), okna siedzą w module okien,
     // a biblioteki pozostałych modułów nie są zależnościami żadnego z nich: start ich nie ładuje.
     void programBezBibliotekModulow_data() {
         QTest::addColumn<QString>("plik");
@@ -161,10 +164,16 @@ private slots:
         const QStringList moduly{QStringLiteral("libQt6Network"), QStringLiteral("libQt6Multimedia"),
                                  QStringLiteral("libzip"), QStringLiteral("libsodium")};
         QTest::newRow("plik wykonywalny")
-            << QStringLiteral("lib/kalendarz-notulnik/notulnik_app") << QStringList{QStringLiteral("libQt6Core")}
+            << QStringLiteral("lib/kalendarz-notulnik/notulnik_app")
+            << QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libnotulnik_logic")}
             << moduly + QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("libQt6Gui")};
+        QTest::newRow("logika") << QStringLiteral("lib/kalendarz-notulnik/libnotulnik_logic.so")
+                                << QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libsqlite3")}
+                                << moduly + QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("libQt6Gui")};
         QTest::newRow("moduł okien") << QStringLiteral("lib/kalendarz-notulnik/moduly/okna.so")
-                                     << QStringList{QStringLiteral("libQt6Widgets")} << moduly;
+                                     << QStringList{QStringLiteral("libQt6Widgets"),
+                                                    QStringLiteral("libnotulnik_logic")}
+                                     << moduly;
     }
     void programBezBibliotekModulow() {
         QFETCH(QString, plik);

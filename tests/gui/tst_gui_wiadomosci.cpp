@@ -1,7 +1,8 @@
+#include "DziennikTestowy.h"
 #include "WiadomosciSkryptowe.h"
+#include "core/Blad.h"
 #include "gui/Straznik.h"
 #include "gui/Wyglad.h"
-#include "core/Blad.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -129,7 +130,8 @@ private slots:
         okno->grab().save(folder + QStringLiteral("/wiadomosc.png"));
     }
 
-    // Wyjątek akcji nie wychodzi poza strażnika, tylko trafia do okienka błędu z jego tekstem.
+    // Wyjątek akcji nie wychodzi poza strażnika, tylko trafia do okienka błędu z jego tekstem, a do dziennika
+    // jako ostrzeżenie z tym tekstem i miejscem wywołania strażnika (plik spoza src/: kategoria rdzenia).
     void straznikPokazujeBlad_data() {
         QTest::addColumn<int>("rodzaj");
         QTest::addColumn<QString>("tekst");
@@ -141,6 +143,8 @@ private slots:
         QFETCH(int, rodzaj);
         QFETCH(QString, tekst);
         WiadomosciSkryptowe w;
+        const DziennikTestowy dziennik;
+        const int wiersz = __LINE__ + 1;
         strzez(w, [&] {
             if (rodzaj == 0) {
                 throw Blad(tekst);
@@ -152,6 +156,13 @@ private slots:
         QCOMPARE(w.pokazane().size(), 1);
         QCOMPARE(w.pokazane().first().tresc, tekst);
         QVERIFY(w.pokazane().first().zwyklyTekst);
+        const auto zapisy = dziennik.zapisy(QStringLiteral("notulnik.core"));
+        QCOMPARE(zapisy.size(), 1);
+        QVERIFY2(zapisy[0].tekst.endsWith(QStringLiteral(": ") + tekst), qPrintable(zapisy[0].tekst));
+        QVERIFY2(zapisy[0].tekst.contains(QStringLiteral("tst_gui_wiadomosci.cpp:%1").arg(wiersz)),
+                 qPrintable(zapisy[0].tekst));
+        QVERIFY(zapisy[0].plik.endsWith(QStringLiteral("tst_gui_wiadomosci.cpp")));
+        QCOMPARE(zapisy[0].wiersz, wiersz);
     }
 };
 

@@ -20,9 +20,11 @@ QString FolderTestowy::folderProgramuZBudowy() {
 }
 
 void FolderTestowy::dolaczModuly(const QString& folderProgramu) {
-    const QString moduly = QDir(folderProgramuZBudowy()).filePath(QStringLiteral("moduly"));
-    if (!QFile::link(moduly, QDir(folderProgramu).filePath(QStringLiteral("moduly")))) {
-        throw std::runtime_error("nie można dowiązać modułów w folderze programu");
+    // Biblioteka logiki też: plik wykonywalny skopiowany do folderu szuka jej obok siebie.
+    for (const QString& nazwa : {QStringLiteral("moduly"), QStringLiteral("libnotulnik_logic.so")}) {
+        if (!QFile::link(QDir(folderProgramuZBudowy()).filePath(nazwa), QDir(folderProgramu).filePath(nazwa))) {
+            throw std::runtime_error("nie można dowiązać " + nazwa.toStdString() + " w folderze programu");
+        }
     }
 }
 

@@ -15,7 +15,7 @@ public:
 
     static QStringList domyslnePliki();
     static QString folderProgramuZBudowy();
-    // Dowiązuje moduły z budowy (podfolder "moduly") do folderu programu, jak po instalacji.
+    // Dowiązuje moduły z budowy (podfolder "moduly") i bibliotekę logiki do folderu programu, jak po instalacji.
     static void dolaczModuly(const QString& folderProgramu);
 
     const Sciezki& sciezki() const { return m_sciezki; }

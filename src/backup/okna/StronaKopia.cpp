@@ -1,6 +1,7 @@
 #include "backup/okna/StronaKopia.h"
 
 #include "backup/KopiaZapasowa.h"
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "gui/Kontekst.h"
@@ -66,7 +67,8 @@ void StronaKopia::eksportuj() {
                                          QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać?"))) {
         return;
     }
-    KopiaZapasowa::eksportuj(m_kontekst.magazyn.sciezki, cel);
+    dzialanieNaPliku(logKopii, "Eksport kopii zapasowej", cel,
+                     [&] { KopiaZapasowa::eksportuj(m_kontekst.magazyn.sciezki, cel); });
     m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Eksport"), QStringLiteral("Eksport zakończony sukcesem !!!"));
 }
 
@@ -80,7 +82,8 @@ void StronaKopia::importuj() {
     if (plik.isEmpty() || !QFileInfo::exists(plik)) {
         return;
     }
-    KopiaZapasowa::importuj(m_kontekst.magazyn, plik);
+    dzialanieNaPliku(logKopii, "Import kopii zapasowej", plik,
+                     [&] { KopiaZapasowa::importuj(m_kontekst.magazyn, plik); });
     m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Importowanie"), QStringLiteral("Import zakończony sukcesem !!!"));
     emit zaimportowano();
 }

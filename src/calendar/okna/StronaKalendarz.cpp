@@ -37,8 +37,8 @@ QPushButton* przycisk(const QString& podpis, const QString& nazwa, QWidget* rodz
 
 } // namespace
 
-template <class F> void StronaKalendarz::strzez(F&& akcja) {
-    ::strzez(m_kontekst.wiadomosci, std::forward<F>(akcja));
+template <class F> void StronaKalendarz::strzez(F&& akcja, const std::source_location& miejsce) {
+    ::strzez(m_kontekst.wiadomosci, std::forward<F>(akcja), miejsce);
 }
 
 StronaKalendarz::StronaKalendarz(Kontekst& kontekst, QWidget* rodzic)

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <optional>
+#include <source_location>
 
 class LegendaKalendarza;
 class MenuZdarzen;
@@ -87,7 +88,7 @@ private:
     void naZdarzeniu(const QString& tytul, void (StronaKalendarz::*sygnal)(qint64));
     void dodajZdarzenie();
     void polaczMenu(MenuZdarzen* menu);
-    template <class F> void strzez(F&& akcja);
+    template <class F> void strzez(F&& akcja, const std::source_location& miejsce = std::source_location::current());
 
     Kontekst& m_kontekst;
     ZapytaniaKalendarza m_zapytania;

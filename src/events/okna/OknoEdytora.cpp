@@ -319,7 +319,8 @@ void OknoEdytora::ustawObrazek(const QString& nazwa) {
         m_zapisz->setIcon(QIcon());
         if (!m_zgloszoneBraki.contains(nazwa)) {
             m_zgloszoneBraki.insert(nazwa);
-            m_kontekst.wiadomosci.pokazBlad(QStringLiteral("Brak obrazka %1 w folderze programu.").arg(sciezka));
+            pokazIZapiszBlad(m_kontekst.wiadomosci,
+                             QStringLiteral("Brak obrazka %1 w folderze programu.").arg(sciezka));
         }
         return;
     }

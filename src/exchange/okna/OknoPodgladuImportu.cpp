@@ -1,5 +1,6 @@
 #include "exchange/okna/OknoPodgladuImportu.h"
 
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "exchange/ImportZdarzen.h"
@@ -97,7 +98,7 @@ void OknoPodgladuImportu::otworzZWyboru() {
 
 void OknoPodgladuImportu::otworz(const QString& sciezka) {
     try {
-        m_import->wczytaj(sciezka);
+        dzialanieNaPliku(logWymiany, "Odczyt pliku do importu", sciezka, [&] { m_import->wczytaj(sciezka); });
     } catch (...) {
         m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Import zdarzeń"), tekstWyjatku(std::current_exception()));
         return;
@@ -143,7 +144,8 @@ void OknoPodgladuImportu::zmienRodzaj(int pozycja) {
 }
 
 void OknoPodgladuImportu::importujZaznaczone() {
-    const ImportZdarzen::Wynik wynik = m_import->importuj();
+    const ImportZdarzen::Wynik wynik =
+        dzialanieNaPliku(logWymiany, "Import zdarzeń z pliku", m_plik, [&] { return m_import->importuj(); });
     m_model->przeladuj();
     emit zaimportowano();
     QString tekst = QStringLiteral("Dodano zdarzeń: %1. ").arg(wynik.dodane);

@@ -1,5 +1,6 @@
 #include "exchange/okna/SekcjaWymiany.h"
 
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "exchange/EksportKalendarza.h"
@@ -46,8 +47,10 @@ void SekcjaWymiany::eksportuj(Kontekst& kontekst) {
                                        QStringLiteral("Plik już istnieje w tej lokalizacji. Czy go nadpisać?"))) {
         return;
     }
-    const int ile = EksportKalendarza(dniWyprzedzenia(kontekst.ustawienia().dni), kontekst.zegar.teraz())
-                        .zapisz(kontekst.magazyn.zdarzenia, plik);
+    const int ile = dzialanieNaPliku(logWymiany, "Eksport do kalendarza", plik, [&] {
+        return EksportKalendarza(dniWyprzedzenia(kontekst.ustawienia().dni), kontekst.zegar.teraz())
+            .zapisz(kontekst.magazyn.zdarzenia, plik);
+    });
     kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Eksport"),
                                     QStringLiteral("Zapisano zdarzenia w pliku <b>%1</b> (liczba zdarzeń: %2).")
                                         .arg(QFileInfo(plik).fileName().toHtmlEscaped())
