@@ -1,8 +1,8 @@
 // Przebudowa powtórzeń 1000 przypomnień miesięcznych (12 000 wierszy) na dużej bazie
 // wobec podłogi: te same wiersze jedną przygotowaną instrukcją w jednej transakcji, gołe API SQLite.
+#include "core/Zegar.h"
 #include "events/Cykle.h"
 #include "events/Magazyn.h"
-#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QDate>

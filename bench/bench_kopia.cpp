@@ -2,8 +2,8 @@
 // pięciu plików, mierzonych w tym samym przebiegu. Czas ścienny: narzędzia to osobne procesy.
 #include "GeneratorBazy.h"
 #include "backup/KopiaZapasowa.h"
-#include "events/Magazyn.h"
 #include "core/Zegar.h"
+#include "events/Magazyn.h"
 
 #include <QCoreApplication>
 #include <QDir>

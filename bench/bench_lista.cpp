@@ -3,9 +3,9 @@
 #include "GeneratorBazy.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
+#include "core/Zegar.h"
 #include "db/Baza.h"
 #include "db/Zapytanie.h"
-#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -4,10 +4,10 @@
 #include "DuzyMagazyn.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
+#include "core/Zegar.h"
+#include "events/Magazyn.h"
 #include "reminders/Sprawdzanie.h"
 #include "reminders/WarunekPrzypomnien.h"
-#include "events/Magazyn.h"
-#include "core/Zegar.h"
 
 #include <QCoreApplication>
 #include <QDir>

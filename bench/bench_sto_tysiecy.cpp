@@ -1,6 +1,7 @@
 // Sto tysięcy zdarzeń (z seriami 136 tysięcy wierszy): działania okna, które czytają całą tabelę. Dla
 // każdego czas ścienny do pokazania wyniku, najdłuższy przestój pętli okna (cel: żaden ponad 50 ms)
 // i stosunek do gołego odczytu SQLite tej samej instrukcji.
+#include "DoKonca.h"
 #include "GoleSqlite.h"
 #include "KontekstPomiaru.h"
 #include "MiernikPrzestojow.h"
@@ -66,20 +67,6 @@ void wypisz(const char* nazwa, const Wynik& w, double podloga) {
 
 void wypisz(const char* nazwa, const Wynik& w) {
     std::printf("  %-44s %8.1f ms  przestój najdłuższy %6.1f ms (cel <= 50)\n", nazwa, w.czas, w.przestoj);
-}
-
-// Działanie i wszystko, co zleciło w tle (z ogłoszeniami zmian), aż wynik jest w oknie; pętla obraca się
-// w tym czasie jak zwykle, więc miernik widzi każdy jej przestój.
-template <class F> auto doKonca(Magazyn& m, F dzialanie) {
-    return [&m, dzialanie] {
-        dzialanie();
-        do {
-            QCoreApplication::processEvents();
-            if (m.pracownik.wToku() > 0) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            }
-        } while (m.pracownik.wToku() > 0);
-    };
 }
 
 } // namespace

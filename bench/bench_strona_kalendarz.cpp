@@ -4,6 +4,7 @@
 //   miesiąca przez API SQLite;
 // - zmiana roku z przeliczeniem wierszy pochodnych i rysowaniem, wobec tych samych wierszy pochodnych
 //   usuniętych i wstawionych gołym API SQLite (podłoga pomiaru zmiany roku).
+#include "DoKonca.h"
 #include "GeneratorBazy.h"
 #include "GoleSqlite.h"
 #include "Kontrolki.h"
@@ -63,8 +64,10 @@ int main(int argc, char* argv[]) {
     StronaKalendarz strona(kontekst);
     strona.resize(780, 560);
     strona.show();
-    strona.zmienRok();
-    strona.ustawNaDzisiaj();
+    doKonca(magazyn, [&] {
+        strona.zmienRok();
+        strona.ustawNaDzisiaj();
+    })();
     auto* siatka = kontrolka<SiatkaMiesiaca>(&strona, QStringLiteral("Kalendarz"));
     auto* poprzedni = kontrolka<QPushButton>(&strona, QStringLiteral("Poprzedni miesiąc"));
     auto* nastepny = kontrolka<QPushButton>(&strona, QStringLiteral("Następny miesiąc"));
@@ -72,17 +75,17 @@ int main(int argc, char* argv[]) {
 
     // Czerwiec ↔ lipiec: bez zmiany roku, od kliknięcia do narysowanej siatki.
     bool naprzod = true;
-    const double miesiac = medianaMs([&] {
+    const double miesiac = medianaMs(doKonca(magazyn, [&] {
         (naprzod ? nastepny : poprzedni)->click();
         naprzod = !naprzod;
         siatka->repaint();
-    });
+    }));
     int rok = 2027;
-    const double zmianaRoku = medianaMs([&] {
+    const double zmianaRoku = medianaMs(doKonca(magazyn, [&] {
         poleRoku->setValue(rok);
         rok = rok == 2027 ? 2026 : 2027;
         siatka->repaint();
-    });
+    }));
 
     sqlite3* db = nullptr;
     sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);

@@ -2,6 +2,7 @@
 // podłogi: to samo zapytanie przez gołe API SQLite z odczytem każdej kolumny. Osobno otwarcie
 // strony z generatorami wierszy pochodnych i sprawdzenie, że przewijanie nie pyta bazy.
 // Pierwszy argument (opcjonalny): plik PNG na zrzut strony.
+#include "DoKonca.h"
 #include "GoleSqlite.h"
 #include "KontekstPomiaru.h"
 #include "Pomiar.h"
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
     strona.show();
     // Gotowy widok: zapytanie, wypełnienie, odłożony układ widoku i jedno malowanie strony.
     const auto namaluj = [&] {
-        QApplication::processEvents();
+        doKonca(m, [] {})();
         strona.repaint();
     };
     const double otwarcie = medianaMs(

@@ -4,12 +4,12 @@
 #include "GeneratorBazy.h"
 #include "GoleSqlite.h"
 #include "Pomiar.h"
-#include "events/Cykle.h"
-#include "db/Baza.h"
-#include "events/ZapisZdarzenia.h"
-#include "db/Zapytanie.h"
-#include "events/Zdarzenia.h"
 #include "core/Zegar.h"
+#include "db/Baza.h"
+#include "db/Zapytanie.h"
+#include "events/Cykle.h"
+#include "events/ZapisZdarzenia.h"
+#include "events/Zdarzenia.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

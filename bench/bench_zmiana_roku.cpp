@@ -6,10 +6,10 @@
 #include "Pomiar.h"
 #include "calendar/Niedziele.h"
 #include "calendar/Ruchome.h"
-#include "events/Cykle.h"
-#include "db/Baza.h"
-#include "events/Zdarzenia.h"
 #include "core/Zegar.h"
+#include "db/Baza.h"
+#include "events/Cykle.h"
+#include "events/Zdarzenia.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -53,11 +53,5 @@ void usun_przyp_klik(Zapytanie& baza) {
     if (baza.pusty()) {
         return;
     }
-    Baza& b = baza.baza();
-    int usuniete = 0;
-    b.transakcja([&] {
-        Tozsamosc::pochowaj(b.polaczenie().getHandle(), warunek);
-        usuniete = baza.wykonaj(QStringLiteral("DELETE FROM lumo WHERE ") + warunek);
-    });
-    zglosZmianeWielu(b, usuniete);
+    Tozsamosc::usunWiersze(baza.baza(), warunek);
 }

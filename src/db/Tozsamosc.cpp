@@ -1,5 +1,9 @@
 #include "db/Tozsamosc.h"
 
+#include "db/Baza.h"
+#include "db/Instrukcja.h"
+#include "db/ZmianyZdarzen.h"
+
 #include <QUuid>
 #include <sqlite3.h>
 
@@ -122,6 +126,16 @@ void uzupelnij(sqlite3* db) {
              QStringLiteral("NOT EXISTS (SELECT 1 FROM lumo l WHERE l.id = tozsamosc.id AND %1)").arg(WPIS_UZYTKOWNIKA),
              {});
     uzupelnijGdzie(db, QStringLiteral("1"), {});
+}
+
+void usunWiersze(Baza& baza, const QString& warunek) {
+    sqlite3* db = baza.polaczenie().getHandle();
+    int usuniete = 0;
+    baza.transakcja([&] {
+        pochowaj(db, warunek);
+        usuniete = Instrukcja(db, QStringLiteral("DELETE FROM lumo WHERE ") + warunek).wykonaj();
+    });
+    zglosZmianeWielu(baza, usuniete);
 }
 
 } // namespace Tozsamosc

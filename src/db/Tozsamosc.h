@@ -4,12 +4,14 @@
 
 #include <QString>
 
+class Baza;
 struct sqlite3;
 
 // Tożsamość wpisów użytkownika obok tabeli lumo, której układ znają starsze wersje i kopie zapasowe:
 // tabela tozsamosc (id wiersza lumo, UID, licznik zmian, chwila ostatniej zmiany) i nagrobki usuniętych
 // (usuniete: UID, chwila usunięcia). Chwile w czasie lokalnym zegara programu, "yyyy-MM-dd hh:mm:ss".
 // Każdy zapis idzie w transakcji wołającego, razem z wierszem lumo.
+
 namespace Tozsamosc {
 
 // Warunek wiersza lumo, który ma tożsamość: wpis użytkownika bez świąt, niedziel i powtórzeń serii.
@@ -30,6 +32,9 @@ void nadaj(sqlite3* db, qint64 id, const QString& uid = {});
 void zmieniony(sqlite3* db, qint64 id);
 // Przed usunięciem wierszy lumo spełniających warunek: nagrobki ich UID-ów, tożsamość znika.
 void pochowaj(sqlite3* db, const QString& warunek, const Parametry& parametry = {});
+// Usuwa wiersze lumo spełniające warunek razem z ich tożsamością (nagrobki) w jednej transakcji
+// i ogłasza zmianę po zatwierdzeniu.
+void usunWiersze(Baza& baza, const QString& warunek);
 // Porządki: wiersz użytkownika bez tożsamości dostaje UID dawnego eksportu, a tożsamość bez wiersza
 // (usuniętego przez starszą wersję) zostaje nagrobkiem.
 void uzupelnij(sqlite3* db);
