@@ -3,6 +3,7 @@
 #include "db/Baza.h"
 #include "db/Instrukcja.h"
 #include "events/KoloryRodzajow.h"
+#include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
 #include "settings/Ustawienia.h"
 
@@ -52,18 +53,10 @@ bool wRoku(const WierszKalendarza& w, int rok, bool bezPrzypomnien) {
 } // namespace
 
 QStringList ukryteWKalendarzu(const Ustawienia& u) {
-    const std::pair<bool Ustawienia::*, QLatin1String> PRZELACZNIKI[] = {
-        {&Ustawienia::stNiedzieleKalendarz, Rodzaj::NiedzielaHandlowa},
-        {&Ustawienia::stPrzypomnienieKalendarz, Rodzaj::Przypomnienie},
-        {&Ustawienia::stUrodzinykalendarz, Rodzaj::Urodziny},
-        {&Ustawienia::stImieninyKalendarz, Rodzaj::Imieniny},
-        {&Ustawienia::stRocznicaKalendarz, Rodzaj::Rocznice},
-        {&Ustawienia::stWaznyKalendarz, Rodzaj::Wazny},
-        {&Ustawienia::stSwietoKalendarz, Rodzaj::Swieto}};
     QStringList ukryte;
-    for (const auto& [pole, rodzaj] : PRZELACZNIKI) {
-        if (!(u.*pole)) {
-            ukryte.append(rodzaj);
+    for (const OpisRodzaju& r : RODZAJE) {
+        if (!(u.*r.wKalendarzu)) {
+            ukryte.append(r.slowo);
         }
     }
     return ukryte;
@@ -104,11 +97,10 @@ DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
             r.rodzaj = w.rodzaj;
             r.godzina = w.zapas1;
         } else if (odSwojegoRoku(w.rodzaj)) {
-            const QString nazwa =
-                w.rodzaj == Rodzaj::Urodziny ? QStringLiteral("Urodziny") : QStringLiteral("Rocznica");
+            const QString nazwa = etykietaZTabeli(w.rodzaj);
             r.rodzaj = rokNieznany(w.rodzaj, w.rok) ? nazwa : QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
         } else {
-            r.rodzaj = QStringLiteral("Imieniny");
+            r.rodzaj = etykietaZTabeli(Rodzaj::Imieniny);
         }
         wynik.wiersze.push_back(r);
     }

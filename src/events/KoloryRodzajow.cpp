@@ -1,5 +1,6 @@
 #include "events/KoloryRodzajow.h"
 
+#include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
 
 #include <utility>
@@ -7,17 +8,8 @@
 namespace KoloryRodzajow {
 
 std::optional<quint32> paska(const QString& rodzaj) {
-    static const std::pair<QLatin1String, quint32> TABELA[] = {{Rodzaj::Urodziny, Urodziny},
-                                                               {Rodzaj::Imieniny, Imieniny},
-                                                               {Rodzaj::Rocznice, Rocznice},
-                                                               {Rodzaj::Przypomnienie, Przypomnienie},
-                                                               {Rodzaj::Swieto, Swieto},
-                                                               {Rodzaj::Wazny, Wazny},
-                                                               {Rodzaj::NiedzielaHandlowa, NiedzielaHandlowa}};
-    for (const auto& [slowo, kolor] : TABELA) {
-        if (rodzaj == slowo) {
-            return kolor;
-        }
+    if (const OpisRodzaju* r = opisRodzaju(rodzaj)) {
+        return r->kolor;
     }
     return std::nullopt;
 }
@@ -40,13 +32,11 @@ std::optional<quint32> napisu(const QString& rodzaj) {
 
 std::optional<quint32> komorkiRodzaju(const QString& tekst) {
     std::optional<quint32> kolor;
-    const std::pair<QLatin1String, quint32> KOLEJNO[] = {{QLatin1String("Urodziny"), Urodziny},
-                                                         {QLatin1String("Imieniny"), Imieniny},
-                                                         {QLatin1String("Rocznica"), Rocznice},
-                                                         {QLatin1String("Przypomnienie"), Przypomnienie}};
-    for (const auto& [slowo, k] : KOLEJNO) {
-        if (tekst.contains(slowo)) {
-            kolor = k;
+    // Przy kilku dopasowaniach wygrywa ostatnie.
+    for (const QLatin1String slowo : {Rodzaj::Urodziny, Rodzaj::Imieniny, Rodzaj::Rocznice, Rodzaj::Przypomnienie}) {
+        const OpisRodzaju* r = opisRodzaju(slowo);
+        if (tekst.contains(r->etykieta)) {
+            kolor = r->kolor;
         }
     }
     return kolor;

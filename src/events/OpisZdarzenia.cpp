@@ -2,25 +2,12 @@
 
 #include "core/Blad.h"
 #include "core/Daty.h"
+#include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
 
 #include <array>
 
 namespace {
-
-struct Odznaka {
-    QLatin1String rodzaj;
-    const char* tekst;
-    quint32 tlo; // 0x00BBGGRR
-};
-
-const std::array<Odznaka, 7> ODZNAKI{{{Rodzaj::Wazny, "Ważny dzień", 0xC0C0C0},
-                                      {Rodzaj::Swieto, "Święto (wolne)", 0x8080FF},
-                                      {Rodzaj::NiedzielaHandlowa, "Niedziela Handlowa", 0x4080FF},
-                                      {Rodzaj::Rocznice, "Rocznica", 0x00FF00},
-                                      {Rodzaj::Urodziny, "Urodziny", 0x00FFFF},
-                                      {Rodzaj::Imieniny, "Imieniny", 0xFFFF00},
-                                      {Rodzaj::Przypomnienie, "Przypomnienie", 0xF0CAA6}}};
 
 struct Powtarzanie {
     QLatin1String kod;
@@ -97,11 +84,9 @@ OpisZdarzenia opiszZdarzenie(const Zdarzenie& z, const QString& kodOtwarcia, std
     const bool przypomnienie = z.rodzaj == Rodzaj::Przypomnienie;
 
     OpisZdarzenia o;
-    for (const Odznaka& odznaka : ODZNAKI) {
-        if (z.rodzaj == odznaka.rodzaj) {
-            o.rodzajKolor = QString::fromUtf8(odznaka.tekst);
-            o.rodzajTlo = odznaka.tlo;
-        }
+    if (const OpisRodzaju* r = opisRodzaju(z.rodzaj)) {
+        o.rodzajKolor = r->etykieta.toString();
+        o.rodzajTlo = r->kolor;
     }
     for (const Powtarzanie& p : POWTARZANIA) {
         if (z.usun == p.kod) {

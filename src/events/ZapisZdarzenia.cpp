@@ -2,6 +2,7 @@
 
 #include "core/Blad.h"
 #include "core/Zegar.h"
+#include "events/Rodzaje.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ Zdarzenie zbudujZdarzenie(const PolaEdytora& pola) {
         // Rok 1604 jest przestępny, więc 29 lutego to zwykły dzień imienin; rok z pola daty zostaje w rok.
         z.miesiac = dwieCyfry(pola.miesiac);
         z.dzien = dwieCyfry(pola.dzien);
-        z.data = QStringLiteral("1604-%1-%2").arg(z.miesiac, z.dzien);
-    } else if (pola.rokNieznany && (z.rodzaj == Rodzaj::Urodziny || z.rodzaj == Rodzaj::Rocznice)) {
+        z.data = QStringLiteral("%1-%2-%3").arg(QString::number(RokNieznany), z.miesiac, z.dzien);
+    } else if (pola.rokNieznany && dopuszczaRokNieznany(z.rodzaj)) {
         // Zapis jak imieniny: rok 1604 znaczy "nieznany", a starsze wersje czytają taki wiersz bez kłopotu.
         z.miesiac = dwieCyfry(pola.data.month());
         z.dzien = dwieCyfry(pola.data.day());

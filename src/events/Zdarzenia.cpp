@@ -4,6 +4,7 @@
 #include "db/Instrukcja.h"
 #include "db/Tozsamosc.h"
 #include "db/ZmianyZdarzen.h"
+#include "events/Rodzaje.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -217,11 +218,11 @@ bool Zdarzenie::wpisUzytkownika() const {
 }
 
 bool rokNieznany(const QString& rodzaj, int rok) {
-    return (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Rocznice) && rok == RokNieznany;
+    return rok == RokNieznany && dopuszczaRokNieznany(rodzaj);
 }
 
 bool Zdarzenie::bezRoku() const {
-    return rok == QString::number(RokNieznany) && rokNieznany(rodzaj, RokNieznany);
+    return rokNieznany(rodzaj, rok.toInt());
 }
 
 QString Zdarzenie::kluczDnia() const {

@@ -272,9 +272,8 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
         if (wpis.rodzaj != WpisImportu::Rodzaj::Przypomnienie) {
             wpis.godzina.clear();
         }
-        if ((wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
-            maWlasnosc(z, ZnacznikiKalendarza::ROK_NIEZNANY)) {
-            wpis.data = QDate(RokNieznany, wpis.data.month(), wpis.data.day());
+        if (maWlasnosc(z, ZnacznikiKalendarza::ROK_NIEZNANY)) {
+            wpis.ustawRokNieznany();
         }
         wpisy.push_back(wpis);
     }

@@ -1,15 +1,17 @@
 #include "exchange/WpisImportu.h"
 
+#include "events/Rodzaje.h"
+
 QString WpisImportu::nazwa(Rodzaj r) {
     switch (r) {
     case Rodzaj::Urodziny:
-        return QStringLiteral("Urodziny");
+        return etykietaZTabeli(::Rodzaj::Urodziny);
     case Rodzaj::Imieniny:
-        return QStringLiteral("Imieniny");
+        return etykietaZTabeli(::Rodzaj::Imieniny);
     case Rodzaj::Rocznica:
-        return QStringLiteral("Rocznica");
+        return etykietaZTabeli(::Rodzaj::Rocznice);
     case Rodzaj::Przypomnienie:
-        return QStringLiteral("Przypomnienie");
+        return etykietaZTabeli(::Rodzaj::Przypomnienie);
     }
     return {};
 }
@@ -18,17 +20,27 @@ QList<WpisImportu::Rodzaj> WpisImportu::rodzaje() {
     return {Rodzaj::Urodziny, Rodzaj::Imieniny, Rodzaj::Rocznica, Rodzaj::Przypomnienie};
 }
 
-Zdarzenie WpisImportu::zdarzenie() const {
+QString WpisImportu::slowoKolumny() const {
     static const QLatin1String KOLUMNA[] = {::Rodzaj::Urodziny, ::Rodzaj::Imieniny, ::Rodzaj::Rocznice,
                                             ::Rodzaj::Przypomnienie};
-    Zdarzenie z = Zdarzenie::wDniu(opis, KOLUMNA[static_cast<int>(rodzaj)], data);
+    return KOLUMNA[static_cast<int>(rodzaj)];
+}
+
+void WpisImportu::ustawRokNieznany() {
+    if (data.isValid() && dopuszczaRokNieznany(slowoKolumny())) {
+        data = QDate(RokNieznany, data.month(), data.day());
+    }
+}
+
+Zdarzenie WpisImportu::zdarzenie() const {
+    Zdarzenie z = Zdarzenie::wDniu(opis, slowoKolumny(), data);
     z.opis2 = uwagi;
     z.przyp = przypominaj ? Przyp::Tak : Przyp::Nie;
     z.usun = QStringLiteral("");
     z.zapas1 = QStringLiteral("");
     if (rodzaj == Rodzaj::Imieniny) {
         // Jak w edytorze: data w roku 1604, rok zostaje z pliku.
-        z.data = QStringLiteral("1604-%1-%2").arg(z.miesiac, z.dzien);
+        z.data = QStringLiteral("%1-%2-%3").arg(QString::number(RokNieznany), z.miesiac, z.dzien);
     } else if (rodzaj == Rodzaj::Przypomnienie) {
         // Urodziny przestawione na przypomnienie wracają co rok.
         z.usun = powtarzanie.isEmpty() ? QString(Usun::CoRok) : powtarzanie;

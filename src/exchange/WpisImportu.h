@@ -23,6 +23,11 @@ struct WpisImportu {
 
     bool doZapisu() const { return powodPominiecia.isEmpty(); }
     bool rokZnany() const { return data.year() != RokNieznany; }
+    // Plik mówi, że roku nie zna: data w roku RokNieznany, ale tylko dla rodzajów, które to dopuszczają,
+    // tak jak w edytorze; vCard i iCalendar przechodzą przez tę samą regułę.
+    void ustawRokNieznany();
+    // Słowo kolumny rodzaj ("Rocznice", nie "Rocznica").
+    QString slowoKolumny() const;
 
     // Wiersz tabeli zdarzeń tak, jak zapisałby go edytor (data_dodania dopisuje zapis).
     Zdarzenie zdarzenie() const;

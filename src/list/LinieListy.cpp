@@ -2,6 +2,7 @@
 
 #include "core/Daty.h"
 #include "db/Zapytanie.h"
+#include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
 
 namespace {
@@ -67,31 +68,23 @@ QDate wTymRoku(const QString& data, int rok) {
 
 QString etykietaRodzaju(const QString& rodzaj, const QString& rodzaj2, const QVariant& rocznica, const QString& data,
                         const QDate& dzis) {
-    if (rodzaj == Rodzaj::Wazny) {
-        return QStringLiteral("Ważny dzień");
-    }
-    if (rodzaj == Rodzaj::Swieto) {
-        return QStringLiteral("Święto (wolne)");
+    const QString etykieta = etykietaZTabeli(rodzaj);
+    if (rodzaj == Rodzaj::Wazny || rodzaj == Rodzaj::Swieto) {
+        return etykieta;
     }
     const bool liczony = ((rodzaj == Rodzaj::Rocznice || rodzaj == Rodzaj::Urodziny) &&
                           !rokNieznany(rodzaj, QStringView(data).left(4).toInt())) ||
                          rodzaj == Rodzaj::NiedzielaHandlowa || rodzaj2 == Rodzaj2::Ruchome;
     if (!liczony || (!rocznica.isNull() && rocznica.toLongLong() == 0)) {
-        if (rodzaj == Rodzaj::NiedzielaHandlowa) {
-            return QStringLiteral("Niedziela Handlowa");
-        }
-        return rodzaj == Rodzaj::Rocznice ? QStringLiteral("Rocznica") : rodzaj;
+        return etykieta;
     }
     // Tegoroczne wystąpienie już minęło (także wczoraj): liczy się następne.
     const QDate wystapienie = wTymRoku(data, dzis.year());
     const qint64 ktora = rocznica.toLongLong() + (wystapienie.isValid() && wystapienie < dzis ? 1 : 0);
-    if (rodzaj == Rodzaj::Rocznice) {
-        return QStringLiteral("Rocznica (%1)").arg(ktora);
-    }
     if (rodzaj == Rodzaj::NiedzielaHandlowa) {
-        return QStringLiteral("Niedziela Handlowa");
+        return etykieta;
     }
-    return QStringLiteral("%1 (%2)").arg(rodzaj).arg(ktora);
+    return QStringLiteral("%1 (%2)").arg(etykieta).arg(ktora);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reminders/LiniaPrzypomnienia.h"
 
 #include "core/Daty.h"
+#include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
 
 namespace {
@@ -35,36 +36,19 @@ QString zaDni(int dni) {
 
 // Święta, dni i przypomnienia nie liczą lat; pozostałe rodzaje (także własne) tak.
 bool zLatami(const QString& rodzaj) {
-    static const QStringList BEZ_LAT = {QStringLiteral("swieto"), QStringLiteral("wazny"),
-                                        QStringLiteral("niedziela handlowa"), QStringLiteral("Imieniny"),
-                                        QStringLiteral("Przypomnienie")};
-    return !BEZ_LAT.contains(rodzaj);
+    return rodzaj != Rodzaj::Swieto && rodzaj != Rodzaj::Wazny && rodzaj != Rodzaj::NiedzielaHandlowa &&
+           rodzaj != Rodzaj::Imieniny && rodzaj != Rodzaj::Przypomnienie;
 }
 
 QString etykietaRodzaju(const QString& rodzaj, const std::optional<int>& lata) {
-    if (rodzaj == QLatin1String("swieto")) {
-        return QStringLiteral("Święto (wolne)");
-    }
-    if (rodzaj == QLatin1String("wazny")) {
-        return QStringLiteral("Ważny dzień");
-    }
-    if (rodzaj == QLatin1String("niedziela handlowa")) {
-        return QStringLiteral("Niedziela Handlowa");
-    }
-    if (rodzaj == QLatin1String("Rocznice")) {
-        if (!lata) {
-            return QStringLiteral("Rocznica"); // rok nieznany
-        }
-        return QStringLiteral("Rocznica (%1)").arg(*lata);
-    }
-    return lata ? QStringLiteral("%1 (%2)").arg(rodzaj).arg(*lata) : rodzaj;
+    // Bez lat (także rok nieznany): sama etykieta.
+    const QString etykieta = etykietaZTabeli(rodzaj);
+    return lata ? QStringLiteral("%1 (%2)").arg(etykieta).arg(*lata) : etykieta;
 }
 
 // Źródło przypomnienia cyklicznego albo jego powtórzenie: pokazuje własną zapisaną datę.
 bool zSeriiCyklicznej(const QString& usun) {
-    static const QStringList KODY = {QStringLiteral("gen"), QStringLiteral("n01"), QStringLiteral("n02"),
-                                     QStringLiteral("n03"), QStringLiteral("n06"), QStringLiteral("n12")};
-    return KODY.contains(usun);
+    return usun == Usun::Powtorzenie || Usun::miesiaceCyklu(usun) > 0;
 }
 
 } // namespace
@@ -84,9 +68,9 @@ WystapieniePrzypomnienia wystapieniePrzypomnienia(const WierszPrzypomnienia& w, 
     if (w.dni < 1) {
         data = wRoku(rok, miesiac, dzien);
     }
-    if (w.rodzaj == QLatin1String("Przypomnienie")) {
-        const bool jednorazowe = w.usun == QLatin1String("tak");
-        const bool coRokPrzyszle = w.usun == QLatin1String("nie") && QDateTime(zapisana, QTime(0, 0)) > teraz;
+    if (w.rodzaj == Rodzaj::Przypomnienie) {
+        const bool jednorazowe = w.usun == Usun::Jednorazowe;
+        const bool coRokPrzyszle = w.usun == Usun::CoRok && QDateTime(zapisana, QTime(0, 0)) > teraz;
         if (jednorazowe || coRokPrzyszle) {
             data = zapisana;
         }

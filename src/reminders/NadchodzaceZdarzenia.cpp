@@ -6,11 +6,13 @@
 #include "core/TekstPliku.h"
 #include "core/Zegar.h"
 #include "events/Cykle.h"
+#include "events/Rodzaje.h"
 #include "exchange/EksportKalendarza.h"
 #include "reminders/WarunekPrzypomnien.h"
 #include "settings/Zaopatrzenie.h"
 
 #include <QFileInfo>
+#include <QJsonValue>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -133,4 +135,16 @@ void NadchodzaceZdarzenia::bladBazy(const SQLite::Exception& e) const {
             QStringLiteral("Baza danych „%1” jest zajęta przez trwający zapis. Spróbuj ponownie za chwilę.").arg(plik));
     }
     throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1” (%2).").arg(plik, QString::fromUtf8(e.what())));
+}
+
+QJsonObject NadchodzaceZdarzenie::json() const {
+    return {
+        {QStringLiteral("data"), data.toString(Qt::ISODate)},
+        {QStringLiteral("dni"), dni},
+        {QStringLiteral("rodzaj"), kluczRodzaju(rodzaj)},
+        {QStringLiteral("etykieta"), linia.rodzaj},
+        {QStringLiteral("opis"), opis},
+        {QStringLiteral("godzina"), godzina.isEmpty() ? QJsonValue() : QJsonValue(godzina)},
+        {QStringLiteral("lata"), lata ? QJsonValue(*lata) : QJsonValue()},
+    };
 }

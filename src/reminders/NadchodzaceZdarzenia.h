@@ -7,6 +7,7 @@
 #include "reminders/LiniaPrzypomnienia.h"
 #include "settings/Ustawienia.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <optional>
 
@@ -24,6 +25,9 @@ struct NadchodzaceZdarzenie {
     QString opis;   // bez znaku notatki
     QString godzina;
     std::optional<int> lata;
+
+    // Obiekt wyniku --json: rodzaj jako stały klucz, etykieta jak w oknie.
+    QJsonObject json() const;
 };
 
 // Te same wiersze, które pokazałoby sprawdzenie przypomnień, ale bez żadnego zapisu: baza otwarta tylko do

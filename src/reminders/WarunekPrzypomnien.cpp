@@ -2,41 +2,42 @@
 
 #include "core/Daty.h"
 #include "db/Zapytanie.h"
+#include "events/Zdarzenia.h"
 #include "settings/Ustawienia.h"
 
 #include <array>
 
 namespace {
 
-struct Rodzaj {
-    const char* slowo;
+struct Wlacznik {
+    QLatin1String slowo;
     bool Ustawienia::*wlacznik;
 };
 
 // Kolejność otwierania nawiasu; niedziela handlowa może go tylko otworzyć.
-const std::array<Rodzaj, 7> OTWIERAJACE = {{
-    {"niedziela handlowa", &Ustawienia::stNiedziele},
-    {"swieto", &Ustawienia::stSwieto},
-    {"wazny", &Ustawienia::stWazny},
-    {"Urodziny", &Ustawienia::stUrodziny},
-    {"Imieniny", &Ustawienia::stImieniny},
-    {"Przypomnienie", &Ustawienia::stPrzypomnienie},
-    {"Rocznice", &Ustawienia::stRocznica},
+const std::array<Wlacznik, 7> OTWIERAJACE = {{
+    {Rodzaj::NiedzielaHandlowa, &Ustawienia::stNiedziele},
+    {Rodzaj::Swieto, &Ustawienia::stSwieto},
+    {Rodzaj::Wazny, &Ustawienia::stWazny},
+    {Rodzaj::Urodziny, &Ustawienia::stUrodziny},
+    {Rodzaj::Imieniny, &Ustawienia::stImieniny},
+    {Rodzaj::Przypomnienie, &Ustawienia::stPrzypomnienie},
+    {Rodzaj::Rocznice, &Ustawienia::stRocznica},
 }};
 
 // Kolejność dopisywania kolejnych rodzajów przez "or".
-const std::array<Rodzaj, 6> DOPISYWANE = {{
-    {"Imieniny", &Ustawienia::stImieniny},
-    {"Rocznice", &Ustawienia::stRocznica},
-    {"Urodziny", &Ustawienia::stUrodziny},
-    {"wazny", &Ustawienia::stWazny},
-    {"swieto", &Ustawienia::stSwieto},
-    {"Przypomnienie", &Ustawienia::stPrzypomnienie},
+const std::array<Wlacznik, 6> DOPISYWANE = {{
+    {Rodzaj::Imieniny, &Ustawienia::stImieniny},
+    {Rodzaj::Rocznice, &Ustawienia::stRocznica},
+    {Rodzaj::Urodziny, &Ustawienia::stUrodziny},
+    {Rodzaj::Wazny, &Ustawienia::stWazny},
+    {Rodzaj::Swieto, &Ustawienia::stSwieto},
+    {Rodzaj::Przypomnienie, &Ustawienia::stPrzypomnienie},
 }};
 
 QString czescRodzajow(const Ustawienia& u) {
-    const Rodzaj* otwierajacy = nullptr;
-    for (const Rodzaj& r : OTWIERAJACE) {
+    const Wlacznik* otwierajacy = nullptr;
+    for (const Wlacznik& r : OTWIERAJACE) {
         if (u.*r.wlacznik) {
             otwierajacy = &r;
             break;
@@ -46,10 +47,10 @@ QString czescRodzajow(const Ustawienia& u) {
         // Żaden rodzaj nie jest włączony: warunek, którego nie spełni żaden wiersz.
         return QStringLiteral(" and (rodzaj=\"NIC\" ");
     }
-    QString wynik = QStringLiteral(" and (rodzaj=\"%1\" ").arg(QString::fromUtf8(otwierajacy->slowo));
-    for (const Rodzaj& r : DOPISYWANE) {
+    QString wynik = QStringLiteral(" and (rodzaj=\"%1\" ").arg(otwierajacy->slowo);
+    for (const Wlacznik& r : DOPISYWANE) {
         if (u.*r.wlacznik && r.wlacznik != otwierajacy->wlacznik) {
-            wynik += QStringLiteral(" or rodzaj=\"%1\" ").arg(QString::fromUtf8(r.slowo));
+            wynik += QStringLiteral(" or rodzaj=\"%1\" ").arg(r.slowo);
         }
     }
     return wynik;

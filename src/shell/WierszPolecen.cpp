@@ -44,18 +44,6 @@ QString linia(const LiniaPrzypomnienia& l) {
     return QStringList{l.zaDni, l.opis, l.rodzaj, l.dzienTygodnia, l.data, l.godzina}.join(u'\t') + u'\n';
 }
 
-QJsonObject obiekt(const NadchodzaceZdarzenie& z) {
-    return {
-        {QStringLiteral("data"), z.data.toString(Qt::ISODate)},
-        {QStringLiteral("dni"), z.dni},
-        {QStringLiteral("rodzaj"), z.rodzaj},
-        {QStringLiteral("etykieta"), z.linia.rodzaj},
-        {QStringLiteral("opis"), z.opis},
-        {QStringLiteral("godzina"), z.godzina.isEmpty() ? QJsonValue() : QJsonValue(z.godzina)},
-        {QStringLiteral("lata"), z.lata ? QJsonValue(*z.lata) : QJsonValue()},
-    };
-}
-
 } // namespace
 
 WierszPolecen::WierszPolecen(const QStringList& argumenty) {
@@ -149,7 +137,8 @@ QString WierszPolecen::pomoc() {
         "  --dni N           zdarzenia na N najbliższych dni (od 0 do 365); bez tej opcji tyle dni,\n"
         "                    ile podano w ustawieniach przypomnień\n"
         "  --json            wynik jako tablica JSON; każde zdarzenie ma pola: data (RRRR-MM-DD),\n"
-        "                    dni (za ile dni), rodzaj, etykieta (rodzaj jak w oknie), opis, godzina\n"
+        "                    dni (za ile dni), rodzaj (stały klucz, np. urodziny), etykieta (rodzaj jak\n"
+        "                    w oknie), opis, godzina\n"
         "                    (albo null), lata (wiek albo która rocznica; null dla rodzajów bez lat)\n"
         "\n"
         "Wymiana z innymi kalendarzami:\n"
@@ -190,7 +179,7 @@ int WierszPolecen::wypiszPrzypomnienia() {
     if (m_json) {
         QJsonArray tablica;
         for (const NadchodzaceZdarzenie& z : zdarzenia) {
-            tablica.append(obiekt(z));
+            tablica.append(z.json());
         }
         wypisz(stdout, QString::fromUtf8(QJsonDocument(tablica).toJson(QJsonDocument::Compact)) + u'\n');
         return 0;

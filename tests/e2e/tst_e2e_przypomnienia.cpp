@@ -236,10 +236,12 @@ private slots:
         for (const QJsonValue& v : tablica) {
             const QJsonObject o = v.toObject();
             if (o.value(QStringLiteral("opis")).toString() == QStringLiteral("Jan Kowalski")) {
-                QCOMPARE(o.value(QStringLiteral("rodzaj")).toString(), QStringLiteral("Urodziny"));
+                QCOMPARE(o.value(QStringLiteral("rodzaj")).toString(), QStringLiteral("urodziny"));
+                QCOMPARE(o.value(QStringLiteral("etykieta")).toString(), QStringLiteral("Urodziny (36)"));
                 QCOMPARE(o.value(QStringLiteral("lata")).toInt(), 36);
                 QCOMPARE(o.value(QStringLiteral("data")).toString(), QStringLiteral("2026-12-18"));
             } else if (o.value(QStringLiteral("opis")).toString() == QStringLiteral("Odebrać paczkę")) {
+                QCOMPARE(o.value(QStringLiteral("rodzaj")).toString(), QStringLiteral("przypomnienie"));
                 QVERIFY(o.value(QStringLiteral("lata")).isNull());
                 QCOMPARE(o.value(QStringLiteral("godzina")).toString(), QStringLiteral("18:30"));
             }
