@@ -8,6 +8,11 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
+#include <chrono>
+
+namespace {
+constexpr std::chrono::seconds BEZCZYNNOSC_POLACZENIA{2};
+}
 
 PracownikBazy::PracownikBazy(const Baza& baza) : m_baza(baza) {}
 
@@ -43,14 +48,15 @@ void PracownikBazy::petla() {
         Zlecenie z;
         {
             std::unique_lock blokada(m_mutex);
-            if (m_kolejka.empty() && baza) {
-                // Kolejka pusta: połączenie (i jego pamięć podręczna) wraca do systemu; program zwykle
-                // czeka potem długo, a plik bazy może w tym czasie podmienić import kopii.
+            const auto jestCoRobic = [this] { return m_koniec || !m_kolejka.empty(); };
+            if (baza && !m_jest.wait_for(blokada, BEZCZYNNOSC_POLACZENIA, jestCoRobic)) {
+                // Chwila bez pracy: połączenie (i jego pamięć podręczna) wraca do systemu, bo program zwykle
+                // czeka potem długo. Seria kliknięć (miesiąc po miesiącu) korzysta z jednego połączenia.
                 blokada.unlock();
                 baza.reset();
                 blokada.lock();
             }
-            m_jest.wait(blokada, [this] { return m_koniec || !m_kolejka.empty(); });
+            m_jest.wait(blokada, jestCoRobic);
             if (m_koniec) {
                 return;
             }
