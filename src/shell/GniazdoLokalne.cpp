@@ -249,16 +249,18 @@ BEZ_SPRAWDZANIA_TYPOW void SerwerLokalny::przyjmij() {
     }
 }
 
-bool wyslijDoGniazda(const QString& sciezka, const QByteArray& dane, std::chrono::milliseconds limit) {
+namespace {
+
+// Otwarte połączenie z wysłanymi danymi albo -1; zamyka wołający.
+int polaczIWyslij(const QString& sciezka, const QByteArray& dane, std::chrono::steady_clock::time_point koniec) {
     const std::optional<sockaddr_un> a = adres(QFile::encodeName(sciezka));
     if (!a) {
-        return false;
+        return -1;
     }
     const int plik = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (plik < 0) {
-        return false;
+        return -1;
     }
-    const auto koniec = std::chrono::steady_clock::now() + limit;
     bool wyslane = polacz(plik, *a, koniec);
     for (qsizetype od = 0; wyslane && od < dane.size();) {
         const ssize_t n = ::send(plik, dane.constData() + od, dane.size() - od, MSG_NOSIGNAL);
@@ -270,6 +272,52 @@ bool wyslijDoGniazda(const QString& sciezka, const QByteArray& dane, std::chrono
             wyslane = n < 0 && nieblokuje() && czekajNaZapis(plik, koniec);
         }
     }
+    if (!wyslane) {
+        ::close(plik);
+        return -1;
+    }
+    return plik;
+}
+
+} // namespace
+
+bool wyslijDoGniazda(const QString& sciezka, const QByteArray& dane, std::chrono::milliseconds limit) {
+    const int plik = polaczIWyslij(sciezka, dane, std::chrono::steady_clock::now() + limit);
+    if (plik < 0) {
+        return false;
+    }
     ::close(plik);
-    return wyslane;
+    return true;
+}
+
+std::optional<QByteArray> zapytajGniazdo(const QString& sciezka, const QByteArray& dane,
+                                         std::chrono::milliseconds limit) {
+    const auto koniec = std::chrono::steady_clock::now() + limit;
+    const int plik = polaczIWyslij(sciezka, dane, koniec);
+    if (plik < 0) {
+        return std::nullopt;
+    }
+    // Odpowiedź kończy zamknięcie połączenia przez serwer.
+    QByteArray odpowiedz;
+    for (;;) {
+        char bufor[4096];
+        const ssize_t n = ::read(plik, bufor, sizeof bufor);
+        if (n > 0) {
+            odpowiedz.append(bufor, n);
+            continue;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        pollfd p{plik, POLLIN, 0};
+        if (!nieblokuje() || ::poll(&p, 1, pozostalo(koniec)) <= 0) {
+            ::close(plik);
+            return std::nullopt;
+        }
+    }
+    ::close(plik);
+    return odpowiedz;
 }

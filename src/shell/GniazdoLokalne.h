@@ -41,3 +41,7 @@ private:
 
 // Klient: łączy się i wysyła dane, wszystko razem najwyżej przez limit czasu.
 bool wyslijDoGniazda(const QString& sciezka, const QByteArray& dane, std::chrono::milliseconds limit);
+// Klient pytający: wysyła dane i czyta odpowiedź aż do zamknięcia połączenia przez serwer; pusta, gdy serwer
+// zamknął bez odpowiedzi; brak, gdy nikt nie słucha albo minął limit.
+std::optional<QByteArray> zapytajGniazdo(const QString& sciezka, const QByteArray& dane,
+                                         std::chrono::milliseconds limit);

@@ -162,6 +162,10 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     QObject::connect(
         &jednaKopia, &JednaKopia::importZadany, &aplikacja,
         [&polaczenia](const QString& plik) { polaczenia.importuj(plik); }, Qt::QueuedConnection);
+    // Import z wiersza poleceń przy działającej kopii: zapis w tym procesie, więc okna odświeża ogłoszenie zmian.
+    jednaKopia.ustawImportBezPodgladu([&magazyn, &zegar](const QString& plik) {
+        return JednaKopia::importujBezPodgladu(magazyn.baza, magazyn.zdarzenia, zegar, plik);
+    });
     ZnacznikiStartu znaczniki(start, magazyn.pracownik);
     QPointer<OknoPowitania> powitanie;
     jednaKopia.ustawStan([&] { return opisStanu(okno, polaczenia, znaczniki, powitanie); });

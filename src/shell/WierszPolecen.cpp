@@ -3,12 +3,18 @@
 #include "core/Blad.h"
 #include "core/Sciezki.h"
 #include "core/Zegar.h"
+#include "db/Baza.h"
+#include "events/Zdarzenia.h"
 #include "reminders/NadchodzaceZdarzenia.h"
+#include "shell/JednaKopia.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -16,6 +22,8 @@ namespace {
 constexpr int KOD_BLEDU = 1;
 constexpr int KOD_BLEDNYCH_OPCJI = 2;
 constexpr int NAJWIECEJ_DNI = 365;
+// Kopia z oknem w trakcie startu trzyma blokadę, zanim zacznie odpowiadać: tyle czekamy na jedno albo drugie.
+constexpr qint64 CZEKANIE_NA_KOPIE_MS = 30000;
 
 void wypisz(std::FILE* strumien, const QString& tekst) {
     const QByteArray bajty = tekst.toUtf8();
@@ -53,7 +61,8 @@ WierszPolecen::WierszPolecen(const QStringList& argumenty) {
 bool WierszPolecen::dotyczy(int argc, char* argv[]) {
     const QStringList argumenty = argumentyZ(argc, argv);
     // "--importuj PLIK" otwiera okno podglądu: to zwykły start z oknem (albo przekazanie działającej kopii).
-    if (argumenty.size() == 2 && argumenty.first() == QStringLiteral("--importuj")) {
+    if (argumenty.size() == 2 && argumenty.first() == QStringLiteral("--importuj") &&
+        !argumenty.last().startsWith(QStringLiteral("--"))) {
         return false;
     }
     for (const QString& a : argumenty) {
@@ -85,6 +94,14 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
             if (m_plikIcs->isEmpty()) {
                 return QStringLiteral("Opcja --eksport-ics wymaga nazwy pliku.");
             }
+        } else if (a == QStringLiteral("--importuj")) {
+            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).isEmpty() ||
+                argumenty.at(i + 1).startsWith(QStringLiteral("--"))) {
+                return QStringLiteral("Opcja --importuj wymaga nazwy pliku.");
+            }
+            m_plikImportu = argumenty.at(++i);
+        } else if (a == QStringLiteral("--bez-podgladu")) {
+            m_bezPodgladu = true;
         } else if (a == QStringLiteral("--json")) {
             m_json = true;
         } else if (a == QStringLiteral("--dni") || a.startsWith(QStringLiteral("--dni="))) {
@@ -106,7 +123,13 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
     if (m_plikIcs && (m_przypomnienia || m_dni || m_json)) {
         return QStringLiteral("Opcji --eksport-ics nie łączy się z --przypomnienia, --dni ani --json.");
     }
-    if (!m_pomoc && !m_przypomnienia && !m_plikIcs) {
+    if (m_bezPodgladu != m_plikImportu.has_value()) {
+        return QStringLiteral("Opcja --bez-podgladu działa tylko razem z --importuj PLIK.");
+    }
+    if (m_plikImportu && (m_plikIcs || m_przypomnienia || m_dni || m_json)) {
+        return QStringLiteral("Opcji --importuj nie łączy się z --eksport-ics, --przypomnienia, --dni ani --json.");
+    }
+    if (!m_pomoc && !m_przypomnienia && !m_plikIcs && !m_plikImportu) {
         return QStringLiteral("Opcje --dni i --json działają tylko razem z --przypomnienia.");
     }
     return std::nullopt;
@@ -118,7 +141,7 @@ QString WierszPolecen::pomoc() {
         "  kalendarz-notulnik [/ukryj]\n"
         "  kalendarz-notulnik --przypomnienia [--dni N] [--json]\n"
         "  kalendarz-notulnik --eksport-ics PLIK\n"
-        "  kalendarz-notulnik --importuj PLIK\n"
+        "  kalendarz-notulnik --importuj PLIK [--bez-podgladu]\n"
         "  kalendarz-notulnik --help\n"
         "\n"
         "Bez opcji program otwiera się z oknem (albo pokazuje okno kopii, która już działa).\n"
@@ -146,11 +169,16 @@ QString WierszPolecen::pomoc() {
         "                    zapisuje urodziny, imieniny, rocznice i przypomnienia do pliku iCalendar (.ics)\n"
         "                    i kończy; bez okna, obok działającego programu, bez zapisu w folderze danych\n"
         "  --importuj PLIK   otwiera podgląd importu pliku .ics/.vcf\n"
+        "  --bez-podgladu    razem z --importuj: importuje bez okna to, co zaznaczyłby podgląd (nowe\n"
+        "                    i zmienione zdarzenia) i wypisuje podsumowanie: zdarzeń N, dodano A,\n"
+        "                    zmieniono Z, już jest J, pominięto P, a pod nim powód każdego pominięcia;\n"
+        "                    gdy program działa, import wykonuje on\n"
         "\n"
         "  -h, --help        ta pomoc\n"
         "\n"
         "Kod wyjścia: 0 – wykonano (także gdy nic nie nadchodzi), 1 – brak folderu danych, bazy albo\n"
-        "baza zajęta lub uszkodzona albo nie można zapisać pliku eksportu, 2 – błędne opcje.\n");
+        "baza zajęta lub uszkodzona albo nie można zapisać pliku eksportu albo plik importu nie jest\n"
+        "kalendarzem ani kontaktami lub nie daje się odczytać, 2 – błędne opcje.\n");
 }
 
 int WierszPolecen::wykonaj() {
@@ -163,6 +191,9 @@ int WierszPolecen::wykonaj() {
         return 0;
     }
     try {
+        if (m_plikImportu) {
+            return importujBezPodgladu();
+        }
         return m_plikIcs ? eksportujKalendarz() : wypiszPrzypomnienia();
     } catch (const Blad& b) {
         wypisz(stderr, b.tekst() + u'\n');
@@ -197,4 +228,36 @@ int WierszPolecen::eksportujKalendarz() {
     NadchodzaceZdarzenia baza(Sciezki::zSystemu(), zegar);
     baza.eksportujKalendarz(*m_plikIcs);
     return 0;
+}
+
+int WierszPolecen::importujBezPodgladu() {
+    // Działająca kopia ma inny folder bieżący.
+    const QString plik = QFileInfo(*m_plikImportu).absoluteFilePath();
+    JednaKopia kopia;
+    QElapsedTimer czas;
+    czas.start();
+    std::optional<QByteArray> odpowiedz;
+    // Albo importuje działająca kopia (jej okna widzą zmiany), albo my pod jej blokadą.
+    while (!(odpowiedz = kopia.przekazImportBezPodgladu(plik)) && !kopia.zajmijBezNasluchu()) {
+        if (czas.elapsed() > CZEKANIE_NA_KOPIE_MS) {
+            throw Blad(QStringLiteral("Działająca kopia programu Kalendarz & Notulnik nie odpowiada."));
+        }
+        QThread::msleep(100);
+    }
+    if (!odpowiedz) {
+        const Sciezki sciezki = Sciezki::zSystemu();
+        const QString plikBazy = sciezki.dane(QStringLiteral("baza.db"));
+        if (!QFileInfo(plikBazy).isFile()) {
+            throw Blad(
+                QStringLiteral("Brak bazy danych „%1”. Uruchom najpierw program Kalendarz & Notulnik.").arg(plikBazy));
+        }
+        const Zegar zegar;
+        Baza baza(zegar);
+        baza.ustawPlik(plikBazy);
+        Zdarzenia zdarzenia(baza);
+        odpowiedz = JednaKopia::importujBezPodgladu(baza, zdarzenia, zegar, plik);
+    }
+    const auto [kod, tekst] = JednaKopia::rozbierzOdpowiedz(*odpowiedz);
+    wypisz(kod == 0 ? stdout : stderr, tekst);
+    return kod;
 }

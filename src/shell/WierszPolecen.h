@@ -5,8 +5,8 @@
 #include <optional>
 
 // Polecenia wiersza poleceń, które nie otwierają okna: pomoc, nadchodzące zdarzenia dla skryptów
-// i pasków stanu oraz eksport zdarzeń do pliku .ics. Działają obok uruchomionego programu: bez blokady jednej kopii i
-// bez ekranu.
+// i pasków stanu, eksport zdarzeń do pliku .ics oraz import bez podglądu. Działają obok uruchomionego programu: bez
+// blokady jednej kopii i bez ekranu.
 class WierszPolecen {
 public:
     explicit WierszPolecen(const QStringList& argumenty);
@@ -24,11 +24,14 @@ private:
     std::optional<QString> rozbierz(const QStringList& argumenty);
     int wypiszPrzypomnienia();
     int eksportujKalendarz();
+    int importujBezPodgladu();
 
     bool m_pomoc = false;
     bool m_przypomnienia = false;
     bool m_json = false;
     std::optional<int> m_dni;
     std::optional<QString> m_plikIcs;
+    std::optional<QString> m_plikImportu;
+    bool m_bezPodgladu = false;
     std::optional<QString> m_bladOpcji;
 };

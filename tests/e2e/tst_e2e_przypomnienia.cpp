@@ -335,8 +335,9 @@ private slots:
         QCOMPARE(w.kod, 0);
         QCOMPARE(w.bledy, QString());
         const QString pomoc = QString::fromUtf8(w.wyjscie);
-        for (const char* znana : {"/ukryj", "/pid:NUMER", "-platform", "--przypomnienia", "--dni N", "--json",
-                                  "--eksport-ics PLIK", "--importuj PLIK", "-h, --help", "Użycie:", "Kod wyjścia"}) {
+        for (const char* znana :
+             {"/ukryj", "/pid:NUMER", "-platform", "--przypomnienia", "--dni N", "--json", "--eksport-ics PLIK",
+              "--importuj PLIK", "--bez-podgladu", "-h, --help", "Użycie:", "Kod wyjścia"}) {
             QVERIFY2(pomoc.contains(QString::fromUtf8(znana)), znana);
         }
         QVERIFY(s.migawka() == przed);
@@ -371,6 +372,9 @@ private slots:
         QTest::newRow("eksport bez folderu danych")
             << QStringList{ics, QStringLiteral("/tmp/x.ics")} << "brak" << 1 << "Brak folderu danych";
         QTest::newRow("folder danych bez bazy") << QStringList{opcja} << "bez bazy" << 1 << "Brak bazy danych";
+        QTest::newRow("import bez podglądu bez bazy")
+            << QStringList{QStringLiteral("--importuj"), QStringLiteral("/tmp/x.ics"), QStringLiteral("--bez-podgladu")}
+            << "bez bazy" << 1 << "Brak bazy danych";
         QTest::newRow("uszkodzona baza") << QStringList{opcja, QStringLiteral("--json")} << "uszkodzona" << 1
                                          << "Nie można odczytać bazy danych";
     }
