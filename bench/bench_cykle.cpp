@@ -44,9 +44,9 @@ void wypelnij(Magazyn& m) {
 }
 
 struct Wiersz {
-    std::string opis, miesiac, dzien, data, rodzaj, zapas1, przyp, opis2;
+    std::string opis, miesiac, dzien, data, rodzaj, godzina, przyp, opis2;
     int rok;
-    sqlite3_int64 zapas2;
+    sqlite3_int64 idZrodla;
 };
 
 std::vector<Wiersz> wygenerowane(sqlite3* db) {
@@ -82,10 +82,10 @@ void podloga(sqlite3* db, const std::vector<Wiersz>& wiersze) {
         sqlite3_bind_int(st, 2, w.rok);
         sqlite3_bind_text(st, 3, w.miesiac.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 4, w.dzien.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_int64(st, 5, w.zapas2);
+        sqlite3_bind_int64(st, 5, w.idZrodla);
         sqlite3_bind_text(st, 6, w.data.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 7, w.rodzaj.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 8, w.zapas1.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 8, w.godzina.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 9, w.przyp.c_str(), -1, SQLITE_STATIC);
         if (w.opis2.empty()) {
             sqlite3_bind_null(st, 10);

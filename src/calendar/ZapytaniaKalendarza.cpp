@@ -95,7 +95,7 @@ DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
         r.opis = w.uwagi ? w.opis + QStringLiteral(" ●") : w.opis;
         if (w.rodzaj == Rodzaj::Przypomnienie) {
             r.rodzaj = w.rodzaj;
-            r.godzina = w.zapas1;
+            r.godzina = w.godzina;
         } else if (odSwojegoRoku(w.rodzaj)) {
             const QString nazwa = etykietaZTabeli(w.rodzaj);
             r.rodzaj = rokNieznany(w.rodzaj, w.rok) ? nazwa : QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
@@ -139,7 +139,7 @@ std::vector<WierszKalendarza> czytajWiersze(sqlite3* polaczenie, const OdczytMie
         w.rodzaj2 = st.tekst(4);
         w.rok = st.tekst(5).toInt();
         w.usun = st.tekst(6);
-        w.zapas1 = st.tekst(7);
+        w.godzina = st.tekst(7);
         w.dzien = st.tekst(8).toInt();
         wiersze.push_back(std::move(w));
     }

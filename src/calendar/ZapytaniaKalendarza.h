@@ -50,7 +50,7 @@ struct WierszKalendarza {
     QString rodzaj2;
     int rok = 0;
     QString usun;
-    QString zapas1;
+    QString godzina;
     int dzien = 0;
 };
 

@@ -161,10 +161,18 @@ bool zapiszBezNazwy(const QFileInfo& cel, const QByteArray& bajty, const QByteAr
     const QByteArray tymczasowa = QFile::encodeName(nazwaTymczasowa(cel));
     const QByteArray uchwyt = "/proc/self/fd/" + QByteArray::number(deskryptor);
     bool gotowe = zapiszDoKonca(deskryptor, bajty, docelowa);
-    if (gotowe && ::linkat(AT_FDCWD, uchwyt.constData(), AT_FDCWD, tymczasowa.constData(), AT_SYMLINK_FOLLOW) != 0) {
-        // Bez /proc nie da się nadać nazwy: zwykła droga.
-        ::close(deskryptor);
-        return false;
+    if (gotowe) {
+        if (::linkat(AT_FDCWD, uchwyt.constData(), AT_FDCWD, docelowa.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            // Nowy plik dostaje od razu swoją nazwę: zabicie nie ma kiedy zostawić nazwy tymczasowej.
+            ::close(deskryptor);
+            return true;
+        }
+        // Plik już jest: nazwa tymczasowa i zamiana. Bez /proc nie da się nadać nazwy: zwykła droga.
+        if (errno != EEXIST ||
+            ::linkat(AT_FDCWD, uchwyt.constData(), AT_FDCWD, tymczasowa.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            ::close(deskryptor);
+            return false;
+        }
     }
     if (gotowe && ::rename(tymczasowa.constData(), docelowa.constData()) != 0) {
         blad = qt_error_string(errno);

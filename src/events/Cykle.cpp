@@ -1,8 +1,8 @@
 #include "events/Cykle.h"
 
 #include "core/Blad.h"
-#include "events/Zdarzenia.h"
 #include "core/Zegar.h"
+#include "events/Zdarzenia.h"
 
 #include <QDate>
 
@@ -38,8 +38,8 @@ void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
             Zdarzenie z =
                 Zdarzenie::wDniu(zrodlo.opis, zrodlo.rodzaj, wMiesiacu(pierwszy.addMonths(i * co), start.day()));
             z.usun = Usun::Powtorzenie;
-            z.zapas2 = zrodlo.id;
-            z.zapas1 = zrodlo.zapas1;
+            z.idZrodla = zrodlo.id;
+            z.godzina = zrodlo.godzina;
             z.przyp = zrodlo.przyp;
             // Same uwagi zostają przy źródle; powtórzenie niesie tylko znacznik, że są.
             if (!zrodlo.opis2.isEmpty()) {

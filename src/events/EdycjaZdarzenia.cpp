@@ -18,8 +18,8 @@ Zdarzenie wczytajIstniejacy(const Zdarzenia& zdarzenia, qint64 id) {
 std::variant<DoEdycji, OdmowaEdycji> wczytajDoEdycji(const Zdarzenia& zdarzenia, qint64 id, int rokKalendarza) {
     Zdarzenie z = wczytajIstniejacy(zdarzenia, id);
     // Powtórzenie jest pochodną serii: zmienia się jej źródło, a powtórzenia powstają od nowa.
-    if (z.powtorzenie() && z.zapas2) {
-        z = wczytajIstniejacy(zdarzenia, *z.zapas2);
+    if (z.powtorzenie() && z.idZrodla) {
+        z = wczytajIstniejacy(zdarzenia, *z.idZrodla);
     }
     if (z.obliczony()) {
         return OdmowaEdycji{QStringLiteral("Nie można edytować świąt, dni ważnych, ani niedziel handlowych.")};
@@ -33,8 +33,8 @@ std::variant<DoEdycji, OdmowaEdycji> wczytajDoEdycji(const Zdarzenia& zdarzenia,
     p.miesiac = z.miesiac.toInt();
     p.dzien = z.dzien.toInt();
     p.przypominaj = z.przyp == Przyp::Tak;
-    p.calyDzien = z.zapas1.isEmpty();
-    p.godzina = p.calyDzien ? QTime(0, 0) : QTime::fromString(z.zapas1, QStringLiteral("HH:mm"));
+    p.calyDzien = z.godzina.isEmpty();
+    p.godzina = p.calyDzien ? QTime(0, 0) : QTime::fromString(z.godzina, QStringLiteral("HH:mm"));
     if (z.rodzaj == Rodzaj::Imieniny) {
         p.data = QDate(rokKalendarza, p.miesiac, p.dzien);
         if (!p.data.isValid() && p.miesiac == 2 && p.dzien == 29) {

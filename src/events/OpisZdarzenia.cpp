@@ -100,7 +100,7 @@ OpisZdarzenia opiszZdarzenie(const Zdarzenie& z, const QString& kodOtwarcia, std
 
     o.pokazGodzine = przypomnienie;
     if (przypomnienie) {
-        o.godzina = z.zapas1.isEmpty() ? QStringLiteral("Cały dzień") : z.zapas1;
+        o.godzina = z.godzina.isEmpty() ? QStringLiteral("Cały dzień") : z.godzina;
     }
 
     o.dataL = zRokiem(z) ? pelnaData(data) : QString::number(data.day()) + u' ' + Miesiac(data.month());

@@ -36,7 +36,7 @@ Zdarzenie zbudujZdarzenie(const PolaEdytora& pola) {
     // Bez przycinania: opis i uwagi zapisane tak, jak je wpisano.
     z.opis = pola.opis;
     z.opis2 = pola.uwagi;
-    z.zapas1 = przypomnienie && !pola.calyDzien ? pola.godzina.toString(QStringLiteral("HH:mm")) : QString();
+    z.godzina = przypomnienie && !pola.calyDzien ? pola.godzina.toString(QStringLiteral("HH:mm")) : QString();
     z.rok = QString::number(pola.data.year());
     z.przyp = pola.przypominaj ? Przyp::Tak : Przyp::Nie;
     if (imieniny) {

@@ -30,7 +30,7 @@ constexpr KolumnaTekstowa KOLUMNY_TEKSTOWE[] = {{"opis", &Zdarzenie::opis},
                                                 {"przyp", &Zdarzenie::przyp},
                                                 {"usun", &Zdarzenie::usun},
                                                 {"data_dodania", &Zdarzenie::data_dodania},
-                                                {"zapas1", &Zdarzenie::zapas1}};
+                                                {"zapas1", &Zdarzenie::godzina}};
 
 QString tekstLubNull(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
@@ -69,7 +69,7 @@ public:
         }
         if (m_zapas2 >= 0) {
             if (const QVariant v = st.wartosc(m_zapas2); !v.isNull()) {
-                z.zapas2 = v.toLongLong();
+                z.idZrodla = v.toLongLong();
             }
         }
         for (const auto& [i, pole] : m_teksty) {
@@ -117,7 +117,7 @@ void przypiszKolumnyUzytkownika(Instrukcja& st, const Zdarzenie& z) {
                  {QStringLiteral("dzien"), tekst(z.dzien)},
                  {QStringLiteral("przyp"), tekst(z.przyp)},
                  {QStringLiteral("usun"), tekst(z.usun)},
-                 {QStringLiteral("zapas1"), tekst(z.zapas1)}});
+                 {QStringLiteral("zapas1"), tekst(z.godzina)}});
 }
 
 QString warunekPochodnych(Pochodne ktore) {
@@ -160,8 +160,8 @@ bool juzZapisane(sqlite3* db, Pochodne ktore, const std::vector<Zdarzenie>& wier
                 dopiszPole(klucz, pole.isNull() ? nullptr : utf8.constData(), utf8.size());
             }
         }
-        const QByteArray zapas2 = z.zapas2 ? QByteArray::number(*z.zapas2) : QByteArray();
-        dopiszPole(klucz, z.zapas2 ? zapas2.constData() : nullptr, zapas2.size());
+        const QByteArray idZrodla = z.idZrodla ? QByteArray::number(*z.idZrodla) : QByteArray();
+        dopiszPole(klucz, z.idZrodla ? idZrodla.constData() : nullptr, idZrodla.size());
         nowe.push_back(std::move(klucz));
     }
     std::vector<QByteArray> obecne;
@@ -393,12 +393,12 @@ void Zdarzenia::zastapPochodne(Pochodne ktore, const std::vector<Zdarzenie>& wie
                 parametry.emplace_back(wstaw.indeks(QLatin1String(k.nazwa)), k.pole);
             }
         }
-        const int zapas2 = wstaw.indeks(QStringLiteral("zapas2"));
+        const int idZrodla = wstaw.indeks(QStringLiteral("zapas2"));
         for (const Zdarzenie& z : wiersze) {
             for (const auto& [indeks, pole] : parametry) {
                 wstaw.przypisz(indeks, tekstLubPominiety(z.*pole));
             }
-            wstaw.przypisz(zapas2, z.zapas2 ? QVariant(*z.zapas2) : QVariant());
+            wstaw.przypisz(idZrodla, z.idZrodla ? QVariant(*z.idZrodla) : QVariant());
             wstaw.wykonaj();
         }
     });

@@ -69,9 +69,9 @@ struct Zdarzenie {
     QString dzien;
     QString przyp;
     QString usun;
-    QString data_dodania;         // "yyyy-MM-dd hh:mm:ss"
-    QString zapas1;               // godzina przypomnienia "hh:mm"
-    std::optional<qint64> zapas2; // id źródła powtórzenia
+    QString data_dodania;           // "yyyy-MM-dd hh:mm:ss"
+    QString godzina;                // godzina przypomnienia "hh:mm" (kolumna zapas1)
+    std::optional<qint64> idZrodla; // id źródła powtórzenia (kolumna zapas2)
     // Z tabeli tozsamosc, gdy odczyt ją dołącza (wpisy użytkownika); poza tym puste.
     QString uid;
     QString zmieniono; // "yyyy-MM-dd hh:mm:ss" czasu lokalnego: ostatnia zmiana
@@ -93,7 +93,7 @@ struct Zdarzenie {
     // Źródło serii cyklicznej (bez "nie", które powtarza się regułą roczną bez wierszy).
     bool zrodloSerii() const { return Usun::miesiaceCyklu(usun) > 0; }
     // Id wiersza, który niesie serię: źródło dla powtórzenia, sam wiersz dla reszty.
-    qint64 idSerii() const { return powtorzenie() && zapas2 ? *zapas2 : id; }
+    qint64 idSerii() const { return powtorzenie() && idZrodla ? *idZrodla : id; }
 };
 
 // Wiersze pochodne jednego generatora, zastępowane zawsze w całości.

@@ -47,12 +47,12 @@ QDate dataStartu(const Zdarzenie& z) {
 
 std::optional<QTime> godzina(const Zdarzenie& z) {
     // Zwykle pusto: najpierw tani test kształtu "hh:mm", dopiero potem odczyt godziny.
-    const QString& g = z.zapas1;
+    const QString& g = z.godzina;
     if (g.size() != 5 || g.at(2) != u':' || !g.at(0).isDigit() || !g.at(1).isDigit() || !g.at(3).isDigit() ||
         !g.at(4).isDigit()) {
         return std::nullopt;
     }
-    const QTime t = QTime::fromString(z.zapas1, QStringLiteral("HH:mm"));
+    const QTime t = QTime::fromString(z.godzina, QStringLiteral("HH:mm"));
     return t.isValid() ? std::optional(t) : std::nullopt;
 }
 

@@ -15,7 +15,7 @@ bool tenSamWpis(const Zdarzenie& zPliku, const Zdarzenie& wBazie) {
     return zPliku.opis == wBazie.opis && zPliku.opis2 == wBazie.opis2 && zPliku.rodzaj == wBazie.rodzaj &&
            (zPliku.rok == wBazie.rok || zPliku.rodzaj == Rodzaj::Imieniny) && zPliku.miesiac == wBazie.miesiac &&
            zPliku.dzien == wBazie.dzien && zPliku.przyp == wBazie.przyp && zPliku.usun == wBazie.usun &&
-           zPliku.zapas1 == wBazie.zapas1;
+           zPliku.godzina == wBazie.godzina;
 }
 
 } // namespace

@@ -37,14 +37,14 @@ Zdarzenie WpisImportu::zdarzenie() const {
     z.opis2 = uwagi;
     z.przyp = przypominaj ? Przyp::Tak : Przyp::Nie;
     z.usun = QStringLiteral("");
-    z.zapas1 = QStringLiteral("");
+    z.godzina = QStringLiteral("");
     if (rodzaj == Rodzaj::Imieniny) {
         // Jak w edytorze: data w roku 1604, rok zostaje z pliku.
         z.data = QStringLiteral("%1-%2-%3").arg(QString::number(RokNieznany), z.miesiac, z.dzien);
     } else if (rodzaj == Rodzaj::Przypomnienie) {
         // Urodziny przestawione na przypomnienie wracają co rok.
         z.usun = powtarzanie.isEmpty() ? QString(Usun::CoRok) : powtarzanie;
-        z.zapas1 = godzina.isNull() ? QStringLiteral("") : godzina;
+        z.godzina = godzina.isNull() ? QStringLiteral("") : godzina;
     }
     return z;
 }

@@ -90,7 +90,7 @@ LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& w, const QDateT
     linia.id = w.id;
     linia.zaDni = zaDni(w.dni);
     linia.opis = w.opis2.isEmpty() ? w.opis : w.opis + QStringLiteral(" ●");
-    linia.godzina = w.zapas1;
+    linia.godzina = w.godzina;
     linia.rodzaj = etykietaRodzaju(w.rodzaj, wystapienie.lata);
     linia.data = wystapienie.data.toString(FORMAT_DATY);
     linia.dzienTygodnia = nazwaDnia(wystapienie.data);

@@ -14,7 +14,7 @@ struct WierszPrzypomnienia {
     QString miesiac; // "02"
     QString dzien;   // "29"
     QString usun;
-    QString zapas1; // godzina "hh:nn" albo pusto
+    QString godzina; // "hh:nn" albo pusto (kolumna zapas1)
     int dni = 0;
     int rocznica = 0;
 };

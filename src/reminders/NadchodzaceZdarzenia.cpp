@@ -111,7 +111,7 @@ QList<NadchodzaceZdarzenie> NadchodzaceZdarzenia::naDni(int dni) {
         for (const WierszPrzypomnienia& w : wierszePrzypomnien(m_zapytanie, m_zapytanieListy, m_ustawienia)) {
             const WystapieniePrzypomnienia wystapienie = wystapieniePrzypomnienia(w, teraz);
             wynik.append(
-                {liniaPrzypomnienia(w, teraz), wystapienie.data, w.dni, w.rodzaj, w.opis, w.zapas1, wystapienie.lata});
+                {liniaPrzypomnienia(w, teraz), wystapienie.data, w.dni, w.rodzaj, w.opis, w.godzina, wystapienie.lata});
         }
         return wynik;
     } catch (const SQLite::Exception& e) {

@@ -66,7 +66,7 @@ WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
     r.miesiac = z.wartosc(w, QStringLiteral("miesiac")).toString();
     r.dzien = z.wartosc(w, QStringLiteral("dzien")).toString();
     r.usun = z.wartosc(w, QStringLiteral("usun")).toString();
-    r.zapas1 = z.wartosc(w, QStringLiteral("zapas1")).toString();
+    r.godzina = z.wartosc(w, QStringLiteral("zapas1")).toString();
     // Baza podaje dni jako liczbę zmiennoprzecinkową bez części ułamkowej.
     r.dni = qRound(z.wartosc(w, QStringLiteral("dni")).toDouble());
     r.rocznica = z.wartosc(w, QStringLiteral("rocznica")).toInt();

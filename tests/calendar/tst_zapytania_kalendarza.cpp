@@ -1,8 +1,8 @@
 #include "PamiecProcesu.h"
 #include "SrodowiskoBazy.h"
 #include "calendar/PochodneRoku.h"
-#include "events/KoloryRodzajow.h"
 #include "calendar/ZapytaniaKalendarza.h"
+#include "events/KoloryRodzajow.h"
 
 #include <QTest>
 
@@ -28,7 +28,7 @@ struct Kalendarz : SrodowiskoBazy {
         Zdarzenie z = Zdarzenie::wDniu(opis, rodzaj, dzien);
         z.usun = usun;
         z.opis2 = uwagi;
-        z.zapas1 = godzina;
+        z.godzina = godzina;
         z.przyp = Przyp::Tak;
         return magazyn.zdarzenia.dodaj(z);
     }

@@ -54,14 +54,14 @@ class TestPrzypomnieniaWWierszu : public QObject {
             Zdarzenie urodziny{.opis = QStringLiteral("Jan Kowalski"),
                                .data = QStringLiteral("1990-12-18"),
                                .rodzaj = QStringLiteral("Urodziny"),
-                               .zapas1 = QStringLiteral("18:30")};
+                               .godzina = QStringLiteral("18:30")};
             wstawWiersz(z, urodziny);
             wstawWiersz(z, {.opis = QStringLiteral("Odebrać paczkę"),
                             .opis2 = QStringLiteral("z poczty"),
                             .data = QStringLiteral("2026-12-17"),
                             .rodzaj = QStringLiteral("Przypomnienie"),
                             .usun = QStringLiteral("tak"),
-                            .zapas1 = QStringLiteral("18:30")});
+                            .godzina = QStringLiteral("18:30")});
             wstawWiersz(z, {.opis = QStringLiteral("Ślub"),
                             .data = QStringLiteral("2000-12-30"),
                             .rodzaj = QStringLiteral("Rocznice")});

@@ -1,6 +1,6 @@
 #include "SrodowiskoBazy.h"
-#include "events/OpisZdarzenia.h"
 #include "events/Cykle.h"
+#include "events/OpisZdarzenia.h"
 
 #include <QTest>
 
@@ -205,7 +205,7 @@ private slots:
         Stanowisko s(QStringLiteral("2025-03-01 10:00:00"));
         Zdarzenie z = Zdarzenie::wDniu(QStringLiteral("Coś"), rodzaj, QDate(2025, 4, 10));
         z.usun = usun;
-        z.zapas1 = zapas1;
+        z.godzina = zapas1;
         z.przyp = QStringLiteral("nie");
         z.data_dodania = QStringLiteral("2025-02-03 08:09:10");
         const OpisZdarzenia o = s.opisz(s.magazyn.zdarzenia.dodaj(z));

@@ -85,7 +85,7 @@ private slots:
             s.wpis(QStringLiteral("Czynsz"), QStringLiteral("2025-07-10"), Rodzaj::Przypomnienie, Usun::CoMiesiac);
         Zdarzenie powtorzenie = Zdarzenie::wDniu(QStringLiteral("Czynsz"), Rodzaj::Przypomnienie, QDate(2025, 8, 10));
         powtorzenie.usun = Usun::Powtorzenie;
-        powtorzenie.zapas2 = seria;
+        powtorzenie.idZrodla = seria;
         s.zdarzenia.zastapPochodne(Pochodne::Powtorzenia, {powtorzenie});
         konserwacjaStartowa(s.magazyn.zapytania);
         QCOMPARE(s.kolumna(QStringLiteral("SELECT l.opis || '|' || ifnull(l.usun, '') FROM tozsamosc t JOIN lumo l "

@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(wczytany->opis2, z.opis2);
         QVERIFY(wczytany->rodzaj2.isNull());
         QVERIFY(!wczytany->usun.isNull());
-        QVERIFY(!wczytany->zapas2.has_value());
+        QVERIFY(!wczytany->idZrodla.has_value());
 
         Zdarzenie zmiana = *wczytany;
         zmiana.opis = QStringLiteral("Anna");
@@ -100,8 +100,8 @@ private slots:
 
         Zdarzenie powtorzenie = Zdarzenie::wDniu(QStringLiteral("Rata"), Rodzaj::Przypomnienie, QDate(2025, 8, 10));
         powtorzenie.usun = Usun::Powtorzenie;
-        powtorzenie.zapas2 = wlasny;
-        powtorzenie.zapas1 = QStringLiteral("");
+        powtorzenie.idZrodla = wlasny;
+        powtorzenie.godzina = QStringLiteral("");
         Zdarzenie kolizja = powtorzenie; // ten sam opis i dzień co wpis użytkownika
         kolizja.data = QStringLiteral("2025-07-10");
         kolizja.rok = QStringLiteral("2025");
@@ -130,7 +130,7 @@ private slots:
         boze.rodzaj2 = Rodzaj2::Ruchome;
         Zdarzenie zielone = Zdarzenie::wDniu(QStringLiteral("Zielone Świątki"), Rodzaj::Swieto, QDate(2025, 6, 8));
         zielone.rodzaj2 = Rodzaj2::Ruchome;
-        zielone.zapas1 = QStringLiteral("");
+        zielone.godzina = QStringLiteral("");
         s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {boze, zielone});
         const QStringList numery =
             s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY id"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(sqlite3_total_changes(db), zmiany);
         QCOMPARE(s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'ruchome' ORDER BY id")), numery);
 
-        zielone.zapas1 = QString();
+        zielone.godzina = QString();
         s.zdarzenia.zastapPochodne(Pochodne::SwietaRuchome, {zielone, boze});
         QVERIFY(sqlite3_total_changes(db) > zmiany);
         QCOMPARE(s.kolumna(QStringLiteral("SELECT count(*) FROM lumo WHERE rodzaj2 = 'ruchome' AND zapas1 IS NULL")),
@@ -157,7 +157,7 @@ private slots:
         for (const QDate& d : {QDate(2025, 6, 14), QDate(2025, 6, 15), QDate(2025, 7, 14)}) {
             Zdarzenie z = Zdarzenie::wDniu(zrodlo.opis, zrodlo.rodzaj, d);
             z.usun = Usun::Powtorzenie;
-            z.zapas2 = zrodlo.id;
+            z.idZrodla = zrodlo.id;
             powtorzenia.push_back(z);
         }
         s.zdarzenia.zastapPochodne(Pochodne::Powtorzenia, powtorzenia);
@@ -204,7 +204,7 @@ private slots:
         z.rodzaj = rodzaj;
         z.rodzaj2 = rodzaj2;
         z.usun = usun;
-        z.zapas2 = 3;
+        z.idZrodla = 3;
         QCOMPARE(z.obliczony(), obliczony);
         QCOMPARE(Usun::miesiaceCyklu(usun), miesiaceCyklu);
         QCOMPARE(z.zrodloSerii(), miesiaceCyklu > 0);

@@ -34,7 +34,7 @@ Zdarzenie wpis(const char* opis, QLatin1String rodzaj, const char* data, const c
     z.data = QString::fromLatin1(data);
     z.usun = QString::fromLatin1(usun);
     z.przyp = QString::fromLatin1(przyp);
-    z.zapas1 = QString::fromLatin1(godzina);
+    z.godzina = QString::fromLatin1(godzina);
     z.opis2 = QString::fromUtf8(uwagi);
     z.data_dodania = QStringLiteral("2026-01-02 10:00:00");
     return z;
@@ -165,7 +165,7 @@ private slots:
         }
         // Czego eksport nie bierze: powtórzenie serii i wiersze liczone przez program.
         Zdarzenie powtorzenie = wpis("Czynsz", Rodzaj::Przypomnienie, "2026-12-05", "gen");
-        powtorzenie.zapas2 = 1;
+        powtorzenie.idZrodla = 1;
         wstawWiersz(m_srodowisko->magazyn.zapytania, powtorzenie);
         wstawWiersz(m_srodowisko->magazyn.zapytania, wpis("Własne święto", Rodzaj::Swieto, "2026-12-20"));
         wstawWiersz(m_srodowisko->magazyn.zapytania, wpis("Ważny dzień", Rodzaj::Wazny, "2026-12-21"));
@@ -209,8 +209,8 @@ private slots:
         icalproperty* dtstart = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
         icalparameter* strefa = icalproperty_get_first_parameter(dtstart, ICAL_TZID_PARAMETER);
         QCOMPARE(strefa ? QString::fromLatin1(icalparameter_get_tzid(strefa)) : QString(),
-                 p.wiersz.zapas1.isEmpty() ? QString() : QStringLiteral("Europe/Warsaw"));
-        QCOMPARE(start.is_date == 1, p.wiersz.zapas1.isEmpty());
+                 p.wiersz.godzina.isEmpty() ? QString() : QStringLiteral("Europe/Warsaw"));
+        QCOMPARE(start.is_date == 1, p.wiersz.godzina.isEmpty());
         if (start.is_date) {
             QCOMPARE(icaltime_day_of_year(icalcomponent_get_dtend(e)) - icaltime_day_of_year(start), 1);
         }

@@ -100,7 +100,7 @@ private slots:
             z.rodzaj = QString::fromLatin1(w.rodzaj);
             z.rok = z.data.left(4);
             z.usun = QString::fromLatin1(w.usun);
-            z.zapas1 = QString::fromLatin1(w.godzina);
+            z.godzina = QString::fromLatin1(w.godzina);
             z.przyp = QString::fromLatin1(w.przyp);
             z.opis2 = QString::fromUtf8(w.uwagi);
             wstawWiersz(zrodlo.magazyn.zapytania, z);

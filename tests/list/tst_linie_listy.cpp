@@ -17,12 +17,12 @@ class TestLinieListy : public QObject {
         qint64 wstaw(const QString& opis, const QString& data, const QString& rodzaj, const QString& rodzaj2 = {},
                      const QString& uwagi = {}, const QString& godzina = {}, const QString& usun = {}) {
             return wstawWiersz(magazyn.zapytania, {.opis = opis,
-                                              .opis2 = uwagi,
-                                              .data = data,
-                                              .rodzaj = rodzaj,
-                                              .rodzaj2 = rodzaj2,
-                                              .usun = usun,
-                                              .zapas1 = godzina});
+                                                   .opis2 = uwagi,
+                                                   .data = data,
+                                                   .rodzaj = rodzaj,
+                                                   .rodzaj2 = rodzaj2,
+                                                   .usun = usun,
+                                                   .godzina = godzina});
         }
 
         WynikListy linie() {

@@ -39,7 +39,7 @@ class TestTerminyPrzypomnien : public QObject {
         }
         qint64 zGodzina(const QString& opis, const QString& data, const QString& godzina) {
             Zdarzenie z = Zdarzenie::wDniu(opis, QStringLiteral("Przypomnienie"), QDate::fromString(data, Qt::ISODate));
-            z.zapas1 = godzina;
+            z.godzina = godzina;
             return wstawWiersz(s.magazyn.zapytania, z);
         }
         // Takt co 10 s o podanej chwili zegara programu.

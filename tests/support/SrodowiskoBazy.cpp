@@ -66,8 +66,8 @@ qint64 wstawWiersz(Zapytanie& baza, Zdarzenie z) {
                   {QStringLiteral("przyp"), albo(z.przyp, QStringLiteral("tak"))},
                   {QStringLiteral("usun"), z.usun},
                   {QStringLiteral("dodano"), z.data_dodania.isEmpty() ? QVariant() : QVariant(z.data_dodania)},
-                  {QStringLiteral("godz"), z.zapas1},
-                  {QStringLiteral("zrodlo"), z.zapas2 ? QVariant(*z.zapas2) : QVariant()}});
+                  {QStringLiteral("godz"), z.godzina},
+                  {QStringLiteral("zrodlo"), z.idZrodla ? QVariant(*z.idZrodla) : QVariant()}});
     return baza.ostatnieId();
 }
 
