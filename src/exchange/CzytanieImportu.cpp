@@ -10,7 +10,7 @@ std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& d
 
 std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis) {
     std::vector<WpisImportu> wpisy =
-        linie.format() == LiniePliku::Format::VCard ? ImportVCard::czytaj(linie) : ImportICalendar::czytaj(linie);
+        linie.format() == LiniePliku::Format::VCard ? ImportVCard::czytaj(linie) : ImportICalendar::czytaj(linie, dzis);
     for (WpisImportu& w : wpisy) {
         if (w.doZapisu()) {
             w.powodPominiecia = CzytanieImportu::powodPominiecia(w, dzis);

@@ -4,6 +4,8 @@
 #include "exchange/ZnacznikiKalendarza.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QTimeZone>
 #include <libical/ical.h>
 #include <memory>
@@ -128,97 +130,181 @@ bool ostatniDoDnia(const icalrecurrencetype& r, const QDate& dzien) {
 struct Powtarzanie {
     QString kod;   // "tak", "nie", "n01" …
     QString powod; // niepusty: nie do zapisania
+    QString uwaga; // niepusta: program powtarza inaczej niż plik
 };
 
-Powtarzanie powtarzanie(icalcomponent* z, const QDate& dzien) {
-    if (icalcomponent_get_first_property(z, ICAL_RDATE_PROPERTY) != nullptr) {
-        return {{}, QStringLiteral("zdarzenie w kilku datach")};
+// Wartości części reguły w swoich granicach (BYMONTH=13 biblioteka przyjmuje bez słowa).
+template <size_t N> bool wGranicach(const short (&tablica)[N], int najwieksza, bool ujemne) {
+    for (size_t i = 0; i < N && tablica[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        const int w = tablica[i];
+        if (w == 0 || w > najwieksza || (w < 0 && (!ujemne || -w > najwieksza))) {
+            return false;
+        }
     }
+    return true;
+}
+
+bool regulaCzytelna(const icalrecurrencetype& r) {
+    return wGranicach(r.by_month, 12, false) && wGranicach(r.by_month_day, 31, true) &&
+           wGranicach(r.by_year_day, 366, true) && wGranicach(r.by_week_no, 53, true) &&
+           wGranicach(r.by_set_pos, 366, true);
+}
+
+// Czy seria co `co` miesięcy od dnia trafia w miesiąc krótszy niż ten dzień (luty liczony jako 28 dni).
+// Plik takie miesiące pomija, program przypomina w ich ostatnim dniu.
+bool trafiaWKrotszy(const QDate& dzien, int co) {
+    static constexpr int DNI[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int krok = 0; krok < 12; ++krok) {
+        if (DNI[(dzien.month() - 1 + krok * co) % 12] < dzien.day()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// zRegula: plik ma wiersz RRULE (biblioteka odrzuca nieczytelną regułę i zostawia zdarzenie bez niej).
+Powtarzanie powtarzanie(icalcomponent* z, const QDate& dzien, bool zRegula) {
     if (icalcomponent_get_first_property(z, ICAL_RECURRENCEID_PROPERTY) != nullptr) {
-        return {{}, QStringLiteral("zmiana jednego wystąpienia serii")};
+        return {{},
+                icalcomponent_get_status(z) == ICAL_STATUS_CANCELLED
+                    ? QStringLiteral("odwołane wystąpienie serii")
+                    : QStringLiteral("zmiana jednego wystąpienia serii"),
+                {}};
+    }
+    if (icalcomponent_get_first_property(z, ICAL_RDATE_PROPERTY) != nullptr) {
+        return {{}, QStringLiteral("zdarzenie w kilku datach"), {}};
     }
     icalproperty* regula = icalcomponent_get_first_property(z, ICAL_RRULE_PROPERTY);
     if (regula == nullptr) {
-        return {Usun::Jednorazowe, {}};
+        if (zRegula) {
+            return {{}, QStringLiteral("nieczytelna reguła powtarzania"), {}};
+        }
+        return {Usun::Jednorazowe, {}, {}};
     }
     if (icalcomponent_get_next_property(z, ICAL_RRULE_PROPERTY) != nullptr) {
-        return {{}, QStringLiteral("kilka reguł powtarzania")};
+        return {{}, QStringLiteral("kilka reguł powtarzania"), {}};
     }
     const icalrecurrencetype r = icalproperty_get_rrule(regula);
+    if (r.freq == ICAL_NO_RECURRENCE || !regulaCzytelna(r)) {
+        return {{}, QStringLiteral("nieczytelna reguła powtarzania"), {}};
+    }
     const int co = r.interval < 1 ? 1 : r.interval;
     if (r.count > 0 || !icaltime_is_null_time(r.until)) {
-        return {{}, QStringLiteral("powtarzanie kończy się po kilku razach albo w dniu końca")};
+        return {{}, QStringLiteral("powtarzanie kończy się po kilku razach albo w dniu końca"), {}};
     }
     const bool doKoncaMiesiaca = r.freq == ICAL_MONTHLY_RECURRENCE && ostatniDoDnia(r, dzien);
     if (!puste(r.by_day) || (!puste(r.by_set_pos) && !doKoncaMiesiaca) || !puste(r.by_week_no) || !puste(r.by_hour) ||
         !puste(r.by_minute)) {
-        return {{}, QStringLiteral("powtarzanie w dniu tygodnia albo kilka razy w okresie")};
+        return {{}, QStringLiteral("powtarzanie w dniu tygodnia albo kilka razy w okresie"), {}};
     }
     switch (r.freq) {
     case ICAL_YEARLY_RECURRENCE: {
-        // 29 lutego co rok bywa zapisany jako 60. dzień roku.
-        const bool dzienRoku = puste(r.by_year_day) || tylko(r.by_year_day, dzien.dayOfYear()) ||
-                               (dzien.month() == 2 && dzien.day() == 29 && tylko(r.by_year_day, 60));
+        // 29 lutego co rok bywa zapisany jako 60. dzień roku: wtedy w zwykłym roku to 1 marca, jak w programie.
+        const bool szescdziesiaty =
+            dzien.month() == 2 && dzien.day() == 29 && tylko(r.by_year_day, 60) && !puste(r.by_year_day);
+        const bool dzienRoku = puste(r.by_year_day) || tylko(r.by_year_day, dzien.dayOfYear()) || szescdziesiaty;
         if (co != 1) {
-            return {{}, QStringLiteral("powtarzane co %1 lata").arg(co)};
+            return {{}, QStringLiteral("powtarzane co %1 lata").arg(co), {}};
         }
         if (!dzienRoku || !tylko(r.by_month, dzien.month()) || !tylko(r.by_month_day, dzien.day())) {
-            return {{}, QStringLiteral("kilka dni w roku")};
+            return {{}, QStringLiteral("kilka dni w roku"), {}};
         }
-        return {Usun::CoRok, {}};
+        if (dzien.month() == 2 && dzien.day() == 29 && !szescdziesiaty) {
+            return {Usun::CoRok, {}, QStringLiteral("w latach bez 29 lutego przypomni 1 marca (plik je pomija)")};
+        }
+        return {Usun::CoRok, {}, {}};
     }
     case ICAL_MONTHLY_RECURRENCE:
         if ((!tylko(r.by_month_day, dzien.day()) && !doKoncaMiesiaca) || !puste(r.by_month) || !puste(r.by_year_day)) {
-            return {{}, QStringLiteral("kilka dni w miesiącu")};
+            return {{}, QStringLiteral("kilka dni w miesiącu"), {}};
         }
         for (int miesiace : {1, 2, 3, 6, 12}) {
             if (co == miesiace) {
-                return {QStringLiteral("n%1").arg(miesiace, 2, 10, QLatin1Char('0')), {}};
+                QString uwaga;
+                if (!doKoncaMiesiaca && trafiaWKrotszy(dzien, co)) {
+                    uwaga = QStringLiteral("w miesiącach bez %1. dnia przypomni w ostatnim dniu miesiąca (plik je "
+                                           "pomija)")
+                                .arg(dzien.day());
+                }
+                return {QStringLiteral("n%1").arg(miesiace, 2, 10, QLatin1Char('0')), {}, uwaga};
             }
         }
-        return {{}, QStringLiteral("powtarzane co %1 miesięcy").arg(co)};
+        return {{}, QStringLiteral("powtarzane co %1 miesięcy").arg(co), {}};
     case ICAL_WEEKLY_RECURRENCE:
-        return {{}, QStringLiteral("powtarzane co tydzień")};
+        return {{}, QStringLiteral("powtarzane co tydzień"), {}};
     case ICAL_DAILY_RECURRENCE:
-        return {{}, QStringLiteral("powtarzane codziennie")};
-    case ICAL_NO_RECURRENCE:
-        return {{}, QStringLiteral("nieczytelna reguła powtarzania")};
+        return {{}, QStringLiteral("powtarzane codziennie"), {}};
     default:
-        return {{}, QStringLiteral("powtarzane kilka razy dziennie")};
+        return {{}, QStringLiteral("powtarzane kilka razy dziennie"), {}};
     }
 }
 
-// Chwila początku w czasie polskim; strefa z VTIMEZONE pliku albo z nazwy strefy.
-QDateTime poczatekWarszawa(icalcomponent* z, icaltimetype t) {
-    static const QTimeZone WARSZAWA(QByteArrayLiteral("Europe/Warsaw"));
-    const QDateTime lokalna(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
-    if (icaltime_is_utc(t)) {
-        return QDateTime(lokalna.date(), lokalna.time(), QTimeZone::utc()).toTimeZone(WARSZAWA);
-    }
-    if (const icaltimezone* strefa = icaltime_get_timezone(t)) {
-        const char* nazwa = icaltimezone_get_location(const_cast<icaltimezone*>(strefa));
-        const QTimeZone qt(nazwa ? QByteArray(nazwa)
-                                 : QByteArray(icaltimezone_get_tzid(const_cast<icaltimezone*>(strefa))));
-        if (qt.isValid()) {
-            return QDateTime(lokalna.date(), lokalna.time(), qt).toTimeZone(WARSZAWA);
+// Stan czytania jednego pliku: dzisiejszy dzień i strefy poznane po nazwie (jedna nazwa zwykle
+// w tysiącach zdarzeń, a strefa z bazy systemu nie jest tania).
+struct Czytanie {
+    QDate dzis;
+    QHash<QByteArray, QTimeZone> strefy;
+    QSet<QString> serieZeZmianami; // UID-y serii, których przyszłe wystąpienie plik przeniósł albo odwołał
+
+    // Identyfikator IANA albo nazwa strefy Windows (tabela CLDR w Qt); inna nazwa: strefa nieważna.
+    // Samo QTimeZone("FOO") jest ważne (reguła POSIX bez przesunięcia, czyli UTC), stąd sprawdzenie listy.
+    const QTimeZone& strefa(const QByteArray& nazwa) {
+        auto jest = strefy.constFind(nazwa);
+        if (jest == strefy.cend()) {
+            QTimeZone qt;
+            if (QTimeZone::isTimeZoneIdAvailable(nazwa)) {
+                qt = QTimeZone(nazwa);
+            } else if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(nazwa); !iana.isEmpty()) {
+                qt = QTimeZone(iana);
+            }
+            jest = strefy.insert(nazwa, qt);
         }
-        icaltimetype utc = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
+        return *jest;
+    }
+};
+
+// Chwila wartości właściwości (DTSTART, EXDATE, RECURRENCE-ID) w czasie polskim.
+QDateTime chwilaWarszawa(icalproperty* p, icaltimetype t, Czytanie& c) {
+    static const QTimeZone WARSZAWA(QByteArrayLiteral("Europe/Warsaw"));
+    const QDate data(t.year, t.month, t.day);
+    const QTime czas(t.hour, t.minute, t.second);
+    if (icaltime_is_utc(t)) {
+        return QDateTime(data, czas, QTimeZone::utc()).toTimeZone(WARSZAWA);
+    }
+    icalparameter* tzid = p ? icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) : nullptr;
+    if (tzid != nullptr) {
+        if (const QTimeZone& qt = c.strefa(QByteArray(icalparameter_get_tzid(tzid))); qt.isValid()) {
+            return QDateTime(data, czas, qt).toTimeZone(WARSZAWA);
+        }
+    }
+    // Nazwa nieznana systemowi, ale opisana w pliku (VTIMEZONE): przesunięcia z opisu.
+    if (icaltime_get_timezone(t) != nullptr) {
+        const icaltimetype utc = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
         return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), QTimeZone::utc())
             .toTimeZone(WARSZAWA);
     }
-    // Strefa nazwana, ale bez VTIMEZONE w pliku: nazwa IANA wystarczy Qt.
-    icalproperty* p = icalcomponent_get_first_property(z, ICAL_DTSTART_PROPERTY);
-    icalparameter* tzid = p ? icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) : nullptr;
-    if (tzid != nullptr) {
-        const QTimeZone qt(QByteArray(icalparameter_get_tzid(tzid)));
-        if (qt.isValid()) {
-            return QDateTime(lokalna.date(), lokalna.time(), qt).toTimeZone(WARSZAWA);
-        }
-    }
-    return lokalna; // czas "pływający": taki sam w każdej strefie
+    // Bez strefy albo strefa nazwana, ale nigdzie nieopisana: czas "pływający", taki sam w każdej strefie.
+    return QDateTime(data, czas);
 }
 
-void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& numer,
+// Dzień wartości daty albo chwili w czasie polskim.
+QDate dzienWarszawa(icalproperty* p, icaltimetype t, Czytanie& c) {
+    return t.is_date ? QDate(t.year, t.month, t.day) : chwilaWarszawa(p, t, c).date();
+}
+
+// Czy któryś z odwołanych dni serii (EXDATE) przypada dziś albo później.
+bool odwolanyDzienOd(icalcomponent* z, Czytanie& c, const QDate& odDnia) {
+    for (icalproperty* p = icalcomponent_get_first_property(z, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(z, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype t = icalproperty_get_exdate(p);
+        if (!icaltime_is_null_time(t) && QDate::isValid(t.year, t.month, t.day) && dzienWarszawa(p, t, c) >= odDnia) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie& c, size_t& numer,
                      std::vector<WpisImportu>& wpisy) {
     const std::vector<int>& poczatki = linie.poczatki();
     for (icalcomponent* z = icalcomponent_get_first_component(kalendarz, ICAL_VEVENT_COMPONENT); z != nullptr;
@@ -251,14 +337,36 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
                 wpis.powodPominiecia = QStringLiteral("trwa kilka dni");
             }
         } else {
-            const QDateTime chwila = poczatekWarszawa(z, t);
+            const QDateTime chwila = chwilaWarszawa(dtstart, t, c);
             wpis.data = chwila.date();
             wpis.godzina = chwila.time().toString(QStringLiteral("HH:mm"));
         }
-        const Powtarzanie p = powtarzanie(z, QDate(t.year, t.month, t.day));
+        // Biblioteka usuwa nieczytelną regułę po cichu; wiersz RRULE w pliku mówi, że była.
+        const bool zRegula = icalcomponent_get_first_property(z, ICAL_RRULE_PROPERTY) != nullptr ||
+                             linie.wierszWlasciwosci(wiersz, "RRULE") != wiersz;
+        const Powtarzanie p = powtarzanie(z, QDate(t.year, t.month, t.day), zRegula);
         wpis.powtarzanie = p.kod;
+        wpis.uwagaImportu = p.uwaga;
         if (wpis.powodPominiecia.isEmpty()) {
             wpis.powodPominiecia = p.powod;
+        }
+        if (icalproperty* zmiana = icalcomponent_get_first_property(z, ICAL_RECURRENCEID_PROPERTY)) {
+            // Seria przypomniałaby w pierwotnym dniu przeniesionego albo odwołanego wystąpienia.
+            const icaltimetype kiedy = icalproperty_get_recurrenceid(zmiana);
+            if (!wpis.uid.isEmpty() && !icaltime_is_null_time(kiedy) &&
+                QDate::isValid(kiedy.year, kiedy.month, kiedy.day) && dzienWarszawa(zmiana, kiedy, c) >= c.dzis) {
+                c.serieZeZmianami.insert(wpis.uid);
+            }
+        }
+        const bool seria = !p.kod.isEmpty() && p.kod != Usun::Jednorazowe;
+        if (wpis.powodPominiecia.isEmpty() && odwolanyDzienOd(z, c, seria ? c.dzis : wpis.data)) {
+            // Jednorazowe: tylko jego własny dzień odwołany znaczy coś.
+            wpis.powodPominiecia = seria ? QStringLiteral("seria z odwołanymi dniami, których program nie pominie")
+                                         : QStringLiteral("odwołane");
+        }
+        if (icalcomponent_get_status(z) == ICAL_STATUS_CANCELLED &&
+            !icalcomponent_get_first_property(z, ICAL_RECURRENCEID_PROPERTY)) {
+            wpis.powodPominiecia = QStringLiteral("odwołane");
         }
         const QStringList kat = kategorie(z);
         const bool coRok = p.kod == Usun::CoRok;
@@ -267,6 +375,12 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
         } else if (coRok && t.is_date) {
             wpis.rodzaj = urodziny(z, kat, wpis.opis) ? WpisImportu::Rodzaj::Urodziny : WpisImportu::Rodzaj::Rocznica;
         } else {
+            wpis.rodzaj = WpisImportu::Rodzaj::Przypomnienie;
+        }
+        // Rocznica i urodziny liczą lata od dnia, który już był; co rok od przyszłego dnia to przypomnienie
+        // co rok (w podglądzie rodzaj można zmienić).
+        if ((wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
+            wpis.data > c.dzis) {
             wpis.rodzaj = WpisImportu::Rodzaj::Przypomnienie;
         }
         if (wpis.rodzaj != WpisImportu::Rodzaj::Przypomnienie) {
@@ -281,7 +395,7 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, size_t& 
 
 } // namespace
 
-std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie) {
+std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie, const QDate& dzis) {
     icalparser* parser = icalparser_new();
     StanCzytania stan{&linie.bajty()};
     icalparser_set_gen_data(parser, &stan);
@@ -291,14 +405,23 @@ std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie) {
         linie.blad(1, QStringLiteral("nie da się odczytać kalendarza."));
     }
     std::vector<WpisImportu> wpisy;
+    Czytanie c{dzis, {}, {}};
     size_t numer = 0;
     if (icalcomponent_isa(korzen.get()) == ICAL_VCALENDAR_COMPONENT) {
-        dopiszZdarzenia(korzen.get(), linie, numer, wpisy);
+        dopiszZdarzenia(korzen.get(), linie, c, numer, wpisy);
     } else {
         // Kilka kalendarzy w jednym pliku: biblioteka zbiera je pod wspólnym korzeniem.
         for (icalcomponent* k = icalcomponent_get_first_component(korzen.get(), ICAL_VCALENDAR_COMPONENT); k != nullptr;
              k = icalcomponent_get_next_component(korzen.get(), ICAL_VCALENDAR_COMPONENT)) {
-            dopiszZdarzenia(k, linie, numer, wpisy);
+            dopiszZdarzenia(k, linie, c, numer, wpisy);
+        }
+    }
+    // Zmiany wystąpień bywają przed serią albo po niej: seria dostaje powód, gdy cały plik jest przeczytany.
+    if (!c.serieZeZmianami.isEmpty()) {
+        for (WpisImportu& w : wpisy) {
+            if (w.doZapisu() && c.serieZeZmianami.contains(w.uid) && w.powtarzanie != Usun::Jednorazowe) {
+                w.powodPominiecia = QStringLiteral("seria z przeniesionym albo odwołanym wystąpieniem");
+            }
         }
     }
     return wpisy;

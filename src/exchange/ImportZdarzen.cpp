@@ -77,12 +77,35 @@ bool ImportZdarzen::zaznacz(size_t i, bool zaznaczona) {
     return true;
 }
 
+bool ImportZdarzen::rodzajDoZmiany(size_t i) const {
+    const WpisImportu& w = m_pozycje.at(i).wpis;
+    if (w.doZapisu()) {
+        return true;
+    }
+    // Powód z reguł zapisu (jak w edytorze), nie z pliku, i znika przy którymś innym rodzaju.
+    const QDate dzis = m_zegar.dzis();
+    if (w.powodPominiecia != CzytanieImportu::powodPominiecia(w, dzis)) {
+        return false;
+    }
+    return std::ranges::any_of(WpisImportu::rodzaje(), [&](WpisImportu::Rodzaj r) {
+        WpisImportu inny = w;
+        inny.rodzaj = r;
+        return CzytanieImportu::powodPominiecia(inny, dzis).isEmpty();
+    });
+}
+
 void ImportZdarzen::ustawRodzaj(size_t i, WpisImportu::Rodzaj rodzaj) {
     Pozycja& p = m_pozycje.at(i);
-    if (!p.wpis.doZapisu() || p.wpis.rodzaj == rodzaj) {
+    if (!rodzajDoZmiany(i) || p.wpis.rodzaj == rodzaj) {
         return;
     }
+    const bool byl = p.wpis.doZapisu();
     p.wpis.rodzaj = rodzaj;
+    p.wpis.powodPominiecia = CzytanieImportu::powodPominiecia(p.wpis, m_zegar.dzis());
+    if (byl != p.wpis.doZapisu()) {
+        ocen(p);
+        p.zaznaczona = p.wpis.doZapisu() && !p.juzJest;
+    }
 }
 
 int ImportZdarzen::zaznaczone() const {

@@ -40,7 +40,11 @@ public:
     const std::vector<Pozycja>& pozycje() const { return m_pozycje; }
     // Fałsz dla wpisu, którego nie da się zapisać (nie można go zaznaczyć).
     bool zaznacz(size_t i, bool zaznaczona);
+    // Czy rodzaj wpisu można zmienić: wpis do zapisania albo pominięty tylko z powodu rodzaju (rocznica
+    // z przyszłą datą może być przypomnieniem co rok). Powód z pliku zostaje przy każdym rodzaju.
+    bool rodzajDoZmiany(size_t i) const;
     // Zmienia rodzaj; "już jest" zostaje, bo ten sam opis w tym samym dniu jest jeden, jakiegokolwiek rodzaju.
+    // Powód pominięcia zależny od rodzaju liczy się od nowa: wpis bez powodu wraca zaznaczony.
     void ustawRodzaj(size_t i, WpisImportu::Rodzaj rodzaj);
     int zaznaczone() const;
 

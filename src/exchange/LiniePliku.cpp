@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +43,20 @@ QByteArrayView wartosc(QByteArrayView wiersz) {
     return wiersz.sliced(wiersz.indexOf(':') + 1).trimmed();
 }
 
+// Bez kopii i bez zmiany wielkości liter: to sprawdzenie idzie po każdym wierszu z parametrami.
+bool zawieraBezWielkosci(QByteArrayView tekst, QByteArrayView slowo) {
+    for (qsizetype i = 0; i + slowo.size() <= tekst.size(); ++i) {
+        if (tekst.sliced(i, slowo.size()).compare(slowo, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool odstep(char c) {
+    return c == ' ' || c == '\t';
+}
+
 } // namespace
 
 LiniePliku::LiniePliku(const QString& sciezka) : m_nazwa(QFileInfo(sciezka).fileName()) {
@@ -57,39 +72,46 @@ LiniePliku::LiniePliku(const QString& sciezka) : m_nazwa(QFileInfo(sciezka).file
                        .arg(NAJWIEKSZY_PLIK / (1024 * 1024)));
     }
     m_bajty = plik.readAll();
-    sprawdz();
+    zlozISprawdz();
 }
 
 LiniePliku::LiniePliku(const QString& nazwa, QByteArray bajty) : m_nazwa(nazwa), m_bajty(std::move(bajty)) {
     if (m_bajty.size() > NAJWIEKSZY_PLIK) {
         throw Blad(QStringLiteral("Plik „%1” jest za duży do importu.").arg(m_nazwa));
     }
-    sprawdz();
+    zlozISprawdz();
 }
 
 void LiniePliku::blad(int wiersz, const QString& tekst) const {
     throw Blad(QStringLiteral("Plik „%1”, wiersz %2: %3").arg(m_nazwa).arg(wiersz).arg(tekst));
 }
 
+QByteArrayView LiniePliku::zlozony(size_t indeks) const {
+    const qsizetype od = m_odWiersza[indeks];
+    const qsizetype koniec = indeks + 1 < m_odWiersza.size() ? m_odWiersza[indeks + 1] : m_bajty.size();
+    return QByteArrayView(m_bajty).sliced(od, koniec - od - 2); // bez CRLF
+}
+
 QByteArray LiniePliku::skladnik(size_t i) const {
-    const qsizetype od = m_odWiersza[static_cast<size_t>(m_poczatki.at(i) - 1)];
-    const qsizetype koniec =
-        i + 1 < m_poczatki.size() ? m_odWiersza[static_cast<size_t>(m_poczatki[i + 1] - 1)] : m_bajty.size();
+    const size_t pierwszy = m_indeksPoczatku.at(i);
+    const qsizetype od = m_odWiersza[pierwszy];
+    const qsizetype koniec = i + 1 < m_indeksPoczatku.size() ? m_odWiersza[m_indeksPoczatku[i + 1]] : m_bajty.size();
     return m_bajty.mid(od, koniec - od);
 }
 
 int LiniePliku::wierszWlasciwosci(int od, const QByteArray& nazwa) const {
-    const int wierszy = static_cast<int>(m_odWiersza.size());
-    for (int w = od; w >= 1 && w <= wierszy; ++w) {
-        const qsizetype poczatek = m_odWiersza[w - 1];
-        const qsizetype koniec = w < wierszy ? m_odWiersza[w] : m_bajty.size();
-        const QByteArrayView wiersz = QByteArrayView(m_bajty).sliced(poczatek, koniec - poczatek).trimmed();
+    const auto poczatek = std::ranges::lower_bound(m_wierszPliku, od);
+    if (poczatek == m_wierszPliku.end() || *poczatek != od) {
+        return od;
+    }
+    for (auto w = static_cast<size_t>(poczatek - m_wierszPliku.begin()); w < m_wierszPliku.size(); ++w) {
+        const QByteArrayView wiersz = zlozony(w);
         const QByteArrayView n = nazwaWiersza(wiersz);
         if (to(n, nazwa)) {
-            return w;
+            return m_wierszPliku[w];
         }
         // Koniec składnika kończy szukanie; koniec alarmu w środku zdarzenia nie.
-        if (w > od && to(n, "END") &&
+        if (m_wierszPliku[w] > od && to(n, "END") &&
             (wartosc(wiersz).compare("VCARD", Qt::CaseInsensitive) == 0 ||
              wartosc(wiersz).compare("VEVENT", Qt::CaseInsensitive) == 0)) {
             break;
@@ -98,45 +120,47 @@ int LiniePliku::wierszWlasciwosci(int od, const QByteArray& nazwa) const {
     return od;
 }
 
-void LiniePliku::sprawdz() {
-    if (m_bajty.startsWith("\xEF\xBB\xBF")) {
-        m_bajty.remove(0, 3);
+void LiniePliku::zlozISprawdz() {
+    QByteArrayView wszystko(m_bajty);
+    if (wszystko.startsWith("\xEF\xBB\xBF")) {
+        wszystko = wszystko.sliced(3);
     }
+    // Jedno przejście: wiersz pliku dopisany do złożonego albo zaczynający nowy; złożony sprawdzany,
+    // gdy zaczyna się następny. Bez kopii pojedynczych wierszy: plik ma dziesiątki tysięcy wierszy.
+    QByteArray zlozone;
+    zlozone.reserve(wszystko.size() + wszystko.size() / 16 + 2);
     struct Otwarty {
         QByteArray typ;
         int wiersz;
     };
     std::vector<Otwarty> otwarte;
     bool jestTresc = false;
-    bool poprzedniQp = false;  // poprzedni wiersz treści jest w QUOTED-PRINTABLE
-    bool miekkiKoniec = false; // … i kończy się "=", więc następny go ciągnie
     int ostatni = 0;
-    const QByteArrayView wszystko(m_bajty);
-    qsizetype od = 0;
-    int numer = 0;
-    while (od < wszystko.size()) {
-        // Sam CR też kończy wiersz: tak dzieli plik libvformat, a sprawdzamy to, co ona zobaczy.
-        qsizetype koniec = od;
-        while (koniec < wszystko.size() && wszystko[koniec] != '\n' && wszystko[koniec] != '\r') {
-            ++koniec;
+    // Bieżący złożony wiersz.
+    qsizetype odBiezacego = -1;
+    int wierszBiezacego = 0;
+    qsizetype dwukropek = -1;  // pierwszy ":" bieżącego, od jego początku; -1: jeszcze nie było
+    bool qp = false;           // bieżący jest w QUOTED-PRINTABLE
+    bool miekkiKoniec = false; // … i jego ostatni kawałek kończy się "=", więc następny wiersz go ciągnie
+
+    const auto szukajDwukropka = [&](qsizetype od) {
+        if (dwukropek >= 0) {
+            return;
         }
-        ++numer;
-        m_odWiersza.push_back(od);
-        const QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
-        const bool crlf = koniec + 1 < wszystko.size() && wszystko[koniec] == '\r' && wszystko[koniec + 1] == '\n';
-        od = koniec + (crlf ? 2 : 1);
-        if (wiersz.trimmed().isEmpty()) {
-            continue;
+        const qsizetype i = QByteArrayView(zlozone).sliced(od).indexOf(':');
+        if (i < 0) {
+            return;
         }
-        ostatni = numer;
-        const bool ciagDalszy = wiersz[0] == ' ' || wiersz[0] == '\t' || (poprzedniQp && miekkiKoniec);
-        if (ciagDalszy) {
-            if (!jestTresc) {
-                blad(numer, NIE_TEN_FORMAT);
-            }
-            miekkiKoniec = poprzedniQp && wiersz.endsWith('=');
-            continue;
+        dwukropek = od + i - odBiezacego;
+        const QByteArrayView poNazwie = QByteArrayView(zlozone).sliced(odBiezacego, dwukropek);
+        qp = poNazwie.contains(';') && zawieraBezWielkosci(poNazwie, "QUOTED-PRINTABLE");
+    };
+    const auto sprawdzBiezacy = [&] {
+        if (odBiezacego < 0) {
+            return;
         }
+        const QByteArrayView wiersz = QByteArrayView(zlozone).sliced(odBiezacego);
+        const int numer = wierszBiezacego;
         const QByteArrayView nazwa = nazwaWiersza(wiersz);
         if (nazwa.isEmpty() && !jestTresc) {
             blad(numer, NIE_TEN_FORMAT);
@@ -144,9 +168,6 @@ void LiniePliku::sprawdz() {
         if (nazwa.isEmpty()) {
             blad(numer, QStringLiteral("wiersz nie ma postaci „NAZWA:wartość” (zepsute łamanie długiego wiersza?)."));
         }
-        const QByteArrayView poNazwie = wiersz.first(wiersz.indexOf(':'));
-        poprzedniQp = poNazwie.contains(';') && poNazwie.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
-        miekkiKoniec = poprzedniQp && wiersz.endsWith('=');
         if (!jestTresc) {
             const QByteArrayView typ = wartosc(wiersz);
             if (!to(nazwa, "BEGIN") || (typ.compare("VCALENDAR", Qt::CaseInsensitive) != 0 &&
@@ -157,6 +178,7 @@ void LiniePliku::sprawdz() {
             jestTresc = true;
         }
         // Na dwóch kropkach w parametrach libvformat pada (pusty wskaźnik w vf_parse_text).
+        const QByteArrayView poNazwie = wiersz.first(wiersz.indexOf(':'));
         const qsizetype parametry = poNazwie.indexOf(';');
         if (m_format == Format::VCard && parametry >= 0 && poNazwie.sliced(parametry).count('.') > 1) {
             blad(numer, QStringLiteral("kilka kropek w parametrach właściwości: takiego wiersza nie da się odczytać."));
@@ -166,6 +188,7 @@ void LiniePliku::sprawdz() {
             if ((m_format == Format::VCard && otwarte.empty() && typ == "VCARD") ||
                 (m_format == Format::ICalendar && typ == "VEVENT")) {
                 m_poczatki.push_back(numer);
+                m_indeksPoczatku.push_back(m_odWiersza.size() - 1);
             }
             otwarte.push_back({typ, numer});
         } else if (to(nazwa, "END")) {
@@ -179,7 +202,58 @@ void LiniePliku::sprawdz() {
             }
             otwarte.pop_back();
         }
+        zlozone.append("\r\n", 2);
+        odBiezacego = -1;
+    };
+
+    qsizetype od = 0;
+    int numer = 0;
+    const char* const dane = wszystko.data();
+    while (od < wszystko.size()) {
+        // Sam CR też kończy wiersz: tak dzieli plik libvformat, a sprawdzamy to, co ona zobaczy.
+        qsizetype koniec = od;
+        while (koniec < wszystko.size() && dane[koniec] != '\n' && dane[koniec] != '\r') {
+            ++koniec;
+        }
+        ++numer;
+        const QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
+        const bool crlf = koniec + 1 < wszystko.size() && dane[koniec] == '\r' && dane[koniec + 1] == '\n';
+        od = koniec + (crlf ? 2 : 1);
+        const bool zOdstepu = !wiersz.isEmpty() && odstep(wiersz[0]);
+        // Pusty wiersz (i sam odstęp przed treścią) nic nie znaczy i nie przerywa złożonego wiersza.
+        if (wiersz.trimmed().isEmpty() && (!zOdstepu || odBiezacego < 0)) {
+            continue;
+        }
+        ostatni = numer;
+        if (odBiezacego >= 0 && qp && miekkiKoniec) {
+            // Miękki koniec QUOTED-PRINTABLE: podział zostaje, składa go dekoder biblioteki.
+            const qsizetype dopisane = zlozone.size();
+            zlozone.append("\r\n", 2);
+            zlozone.append(wiersz);
+            szukajDwukropka(dopisane);
+        } else if (zOdstepu) {
+            if (odBiezacego < 0) {
+                blad(numer, NIE_TEN_FORMAT);
+            }
+            // Złamanie: koniec wiersza z jednym odstępem po nim znika, także przed ":".
+            const qsizetype dopisane = zlozone.size();
+            zlozone.append(wiersz.sliced(1));
+            szukajDwukropka(dopisane);
+        } else {
+            sprawdzBiezacy();
+            odBiezacego = zlozone.size();
+            wierszBiezacego = numer;
+            dwukropek = -1;
+            qp = false;
+            m_odWiersza.push_back(odBiezacego);
+            m_wierszPliku.push_back(numer);
+            zlozone.append(wiersz);
+            szukajDwukropka(odBiezacego);
+        }
+        miekkiKoniec = qp && wiersz.endsWith('=');
     }
+    sprawdzBiezacy();
+    m_bajty = std::move(zlozone);
     if (!jestTresc) {
         blad(1, QStringLiteral("plik jest pusty."));
     }

@@ -20,6 +20,7 @@ struct WpisImportu {
     QString powtarzanie; // kod usun przypomnienia: "tak", "nie", "n01" … "n12"
     bool przypominaj = true;
     QString powodPominiecia; // niepusty: tego zdarzenia nie da się zapisać w programie
+    QString uwagaImportu;    // niepusta: zapis zmieni coś, co plik mówi (np. dni serii); pokazuje ją podgląd
 
     bool doZapisu() const { return powodPominiecia.isEmpty(); }
     bool rokZnany() const { return data.year() != RokNieznany; }

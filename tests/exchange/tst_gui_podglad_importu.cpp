@@ -111,6 +111,41 @@ private slots:
         QCOMPARE(m_t->magazyn.zapytania.wartosc(0, 0).toString(), QStringLiteral("Rocznice"));
     }
 
+    // Przyszłe co rok przychodzi jako przypomnienie; zmienione w rocznicę szarzeje z powodem, a z powrotem
+    // wraca zaznaczone. Seria, którą zapis zmieni wobec pliku, mówi to w kolumnie "Uwagi".
+    void uwagiIRodzajPrzyszlegoCoRok() {
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
+        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Przegląd kotła\r\n"
+                            "DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                            "SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\n"
+                            "END:VCALENDAR\r\n");
+        m_okno->otworz(sciezka);
+        QTableView* t = tabela();
+        QCOMPARE(t->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Uwagi"));
+        QCOMPARE(komorka(0, 6), QString());
+        QCOMPARE(komorka(1, 6),
+                 QStringLiteral("w miesiącach bez 31. dnia przypomni w ostatnim dniu miesiąca (plik je pomija)"));
+        QCOMPARE(t->model()->index(1, 6).data(Qt::AccessibleTextRole).toString(), komorka(1, 6));
+
+        QCOMPARE(komorka(0, 2), QStringLiteral("Przypomnienie"));
+        QCOMPARE(komorka(0, 4), QStringLiteral("co rok"));
+        QCOMPARE(zaznaczenie(0), Qt::Checked);
+        klawiszNaWierszu(t, 0, Qt::Key_Home);
+        auto* rodzaj = kontrolka<QComboBox>(m_okno.get(), QStringLiteral("Rodzaj wybranego zdarzenia"));
+        QVERIFY(rodzaj->isEnabled());
+        rodzaj->setFocus();
+        QTest::keyClick(rodzaj, Qt::Key_Up);
+        QCOMPARE(komorka(0, 2), QStringLiteral("Rocznica"));
+        QCOMPARE(komorka(0, 5), QStringLiteral("data późniejsza niż dzisiejsza"));
+        QVERIFY(!(t->model()->flags(t->model()->index(0, 0)) & Qt::ItemIsUserCheckable));
+        QVERIFY(rodzaj->isEnabled());
+        QTest::keyClick(rodzaj, Qt::Key_Down);
+        QCOMPARE(komorka(0, 2), QStringLiteral("Przypomnienie"));
+        QCOMPARE(komorka(0, 5), QString());
+        QCOMPARE(zaznaczenie(0), Qt::Checked);
+    }
+
     // Anulowany wybór pliku: nic się nie pokazuje.
     void anulowanyWybor() {
         m_okno->otworzZWyboru();

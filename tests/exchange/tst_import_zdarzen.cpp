@@ -108,6 +108,235 @@ private slots:
         QCOMPARE(wynik.pominiete, pominiete);
     }
 
+    // Wiersze złamane w dowolnym miejscu, także przed ":", jak zapisują je kalendarze i telefony: plik
+    // przechodzi, a wartości są złożone bez odstępu złamania.
+    void zlamaneWiersze_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<QStringList>("wiersze");
+        // opis|data|rodzaj|rok|miesiac|dzien|przyp|usun|zapas1|opis2
+        QTest::newRow("uczestnik złamany w parametrach")
+            << "google.ics"
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270110\r\n"
+                          "ATTENDEE;CUTYPE=INDIVIDUAL;ROLE=REQ-PARTICIPANT;PARTSTAT=ACCEPTED;CN=Jan Kowa\r\n"
+                          " lski;X-NUM-GUESTS=0:mailto:jan@example.com\r\nSUMMARY:Zebranie\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n")
+            << QStringList{"Zebranie|2027-01-10|Przypomnienie|2027|01|10|nie|tak||"};
+        QTest::newRow("wersja złamana tuż przed dwukropkiem, same LF")
+            << "mozilla.ics"
+            << QByteArray("BEGIN:VCALENDAR\nVERSION\n :2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20270110\n"
+                          "SUMMARY:Zebranie\nEND:VEVENT\nEND:VCALENDAR\n")
+            << QStringList{"Zebranie|2027-01-10|Przypomnienie|2027|01|10|nie|tak||"};
+        QTest::newRow("nazwa i strefa złamane w środku, wartość z odstępem po złamaniu")
+            << "apple.ics"
+            << QByteArray(
+                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTST\r\n ART;TZID=Europe/\r\n"
+                   "\tWarsaw:20270110T093000\r\nSUMMARY:Wizyta\r\n  u lekarza\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+            << QStringList{"Wizyta u lekarza|2027-01-10|Przypomnienie|2027|01|10|nie|tak|09:30|"};
+        QTest::newRow("kontakt: data urodzin złamana przed dwukropkiem")
+            << "apple.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Kowa\r\n lski\r\nBDAY;VALUE=da\r\n te:1985-03-12\r\n"
+                          "END:VCARD\r\n")
+            << QStringList{"Jan Kowalski|1985-03-12|Urodziny|1985|03|12|tak|||"};
+        QTest::newRow("kontakt: złamana nazwa właściwości z grupą")
+            << "telefon.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ewa\r\nitem1.X-AB\r\n DATE:2005-06-11\r\n"
+                          "item1.X-ABLabel:_$!<Anniversary>!$_\r\nEND:VCARD\r\n")
+            << QStringList{"Ewa|2005-06-11|Rocznice|2005|06|11|tak|||"};
+        // Kodowanie widać dopiero po złożeniu parametrów, a od niego zależy, że "druga" ciągnie wiersz.
+        QTest::newRow("kontakt 2.1: QUOTED-PRINTABLE w złamanych parametrach, miękki koniec")
+            << "telefon.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ewa\r\nNOTE;ENCODING=QUOTED-\r\n PRINTABLE:pierwsza=\r\n"
+                          "druga\r\nBDAY:19850312\r\nEND:VCARD\r\n")
+            << QStringList{"Ewa|1985-03-12|Urodziny|1985|03|12|tak|||"};
+    }
+    void zlamaneWiersze() {
+        QFETCH(QString, nazwa);
+        QFETCH(QByteArray, tresc);
+        QFETCH(QStringList, wiersze);
+        SrodowiskoBazy s;
+        s.zegar.ustaw(TERAZ);
+        QTemporaryDir katalog;
+        zapiszPlik(katalog.filePath(nazwa), tresc);
+        ImportZdarzen import(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar);
+        import.wczytaj(katalog.filePath(nazwa));
+        QCOMPARE(import.importuj().dodane, wiersze.size());
+        QCOMPARE(zapisane(s), wiersze);
+    }
+
+    // Zdarzenia kalendarza, które program zapisuje inaczej niż plik albo wcale: co wraca z czytania
+    // (dziś 16.12.2026, zdarzenia w jednym kalendarzu).
+    void zdarzeniaKalendarza_data() {
+        QTest::addColumn<QByteArray>("zdarzenia");
+        QTest::addColumn<QStringList>("wpisy");
+        const auto z = [](const QByteArray& wlasnosci) {
+            return "BEGIN:VEVENT\r\nUID:" + QByteArray::number(qHash(wlasnosci)) + "\r\n" + wlasnosci +
+                   "END:VEVENT\r\n";
+        };
+        // opis|data|rodzaj|godzina|usun (tylko do zapisu)|powód pominięcia|uwaga
+        QTest::newRow("co rok od przyszłego dnia: przypomnienie co rok, nie rocznica")
+            << z("SUMMARY:Przegląd kotła\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY\r\n")
+            << QStringList{"Przegląd kotła|2027-03-01|Przypomnienie||nie||"};
+        QTest::newRow("co rok od dnia, który już był: rocznica")
+            << z("SUMMARY:Przegląd kotła\r\nDTSTART;VALUE=DATE:20200301\r\nRRULE:FREQ=YEARLY\r\n")
+            << QStringList{"Przegląd kotła|2020-03-01|Rocznica||nie||"};
+        QTest::newRow("urodziny od przyszłego dnia: przypomnienie co rok")
+            << z("SUMMARY:Urodziny Ani\r\nDTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=YEARLY\r\n")
+            << QStringList{"Urodziny Ani|2027-01-05|Przypomnienie||nie||"};
+
+        const QByteArray czynsz = "SUMMARY:Czynsz\r\nDTSTART;VALUE=DATE:20260110\r\nRRULE:FREQ=MONTHLY\r\n";
+        QTest::newRow("odwołany przyszły dzień serii: seria pominięta")
+            << z(czynsz + "EXDATE;VALUE=DATE:20270310\r\n")
+            << QStringList{"Czynsz|2026-01-10|Przypomnienie|||seria z odwołanymi dniami, których program nie "
+                           "pominie|"};
+        QTest::newRow("odwołany dzień serii z godziną i strefą, jeden z kilku")
+            << z("SUMMARY:Basen\r\nDTSTART;TZID=Europe/Warsaw:20260105T180000\r\nRRULE:FREQ=MONTHLY\r\n"
+                 "EXDATE;TZID=Europe/Warsaw:20260205T180000,20270105T180000\r\n")
+            << QStringList{"Basen|2026-01-05|Przypomnienie|18:00||seria z odwołanymi dniami, których program nie "
+                           "pominie|"};
+        QTest::newRow("odwołany dzień serii, który już minął: seria zostaje")
+            << z(czynsz + "EXDATE;VALUE=DATE:20260310\r\n") << QStringList{"Czynsz|2026-01-10|Przypomnienie||n01||"};
+        QTest::newRow("jednorazowe z odwołanym swoim dniem") << z("SUMMARY:Zebranie\r\nDTSTART;VALUE=DATE:20270110\r\n"
+                                                                  "EXDATE;VALUE=DATE:20270110\r\n")
+                                                             << QStringList{"Zebranie|2027-01-10|Przypomnienie|||"
+                                                                            "odwołane|"};
+        const QByteArray przeniesione = "BEGIN:VEVENT\r\nUID:seria-1\r\nSUMMARY:Czynsz (przeniesiony)\r\n"
+                                        "RECURRENCE-ID;VALUE=DATE:20270310\r\nDTSTART;VALUE=DATE:20270312\r\n"
+                                        "END:VEVENT\r\n";
+        const QByteArray seria = "BEGIN:VEVENT\r\nUID:seria-1\r\n" + czynsz + "END:VEVENT\r\n";
+        QTest::newRow("przeniesione przyszłe wystąpienie po serii: obie pominięte")
+            << seria + przeniesione
+            << QStringList{"Czynsz|2026-01-10|Przypomnienie|||seria z przeniesionym albo odwołanym wystąpieniem|",
+                           "Czynsz (przeniesiony)|2027-03-12|Przypomnienie|||zmiana jednego wystąpienia serii|"};
+        QTest::newRow("przeniesione wystąpienie przed serią")
+            << przeniesione + seria
+            << QStringList{"Czynsz (przeniesiony)|2027-03-12|Przypomnienie|||zmiana jednego wystąpienia serii|",
+                           "Czynsz|2026-01-10|Przypomnienie|||seria z przeniesionym albo odwołanym wystąpieniem|"};
+        QByteArray odwolane = przeniesione;
+        odwolane.replace("DTSTART;VALUE=DATE:20270312", "DTSTART;VALUE=DATE:20270310\r\nSTATUS:CANCELLED");
+        QTest::newRow("odwołane przyszłe wystąpienie")
+            << seria + odwolane
+            << QStringList{"Czynsz|2026-01-10|Przypomnienie|||seria z przeniesionym albo odwołanym wystąpieniem|",
+                           "Czynsz (przeniesiony)|2027-03-10|Przypomnienie|||odwołane wystąpienie serii|"};
+        QByteArray dawne = przeniesione;
+        dawne.replace("20270310", "20260310").replace("20270312", "20260312");
+        QTest::newRow("przeniesione wystąpienie, które już minęło: seria zostaje")
+            << seria + dawne
+            << QStringList{"Czynsz|2026-01-10|Przypomnienie||n01||",
+                           "Czynsz (przeniesiony)|2026-03-12|Przypomnienie|||zmiana jednego wystąpienia serii|"};
+        QTest::newRow("odwołane jednorazowe")
+            << z("SUMMARY:Zebranie\r\nDTSTART;VALUE=DATE:20270110\r\nSTATUS:CANCELLED\r\n")
+            << QStringList{"Zebranie|2027-01-10|Przypomnienie|||odwołane|"};
+        QTest::newRow("odwołana seria") << z(czynsz + "STATUS:CANCELLED\r\n")
+                                        << QStringList{"Czynsz|2026-01-10|Przypomnienie|||odwołane|"};
+
+        QTest::newRow("strefa jednym słowem nieopisana: czas pływający")
+            << z("SUMMARY:Wizyta\r\nDTSTART;TZID=FOO:20270110T093000\r\n")
+            << QStringList{"Wizyta|2027-01-10|Przypomnienie|09:30|tak||"};
+        QTest::newRow("strefa Windows nieopisana")
+            << z("SUMMARY:Wizyta\r\nDTSTART;TZID=Eastern Standard Time:20270110T093000\r\n")
+            << QStringList{"Wizyta|2027-01-10|Przypomnienie|15:30|tak||"};
+        QTest::newRow("strefa Windows latem")
+            << z("SUMMARY:Wizyta\r\nDTSTART;TZID=\"W. Europe Standard Time\":20270710T093000\r\n")
+            << QStringList{"Wizyta|2027-07-10|Przypomnienie|09:30|tak||"};
+        QTest::newRow("strefa IANA nieopisana")
+            << z("SUMMARY:Wizyta\r\nDTSTART;TZID=America/New_York:20270110T233000\r\n")
+            << QStringList{"Wizyta|2027-01-11|Przypomnienie|05:30|tak||"};
+        QTest::newRow("strefa o własnej nazwie opisana w pliku")
+            << QByteArray("BEGIN:VTIMEZONE\r\nTZID:Moja strefa\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                          "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n") +
+                   z("SUMMARY:Wizyta\r\nDTSTART;TZID=Moja strefa:20270110T093000\r\n")
+            << QStringList{"Wizyta|2027-01-10|Przypomnienie|07:30|tak||"};
+
+        const QString krotsze = QStringLiteral("w miesiącach bez %1. dnia przypomni w ostatnim dniu miesiąca (plik "
+                                               "je pomija)");
+        QTest::newRow("co miesiąc 31.")
+            << z("SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY\r\n")
+            << QStringList{"Rachunek|2027-01-31|Przypomnienie||n01||" + krotsze.arg(31)};
+        QTest::newRow("co kwartał 30. trafia w luty")
+            << z("SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20261130\r\nRRULE:FREQ=MONTHLY;INTERVAL=3\r\n")
+            << QStringList{"Rachunek|2026-11-30|Przypomnienie||n03||" + krotsze.arg(30)};
+        QTest::newRow("co 12 miesięcy 31. stycznia: zawsze ten dzień")
+            << z("SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY;INTERVAL=12\r\n")
+            << QStringList{"Rachunek|2027-01-31|Przypomnienie||n12||"};
+        QTest::newRow("co miesiąc 31., w krótszym ostatni: jak w programie")
+            << z("SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\n"
+                 "RRULE:FREQ=MONTHLY;BYMONTHDAY=28,29,30,31;BYSETPOS=-1\r\n")
+            << QStringList{"Rachunek|2027-01-31|Przypomnienie||n01||"};
+        QTest::newRow("co rok 29 lutego")
+            << z("SUMMARY:Ślub\r\nDTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY\r\n")
+            << QStringList{"Ślub|2024-02-29|Rocznica||nie||w latach bez 29 lutego przypomni 1 marca (plik je pomija)"};
+        QTest::newRow("co rok 60. dnia roku: jak w programie")
+            << z("SUMMARY:Ślub\r\nDTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY;BYYEARDAY=60\r\n")
+            << QStringList{"Ślub|2024-02-29|Rocznica||nie||"};
+
+        QTest::newRow("miesiąc 13")
+            << z("SUMMARY:Ślub\r\nDTSTART;VALUE=DATE:20200301\r\nRRULE:FREQ=YEARLY;BYMONTH=13\r\n")
+            << QStringList{"Ślub|2020-03-01|Przypomnienie|||nieczytelna reguła powtarzania|"};
+        QTest::newRow("dzień miesiąca 32")
+            << z("SUMMARY:Czynsz\r\nDTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1,32\r\n")
+            << QStringList{"Czynsz|2027-01-01|Przypomnienie|||nieczytelna reguła powtarzania|"};
+        QTest::newRow("bez częstotliwości") << z("SUMMARY:Czynsz\r\nDTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=\r\n")
+                                            << QStringList{"Czynsz|2027-01-01|Przypomnienie|||nieczytelna reguła "
+                                                           "powtarzania|"};
+    }
+    void zdarzeniaKalendarza() {
+        QFETCH(QByteArray, zdarzenia);
+        QFETCH(QStringList, wpisy);
+        SrodowiskoBazy s;
+        s.zegar.ustaw(TERAZ);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
+        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zdarzenia + "END:VCALENDAR\r\n");
+        ImportZdarzen import(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar);
+        import.wczytaj(sciezka);
+        QStringList przeczytane;
+        for (const ImportZdarzen::Pozycja& p : import.pozycje()) {
+            const WpisImportu& w = p.wpis;
+            przeczytane << QStringList{w.opis,
+                                       w.data.toString(Qt::ISODate),
+                                       WpisImportu::nazwa(w.rodzaj),
+                                       w.godzina,
+                                       w.doZapisu() ? w.powtarzanie : QString(),
+                                       w.powodPominiecia,
+                                       w.uwagaImportu}
+                               .join(u'|');
+        }
+        QCOMPARE(przeczytane, wpisy);
+        // Pominięte nie są zaznaczone, więc zapis nie dodaje ich ani ich serii.
+        const ImportZdarzen::Wynik wynik = import.importuj();
+        QCOMPARE(wynik.dodane, static_cast<int>(std::ranges::count_if(
+                                   wpisy, [](const QString& w) { return w.split(u'|')[5].isEmpty(); })));
+    }
+
+    // Co rok od przyszłego dnia jest przypomnieniem; podgląd może zrobić z niego rocznicę (wtedy nie do
+    // zapisania, jak w edytorze) i z powrotem. Powód z pliku nie znika przy żadnym rodzaju.
+    void rodzajPrzyszlegoCoRok() {
+        SrodowiskoBazy s;
+        s.zegar.ustaw(TERAZ);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
+        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Przegląd kotła\r\n"
+                            "DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                            "SUMMARY:Kurs\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n"
+                            "END:VCALENDAR\r\n");
+        ImportZdarzen import(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar);
+        import.wczytaj(sciezka);
+        QVERIFY(import.rodzajDoZmiany(0));
+        QVERIFY(!import.rodzajDoZmiany(1));
+        import.ustawRodzaj(0, WpisImportu::Rodzaj::Rocznica);
+        QCOMPARE(import.pozycje()[0].wpis.powodPominiecia, QStringLiteral("data późniejsza niż dzisiejsza"));
+        QVERIFY(!import.pozycje()[0].zaznaczona);
+        QVERIFY(import.rodzajDoZmiany(0));
+        import.ustawRodzaj(0, WpisImportu::Rodzaj::Przypomnienie);
+        QVERIFY(import.pozycje()[0].wpis.doZapisu());
+        QVERIFY(import.pozycje()[0].zaznaczona);
+        import.ustawRodzaj(1, WpisImportu::Rodzaj::Rocznica);
+        QCOMPARE(import.pozycje()[1].wpis.rodzaj, WpisImportu::Rodzaj::Przypomnienie);
+        QCOMPARE(import.importuj().dodane, 1);
+        QCOMPARE(zapisane(s), QStringList{"Przegląd kotła|2027-03-01|Przypomnienie|2027|03|01|nie|nie||"});
+    }
+
     // Ponowny import tego samego pliku: wszystko "już jest", nic nie zaznaczone, nic nie dopisane.
     void drugiImportNicNieDodaje() {
         SrodowiskoBazy s;
@@ -160,6 +389,15 @@ private slots:
                           "SUMMARY:Zebranie zarządu wspólnoty mieszkaniowej przy ulicy Długiej w sprawie da\r\n"
                           "chu i elewacji\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
             << "Plik „lamanie.ics”, wiersz 6: wiersz nie ma postaci „NAZWA:wartość”";
+        QTest::newRow("zła data po złamanych wierszach: wiersz pliku, w którym się zaczyna")
+            << "data.ics"
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION\r\n :2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Ze\r\n branie\r\n"
+                          "DTSTART;VALUE=\r\n DATE:20270230\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+            << "Plik „data.ics”, wiersz 7: nieprawidłowa data";
+        QTest::newRow("bez dwukropka także po złożeniu")
+            << "lamanie.vcf"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan\r\n Nowak\r\nX-UWAGA;TYP=\r\n a\r\nEND:VCARD\r\n")
+            << "Plik „lamanie.vcf”, wiersz 5: wiersz nie ma postaci";
         QTest::newRow("nieprawidłowy dzień w kalendarzu")
             << "data.ics"
             << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Zebranie\r\n"

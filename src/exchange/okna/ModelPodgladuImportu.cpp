@@ -55,9 +55,9 @@ QVariant ModelPodgladuImportu::headerData(int sekcja, Qt::Orientation orientacja
     if (orientacja != Qt::Horizontal || rola != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(sekcja, orientacja, rola);
     }
-    static const QString NAGLOWKI[] = {QStringLiteral("Data"),        QStringLiteral("Opis"),
-                                       QStringLiteral("Rodzaj"),      QStringLiteral("Godzina"),
-                                       QStringLiteral("Powtarzanie"), QStringLiteral("Stan")};
+    static const QString NAGLOWKI[] = {
+        QStringLiteral("Data"),        QStringLiteral("Opis"), QStringLiteral("Rodzaj"), QStringLiteral("Godzina"),
+        QStringLiteral("Powtarzanie"), QStringLiteral("Stan"), QStringLiteral("Uwagi")};
     return sekcja >= 0 && sekcja < LiczbaKolumn ? NAGLOWKI[sekcja] : QVariant();
 }
 
@@ -93,6 +93,8 @@ QVariant ModelPodgladuImportu::data(const QModelIndex& indeks, int rola) const {
             return w.powodPominiecia;
         }
         return p.juzJest ? QStringLiteral("już jest") : p.zmieniona ? QStringLiteral("zmienione") : QString();
+    case Uwagi:
+        return w.doZapisu() ? w.uwagaImportu : QString();
     default:
         return {};
     }

@@ -6,11 +6,11 @@ class ImportZdarzen;
 
 // Wiersze podglądu importu dla widoku tabeli: jeden model zamiast kontrolki na wiersz, więc dziesięć
 // tysięcy kontaktów wypełnia okno od razu. Zaznaczenie w pierwszej kolumnie; wiersze nie do zapisania
-// szare, bez pola wyboru, z powodem w kolumnie "Stan".
+// szare, bez pola wyboru, z powodem w kolumnie "Stan". W "Uwagach" to, co zapis zmieni wobec pliku.
 class ModelPodgladuImportu : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Kolumna { Data, Opis, Rodzaj, Godzina, Powtarzanie, Stan, LiczbaKolumn };
+    enum Kolumna { Data, Opis, Rodzaj, Godzina, Powtarzanie, Stan, Uwagi, LiczbaKolumn };
 
     explicit ModelPodgladuImportu(ImportZdarzen& import, QObject* rodzic = nullptr);
 

@@ -48,7 +48,7 @@ OknoPodgladuImportu::OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic)
     QHeaderView* naglowek = m_tabela->horizontalHeader();
     naglowek->setSectionResizeMode(QHeaderView::Interactive);
     naglowek->setSectionResizeMode(ModelPodgladuImportu::Opis, QHeaderView::Stretch);
-    const int szerokosci[] = {150, 0, 150, 75, 130, 300};
+    const int szerokosci[ModelPodgladuImportu::LiczbaKolumn] = {150, 0, 150, 75, 130, 300, 300};
     for (int k = 0; k < ModelPodgladuImportu::LiczbaKolumn; ++k) {
         if (szerokosci[k] > 0) {
             m_tabela->setColumnWidth(k, Wyglad::zProjektu(szerokosci[k]));
@@ -126,7 +126,7 @@ void OknoPodgladuImportu::odswiezPodsumowanie() {
 
 void OknoPodgladuImportu::pokazRodzajBiezacego() {
     const QModelIndex biezacy = m_tabela->currentIndex();
-    const bool jest = biezacy.isValid() && m_import->pozycje()[static_cast<size_t>(biezacy.row())].wpis.doZapisu();
+    const bool jest = biezacy.isValid() && m_import->rodzajDoZmiany(static_cast<size_t>(biezacy.row()));
     m_rodzaj->setEnabled(jest);
     if (jest) {
         m_rodzaj->setCurrentIndex(
