@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QTimeZone>
+#include <cstring>
 #include <libical/ical.h>
 #include <memory>
 
@@ -243,14 +244,18 @@ Powtarzanie powtarzanie(icalcomponent* z, const QDate& dzien, bool zRegula) {
 // w tysiącach zdarzeń, a strefa z bazy systemu nie jest tania).
 struct Czytanie {
     QDate dzis;
+    icalcomponent* kalendarz = nullptr; // bieżący VCALENDAR (jego VTIMEZONE)
     QHash<QByteArray, QTimeZone> strefy;
     QSet<QString> serieZeZmianami; // UID-y serii, których przyszłe wystąpienie plik przeniósł albo odwołał
 
     // Identyfikator IANA albo nazwa strefy Windows (tabela CLDR w Qt); inna nazwa: strefa nieważna.
     // Samo QTimeZone("FOO") jest ważne (reguła POSIX bez przesunięcia, czyli UTC), stąd sprawdzenie listy.
-    const QTimeZone& strefa(const QByteArray& nazwa) {
-        auto jest = strefy.constFind(nazwa);
+    const QTimeZone& strefa(const char* tzid) {
+        // Szukanie bez kopii nazwy; kopia tylko przy pierwszym razie.
+        const QByteArray szukana = QByteArray::fromRawData(tzid, static_cast<qsizetype>(std::strlen(tzid)));
+        auto jest = strefy.constFind(szukana);
         if (jest == strefy.cend()) {
+            const QByteArray nazwa(szukana.constData(), szukana.size());
             QTimeZone qt;
             if (QTimeZone::isTimeZoneIdAvailable(nazwa)) {
                 qt = QTimeZone(nazwa);
@@ -271,19 +276,23 @@ QDateTime chwilaWarszawa(icalproperty* p, icaltimetype t, Czytanie& c) {
     if (icaltime_is_utc(t)) {
         return QDateTime(data, czas, QTimeZone::utc()).toTimeZone(WARSZAWA);
     }
-    icalparameter* tzid = p ? icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) : nullptr;
-    if (tzid != nullptr) {
-        if (const QTimeZone& qt = c.strefa(QByteArray(icalparameter_get_tzid(tzid))); qt.isValid()) {
-            return QDateTime(data, czas, qt).toTimeZone(WARSZAWA);
-        }
+    icalparameter* parametr = p ? icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) : nullptr;
+    const char* tzid = parametr ? icalparameter_get_tzid(parametr) : nullptr;
+    if (tzid == nullptr) {
+        return QDateTime(data, czas); // czas "pływający", taki sam w każdej strefie
+    }
+    if (const QTimeZone& qt = c.strefa(tzid); qt.isValid()) {
+        return QDateTime(data, czas, qt).toTimeZone(WARSZAWA);
     }
     // Nazwa nieznana systemowi, ale opisana w pliku (VTIMEZONE): przesunięcia z opisu.
-    if (icaltime_get_timezone(t) != nullptr) {
-        const icaltimetype utc = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
+    if (icaltimezone* zPliku = icalcomponent_get_timezone(c.kalendarz, tzid)) {
+        icaltimetype wStrefie = t;
+        icaltime_set_timezone(&wStrefie, zPliku);
+        const icaltimetype utc = icaltime_convert_to_zone(wStrefie, icaltimezone_get_utc_timezone());
         return QDateTime(QDate(utc.year, utc.month, utc.day), QTime(utc.hour, utc.minute, utc.second), QTimeZone::utc())
             .toTimeZone(WARSZAWA);
     }
-    // Bez strefy albo strefa nazwana, ale nigdzie nieopisana: czas "pływający", taki sam w każdej strefie.
+    // Strefa nazwana, ale nigdzie nieopisana: też czas pływający.
     return QDateTime(data, czas);
 }
 
@@ -315,7 +324,9 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
         if (dtstart == nullptr) {
             linie.blad(wiersz, QStringLiteral("zdarzenie bez daty początku (DTSTART)."));
         }
-        const icaltimetype t = icalcomponent_get_dtstart(z);
+        // Wartość bez szukania strefy przez bibliotekę (to kosztuje więcej niż reszta zdarzenia);
+        // strefę rozpoznaje chwilaWarszawa.
+        const icaltimetype t = icalproperty_get_dtstart(dtstart);
         if (icaltime_is_null_time(t) || !QDate::isValid(t.year, t.month, t.day) ||
             (!t.is_date && !QTime::isValid(t.hour, t.minute, t.second))) {
             linie.blad(
@@ -341,9 +352,11 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
             wpis.data = chwila.date();
             wpis.godzina = chwila.time().toString(QStringLiteral("HH:mm"));
         }
-        // Biblioteka usuwa nieczytelną regułę po cichu; wiersz RRULE w pliku mówi, że była.
+        // Biblioteka usuwa nieczytelną regułę, zostawiając tylko X-LIC-ERROR; wiersz RRULE w pliku mówi,
+        // że to była reguła.
         const bool zRegula = icalcomponent_get_first_property(z, ICAL_RRULE_PROPERTY) != nullptr ||
-                             linie.wierszWlasciwosci(wiersz, "RRULE") != wiersz;
+                             (icalcomponent_get_first_property(z, ICAL_XLICERROR_PROPERTY) != nullptr &&
+                              linie.wierszWlasciwosci(wiersz, "RRULE") != wiersz);
         const Powtarzanie p = powtarzanie(z, QDate(t.year, t.month, t.day), zRegula);
         wpis.powtarzanie = p.kod;
         wpis.uwagaImportu = p.uwaga;
@@ -405,7 +418,7 @@ std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie, const 
         linie.blad(1, QStringLiteral("nie da się odczytać kalendarza."));
     }
     std::vector<WpisImportu> wpisy;
-    Czytanie c{dzis, {}, {}};
+    Czytanie c{dzis, korzen.get(), {}, {}};
     size_t numer = 0;
     if (icalcomponent_isa(korzen.get()) == ICAL_VCALENDAR_COMPONENT) {
         dopiszZdarzenia(korzen.get(), linie, c, numer, wpisy);
@@ -413,6 +426,7 @@ std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie, const 
         // Kilka kalendarzy w jednym pliku: biblioteka zbiera je pod wspólnym korzeniem.
         for (icalcomponent* k = icalcomponent_get_first_component(korzen.get(), ICAL_VCALENDAR_COMPONENT); k != nullptr;
              k = icalcomponent_get_next_component(korzen.get(), ICAL_VCALENDAR_COMPONENT)) {
+            c.kalendarz = k;
             dopiszZdarzenia(k, linie, c, numer, wpisy);
         }
     }

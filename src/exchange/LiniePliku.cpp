@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -13,27 +14,39 @@ bool znakNazwy(char c) {
            c == '_';
 }
 
+// Pierwszy znak c od miejsca od albo -1. memchr: wiersze przegląda się po kilka razy, a plik bywa duży.
+qsizetype znajdz(QByteArrayView tekst, char c, qsizetype od = 0) {
+    if (od >= tekst.size()) {
+        return -1;
+    }
+    const void* jest = std::memchr(tekst.data() + od, c, static_cast<size_t>(tekst.size() - od));
+    return jest == nullptr ? -1 : static_cast<const char*>(jest) - tekst.data();
+}
+
 // Nazwa właściwości bez grupy ("item1.X-ABDATE" → "X-ABDATE"); pusta, gdy wiersz nie ma kształtu
 // "NAZWA[;parametry]:wartość". Widok, nie kopia: plik ma dziesiątki tysięcy wierszy.
 QByteArrayView nazwaWiersza(QByteArrayView wiersz) {
     qsizetype i = 0;
+    qsizetype kropka = -1;
     while (i < wiersz.size() && znakNazwy(wiersz[i])) {
+        if (wiersz[i] == '.') {
+            // Pusta grupa albo nazwa (".X", "A..B") to nie właściwość; libvformat na takiej pada.
+            if (i == 0 || i == kropka + 1) {
+                return {};
+            }
+            kropka = i;
+        }
         ++i;
     }
-    if (i == 0 || i == wiersz.size() || (wiersz[i] != ':' && wiersz[i] != ';') || !wiersz.contains(':')) {
+    if (i == 0 || i == wiersz.size() || (wiersz[i] != ':' && wiersz[i] != ';') || kropka == i - 1 ||
+        znajdz(wiersz, ':', i) < 0) {
         return {};
     }
-    const QByteArrayView nazwa = wiersz.first(i);
-    // Pusta grupa albo nazwa (".X", "A..B", "X.") to nie właściwość; libvformat na takiej pada.
-    if (nazwa.startsWith('.') || nazwa.endsWith('.') || nazwa.contains("..")) {
-        return {};
-    }
-    const qsizetype kropka = nazwa.lastIndexOf('.');
-    return kropka >= 0 ? nazwa.sliced(kropka + 1) : nazwa;
+    return wiersz.sliced(kropka + 1, i - kropka - 1);
 }
 
 bool to(QByteArrayView nazwa, QByteArrayView slowo) {
-    return nazwa.compare(slowo, Qt::CaseInsensitive) == 0;
+    return nazwa.size() == slowo.size() && nazwa.compare(slowo, Qt::CaseInsensitive) == 0;
 }
 
 const QString NIE_TEN_FORMAT =
@@ -43,10 +56,13 @@ QByteArrayView wartosc(QByteArrayView wiersz) {
     return wiersz.sliced(wiersz.indexOf(':') + 1).trimmed();
 }
 
-// Bez kopii i bez zmiany wielkości liter: to sprawdzenie idzie po każdym wierszu z parametrami.
-bool zawieraBezWielkosci(QByteArrayView tekst, QByteArrayView slowo) {
-    for (qsizetype i = 0; i + slowo.size() <= tekst.size(); ++i) {
-        if (tekst.sliced(i, slowo.size()).compare(slowo, Qt::CaseInsensitive) == 0) {
+// Parametr kodowania QUOTED-PRINTABLE ("ENCODING=QUOTED-PRINTABLE" albo samo ";QUOTED-PRINTABLE" z 2.1)
+// w części przed ":". Bez kopii: to sprawdzenie idzie po każdym wierszu z parametrami.
+bool wQuotedPrintable(QByteArrayView poNazwie) {
+    static constexpr QByteArrayView QP("QUOTED-PRINTABLE");
+    for (qsizetype i = 0; i + QP.size() < poNazwie.size(); ++i) {
+        if ((poNazwie[i] == ';' || poNazwie[i] == '=') &&
+            poNazwie.sliced(i + 1, QP.size()).compare(QP, Qt::CaseInsensitive) == 0) {
             return true;
         }
     }
@@ -147,13 +163,13 @@ void LiniePliku::zlozISprawdz() {
         if (dwukropek >= 0) {
             return;
         }
-        const qsizetype i = QByteArrayView(zlozone).sliced(od).indexOf(':');
+        const qsizetype i = znajdz(zlozone, ':', od);
         if (i < 0) {
             return;
         }
-        dwukropek = od + i - odBiezacego;
+        dwukropek = i - odBiezacego;
         const QByteArrayView poNazwie = QByteArrayView(zlozone).sliced(odBiezacego, dwukropek);
-        qp = poNazwie.contains(';') && zawieraBezWielkosci(poNazwie, "QUOTED-PRINTABLE");
+        qp = wQuotedPrintable(poNazwie);
     };
     const auto sprawdzBiezacy = [&] {
         if (odBiezacego < 0) {
@@ -178,7 +194,7 @@ void LiniePliku::zlozISprawdz() {
             jestTresc = true;
         }
         // Na dwóch kropkach w parametrach libvformat pada (pusty wskaźnik w vf_parse_text).
-        const QByteArrayView poNazwie = wiersz.first(wiersz.indexOf(':'));
+        const QByteArrayView poNazwie = wiersz.first(znajdz(wiersz, ':'));
         const qsizetype parametry = poNazwie.indexOf(';');
         if (m_format == Format::VCard && parametry >= 0 && poNazwie.sliced(parametry).count('.') > 1) {
             blad(numer, QStringLiteral("kilka kropek w parametrach właściwości: takiego wiersza nie da się odczytać."));
@@ -211,9 +227,10 @@ void LiniePliku::zlozISprawdz() {
     const char* const dane = wszystko.data();
     while (od < wszystko.size()) {
         // Sam CR też kończy wiersz: tak dzieli plik libvformat, a sprawdzamy to, co ona zobaczy.
-        qsizetype koniec = od;
-        while (koniec < wszystko.size() && dane[koniec] != '\n' && dane[koniec] != '\r') {
-            ++koniec;
+        qsizetype koniec = znajdz(wszystko, '\n', od);
+        koniec = koniec < 0 ? wszystko.size() : koniec;
+        if (const qsizetype cr = znajdz(wszystko.first(koniec), '\r', od); cr >= 0) {
+            koniec = cr;
         }
         ++numer;
         const QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
