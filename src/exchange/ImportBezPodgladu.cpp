@@ -9,8 +9,8 @@ QString WynikImportuBezPodgladu::tekst() const {
                         .arg(zmienione)
                         .arg(juzJest)
                         .arg(pominiete);
-    for (const QString& powod : powody) {
-        wynik += powod + u'\n';
+    for (const QString& linia : powody + uwagi) {
+        wynik += linia + u'\n';
     }
     return wynik;
 }
@@ -21,11 +21,15 @@ WynikImportuBezPodgladu importujBezPodgladu(Baza& baza, Zdarzenia& zdarzenia, co
     import.wczytaj(sciezka);
     WynikImportuBezPodgladu wynik;
     wynik.zdarzen = static_cast<int>(import.pozycje().size());
+    const auto linia = [](const WpisImportu& w, const QString& tekst) {
+        return QStringLiteral("wiersz %1, „%2”: %3").arg(w.wiersz).arg(w.opis, tekst);
+    };
     for (const ImportZdarzen::Pozycja& p : import.pozycje()) {
         if (!p.wpis.doZapisu()) {
             ++wynik.pominiete;
-            wynik.powody.append(
-                QStringLiteral("wiersz %1, „%2”: %3").arg(p.wpis.wiersz).arg(p.wpis.opis, p.wpis.powodPominiecia));
+            wynik.powody.append(linia(p.wpis, p.wpis.powodPominiecia));
+        } else if (p.zaznaczona && !p.wpis.uwagaImportu.isEmpty()) {
+            wynik.uwagi.append(linia(p.wpis, p.wpis.uwagaImportu));
         }
     }
     const ImportZdarzen::Wynik zapis = import.importuj();

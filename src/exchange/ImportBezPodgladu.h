@@ -15,8 +15,9 @@ struct WynikImportuBezPodgladu {
     int juzJest = 0;    // niezaznaczone przez podgląd albo dodane w międzyczasie przez kogoś innego
     int pominiete = 0;  // wpisy, których program nie zapisze
     QStringList powody; // po jednym na pominięty wpis: wiersz pliku, opis, powód
+    QStringList uwagi;  // po jednej na zapisywany wpis, który zapis zmieni wobec pliku: wiersz, opis, uwaga
 
-    // Linia podsumowania, potem powody, każdy w osobnej linii.
+    // Linia podsumowania, potem powody i uwagi, każde w osobnej linii.
     QString tekst() const;
 };
 

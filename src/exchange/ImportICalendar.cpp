@@ -301,12 +301,16 @@ QDate dzienWarszawa(icalproperty* p, icaltimetype t, Czytanie& c) {
     return t.is_date ? QDate(t.year, t.month, t.day) : chwilaWarszawa(p, t, c).date();
 }
 
-// Czy któryś z odwołanych dni serii (EXDATE) przypada dziś albo później.
-bool odwolanyDzienOd(icalcomponent* z, Czytanie& c, const QDate& odDnia) {
+// Czy któryś z odwołanych dni (EXDATE) przypada między od a do (do nieważne: bez końca).
+bool odwolanyDzien(icalcomponent* z, Czytanie& c, const QDate& od, const QDate& doDnia) {
     for (icalproperty* p = icalcomponent_get_first_property(z, ICAL_EXDATE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(z, ICAL_EXDATE_PROPERTY)) {
         const icaltimetype t = icalproperty_get_exdate(p);
-        if (!icaltime_is_null_time(t) && QDate::isValid(t.year, t.month, t.day) && dzienWarszawa(p, t, c) >= odDnia) {
+        if (icaltime_is_null_time(t) || !QDate::isValid(t.year, t.month, t.day)) {
+            continue;
+        }
+        const QDate dzien = dzienWarszawa(p, t, c);
+        if (dzien >= od && (!doDnia.isValid() || dzien <= doDnia)) {
             return true;
         }
     }
@@ -372,8 +376,9 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
             }
         }
         const bool seria = !p.kod.isEmpty() && p.kod != Usun::Jednorazowe;
-        if (wpis.powodPominiecia.isEmpty() && odwolanyDzienOd(z, c, seria ? c.dzis : wpis.data)) {
-            // Jednorazowe: tylko jego własny dzień odwołany znaczy coś.
+        // Seria: odwołany dzień, który jeszcze nie minął; jednorazowe: tylko jego własny dzień.
+        if (wpis.powodPominiecia.isEmpty() &&
+            odwolanyDzien(z, c, seria ? c.dzis : wpis.data, seria ? QDate() : wpis.data)) {
             wpis.powodPominiecia = seria ? QStringLiteral("seria z odwołanymi dniami, których program nie pominie")
                                          : QStringLiteral("odwołane");
         }
@@ -391,15 +396,17 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
             wpis.rodzaj = WpisImportu::Rodzaj::Przypomnienie;
         }
         // Rocznica i urodziny liczą lata od dnia, który już był; co rok od przyszłego dnia to przypomnienie
-        // co rok (w podglądzie rodzaj można zmienić).
-        if ((wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
+        // co rok (w podglądzie rodzaj można zmienić). Rok z eksportu bez roku nic nie znaczy.
+        const bool rokNieznany = maWlasnosc(z, ZnacznikiKalendarza::ROK_NIEZNANY);
+        if (!rokNieznany &&
+            (wpis.rodzaj == WpisImportu::Rodzaj::Urodziny || wpis.rodzaj == WpisImportu::Rodzaj::Rocznica) &&
             wpis.data > c.dzis) {
             wpis.rodzaj = WpisImportu::Rodzaj::Przypomnienie;
         }
         if (wpis.rodzaj != WpisImportu::Rodzaj::Przypomnienie) {
             wpis.godzina.clear();
         }
-        if (maWlasnosc(z, ZnacznikiKalendarza::ROK_NIEZNANY)) {
+        if (rokNieznany) {
             wpis.ustawRokNieznany();
         }
         wpisy.push_back(wpis);

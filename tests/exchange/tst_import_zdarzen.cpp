@@ -1,5 +1,6 @@
 #include "SrodowiskoBazy.h"
 #include "core/Blad.h"
+#include "exchange/ImportBezPodgladu.h"
 #include "exchange/ImportVCard.h"
 #include "exchange/ImportZdarzen.h"
 
@@ -200,6 +201,9 @@ private slots:
                                                                   "EXDATE;VALUE=DATE:20270110\r\n")
                                                              << QStringList{"Zebranie|2027-01-10|Przypomnienie|||"
                                                                             "odwołane|"};
+        QTest::newRow("jednorazowe z odwołanym innym dniem")
+            << z("SUMMARY:Zebranie\r\nDTSTART;VALUE=DATE:20270110\r\nEXDATE;VALUE=DATE:20270111\r\n")
+            << QStringList{"Zebranie|2027-01-10|Przypomnienie||tak||"};
         const QByteArray przeniesione = "BEGIN:VEVENT\r\nUID:seria-1\r\nSUMMARY:Czynsz (przeniesiony)\r\n"
                                         "RECURRENCE-ID;VALUE=DATE:20270310\r\nDTSTART;VALUE=DATE:20270312\r\n"
                                         "END:VEVENT\r\n";
@@ -335,6 +339,23 @@ private slots:
         QCOMPARE(import.pozycje()[1].wpis.rodzaj, WpisImportu::Rodzaj::Przypomnienie);
         QCOMPARE(import.importuj().dodane, 1);
         QCOMPARE(zapisane(s), QStringList{"Przegląd kotła|2027-03-01|Przypomnienie|2027|03|01|nie|nie||"});
+    }
+
+    // Import bez podglądu mówi to samo co podgląd: powód pominięcia i uwagę o dniach, które zapis zmieni.
+    void bezPodgladuMowiUwagi() {
+        SrodowiskoBazy s;
+        s.zegar.ustaw(TERAZ);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
+        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Rachunek\r\n"
+                            "DTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                            "SUMMARY:Zebranie\r\nDTSTART;VALUE=DATE:20270110\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n"
+                            "END:VCALENDAR\r\n");
+        QCOMPARE(importujBezPodgladu(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar, sciezka).tekst(),
+                 QStringLiteral("zdarzeń 2, dodano 1, zmieniono 0, już jest 0, pominięto 1\n"
+                                "wiersz 8, „Zebranie”: odwołane\n"
+                                "wiersz 3, „Rachunek”: w miesiącach bez 31. dnia przypomni w ostatnim dniu miesiąca "
+                                "(plik je pomija)\n"));
     }
 
     // Ponowny import tego samego pliku: wszystko "już jest", nic nie zaznaczone, nic nie dopisane.
