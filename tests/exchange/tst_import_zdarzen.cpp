@@ -22,6 +22,13 @@ class TestImportZdarzen : public QObject {
 
     static QStringList zapisane(SrodowiskoBazy& s) { return s.wierszeTekstem(KOLUMNY); }
 
+    // Plik kalendarza z tymi zdarzeniami w folderze; zwraca jego ścieżkę.
+    static QString kalendarz(const QTemporaryDir& katalog, const QByteArray& zdarzenia) {
+        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
+        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zdarzenia + "END:VCALENDAR\r\n");
+        return sciezka;
+    }
+
 private slots:
     void plikiProgramow_data() {
         QTest::addColumn<QString>("nazwa");
@@ -290,8 +297,7 @@ private slots:
         SrodowiskoBazy s;
         s.zegar.ustaw(TERAZ);
         QTemporaryDir katalog;
-        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
-        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zdarzenia + "END:VCALENDAR\r\n");
+        const QString sciezka = kalendarz(katalog, zdarzenia);
         ImportZdarzen import(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar);
         import.wczytaj(sciezka);
         QStringList przeczytane;
@@ -319,11 +325,10 @@ private slots:
         SrodowiskoBazy s;
         s.zegar.ustaw(TERAZ);
         QTemporaryDir katalog;
-        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
-        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Przegląd kotła\r\n"
-                            "DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
-                            "SUMMARY:Kurs\r\nDTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n"
-                            "END:VCALENDAR\r\n");
+        const QString sciezka =
+            kalendarz(katalog, "BEGIN:VEVENT\r\nSUMMARY:Przegląd kotła\r\nDTSTART;VALUE=DATE:20270301\r\n"
+                               "RRULE:FREQ=YEARLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Kurs\r\n"
+                               "DTSTART;VALUE=DATE:20270301\r\nRRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\n");
         ImportZdarzen import(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar);
         import.wczytaj(sciezka);
         QVERIFY(import.rodzajDoZmiany(0));
@@ -346,11 +351,10 @@ private slots:
         SrodowiskoBazy s;
         s.zegar.ustaw(TERAZ);
         QTemporaryDir katalog;
-        const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
-        zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Rachunek\r\n"
-                            "DTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
-                            "SUMMARY:Zebranie\r\nDTSTART;VALUE=DATE:20270110\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n"
-                            "END:VCALENDAR\r\n");
+        const QString sciezka =
+            kalendarz(katalog, "BEGIN:VEVENT\r\nSUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\n"
+                               "RRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Zebranie\r\n"
+                               "DTSTART;VALUE=DATE:20270110\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n");
         QCOMPARE(importujBezPodgladu(s.magazyn.baza, s.magazyn.zdarzenia, s.zegar, sciezka).tekst(),
                  QStringLiteral("zdarzeń 2, dodano 1, zmieniono 0, już jest 0, pominięto 1\n"
                                 "wiersz 8, „Zebranie”: odwołane\n"
