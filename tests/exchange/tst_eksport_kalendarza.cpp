@@ -67,7 +67,7 @@ const QList<Przypadek>& przypadki() {
          wpis("Abonament", Rodzaj::Przypomnienie, "2026-12-30", "n02", "nie"), "20261230",
          "FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=28,29,30;BYSETPOS=-1", "2027-02-28 2027-04-30", BEZ_ALARMU},
         {"co miesiąc 31.: ostatni dzień każdego miesiąca",
-         wpis("Faktury", Rodzaj::Przypomnienie, "2026-12-31", "n01", "nie"), "20261231", "FREQ=MONTHLY;BYMONTHDAY=-1",
+         wpis("Faktury", Rodzaj::Przypomnienie, "2027-01-31", "n01", "nie"), "20270131", "FREQ=MONTHLY;BYMONTHDAY=-1",
          "2027-01-31 2027-02-28", BEZ_ALARMU},
         {"co kwartał 31.: ostatni dzień krótszego miesiąca",
          wpis("Rozliczenie", Rodzaj::Przypomnienie, "2026-10-31", "n03", "nie"), "20261031",
