@@ -1,5 +1,6 @@
 #include "calendar/ZapytaniaKalendarza.h"
 
+#include "core/ChwilaDnia.h"
 #include "db/Baza.h"
 #include "db/Instrukcja.h"
 #include "events/KoloryRodzajow.h"
@@ -62,8 +63,8 @@ QStringList ukryteWKalendarzu(const Ustawienia& u) {
     return ukryte;
 }
 
-MiesiacKalendarza::MiesiacKalendarza(int rok, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze)
-    : m_rok(rok), m_bezPrzypomnien(bezPrzypomnien), m_wiersze(std::move(wiersze)) {
+MiesiacKalendarza::MiesiacKalendarza(int rok, int miesiac, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze)
+    : m_rok(rok), m_miesiac(miesiac), m_bezPrzypomnien(bezPrzypomnien), m_wiersze(std::move(wiersze)) {
     quint32 kolor = KoloryRodzajow::Czarny;
     for (const WierszKalendarza& w : m_wiersze) {
         if (wRoku(w, m_rok, m_bezPrzypomnien)) {
@@ -95,7 +96,7 @@ DzienKalendarza MiesiacKalendarza::dzien(int dzien) const {
         r.opis = w.uwagi ? w.opis + QStringLiteral(" ●") : w.opis;
         if (w.rodzaj == Rodzaj::Przypomnienie) {
             r.rodzaj = w.rodzaj;
-            r.godzina = w.godzina;
+            r.godzina = godzinaWDniu(QDate(m_rok, m_miesiac, dzien), w.godzina);
         } else if (odSwojegoRoku(w.rodzaj)) {
             const QString nazwa = etykietaZTabeli(w.rodzaj);
             r.rodzaj = rokNieznany(w.rodzaj, w.rok) ? nazwa : QStringLiteral("%1 (%2)").arg(nazwa).arg(m_rok - w.rok);
@@ -164,14 +165,14 @@ DzienKalendarza ZapytaniaKalendarza::dzien(const QDate& dzien) const {
 }
 
 ZapytanieMiesiaca ZapytaniaKalendarza::zapytanie(int rok, int miesiac) const {
-    return {rok, ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie)),
+    return {rok, miesiac, ukryteWKalendarzu(m_ustawienia).contains(QString(Rodzaj::Przypomnienie)),
             odczytMiesiaca(m_ustawienia, miesiac)};
 }
 
 MiesiacKalendarza ZapytanieMiesiaca::wykonaj(Baza& baza) const {
     // Zapytanie przegląda każdą stronę tabeli (wiersze miesiąca leżą w całym pliku).
     const Baza::Odwzorowanie odwzorowanie(baza);
-    return MiesiacKalendarza(rok, bezPrzypomnien, czytajWiersze(baza.polaczenie().getHandle(), odczyt));
+    return MiesiacKalendarza(rok, miesiac, bezPrzypomnien, czytajWiersze(baza.polaczenie().getHandle(), odczyt));
 }
 
 MiesiacKalendarza ZapytaniaKalendarza::czytaj(Baza& baza, int rok, int miesiac, int dzien) const {

@@ -58,7 +58,7 @@ struct WierszKalendarza {
 // więc zmiana miesiąca czyta tabelę raz.
 class MiesiacKalendarza {
 public:
-    MiesiacKalendarza(int rok, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze);
+    MiesiacKalendarza(int rok, int miesiac, bool bezPrzypomnien, std::vector<WierszKalendarza> wiersze);
 
     // Święta i imieniny bez względu na rok wiersza (kalendarz pokazuje je po miesiącu i dniu);
     // urodziny i rocznice od swojego roku; przypomnienie w swoim roku, a z usun "nie" także
@@ -68,6 +68,7 @@ public:
 
 private:
     int m_rok;
+    int m_miesiac;
     bool m_bezPrzypomnien;
     std::vector<WierszKalendarza> m_wiersze;
     std::vector<ZnacznikDnia> m_znaczniki;
@@ -91,6 +92,7 @@ std::vector<WierszKalendarza> czytajWiersze(sqlite3* polaczenie, const OdczytMie
 // Odczyt miesiąca zebrany na wątku programu (ustawienia), wykonywany na dowolnym połączeniu i wątku.
 struct ZapytanieMiesiaca {
     int rok = 0;
+    int miesiac = 0;
     bool bezPrzypomnien = false;
     OdczytMiesiaca odczyt;
 

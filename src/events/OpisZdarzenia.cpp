@@ -1,6 +1,7 @@
 #include "events/OpisZdarzenia.h"
 
 #include "core/Blad.h"
+#include "core/ChwilaDnia.h"
 #include "core/Daty.h"
 #include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
@@ -100,7 +101,7 @@ OpisZdarzenia opiszZdarzenie(const Zdarzenie& z, const QString& kodOtwarcia, std
 
     o.pokazGodzine = przypomnienie;
     if (przypomnienie) {
-        o.godzina = z.godzina.isEmpty() ? QStringLiteral("Cały dzień") : z.godzina;
+        o.godzina = z.godzina.isEmpty() ? QStringLiteral("Cały dzień") : godzinaWDniu(data, z.godzina);
     }
 
     o.dataL = zRokiem(z) ? pelnaData(data) : QString::number(data.day()) + u' ' + Miesiac(data.month());

@@ -95,8 +95,13 @@ icalproperty* regula(const Zdarzenie& z, const QDate& start) {
     }
     r.freq = ICAL_MONTHLY_RECURRENCE;
     r.interval = static_cast<short>(miesiace);
-    if (start.day() > 28) {
-        // Program przesuwa dzień 29-31 na ostatni dzień krótszego miesiąca; sama reguła by go pominęła.
+    if (start.day() == 31) {
+        // Od 31. program przypomina w ostatni dzień każdego miesiąca: tak to mówi najprostsza reguła,
+        // którą rozumieją też programy pomijające BYSETPOS.
+        r.by_month_day[0] = -1;
+        r.by_month_day[1] = ICAL_RECURRENCE_ARRAY_MAX;
+    } else if (start.day() > 28) {
+        // Program przesuwa dzień 29. i 30. na ostatni dzień krótszego miesiąca; sama reguła by go pominęła.
         int i = 0;
         for (int d = 28; d <= start.day(); ++d) {
             r.by_month_day[i++] = static_cast<short>(d);

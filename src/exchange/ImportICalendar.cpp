@@ -114,8 +114,11 @@ bool tylko(const short* tablica, int wartosc) {
 }
 
 // "Dzień d, a w krótszym miesiącu ostatni": BYMONTHDAY=28,…,d;BYSETPOS=-1 (tak zapisuje własny eksport
-// serie od 29., 30. i 31.). To jest zwykła seria miesięczna programu.
+// serie od 29. i 30.), a od 31. BYMONTHDAY=-1. To jest zwykła seria miesięczna programu.
 bool ostatniDoDnia(const icalrecurrencetype& r, const QDate& dzien) {
+    if (dzien.day() == 31 && puste(r.by_set_pos) && !puste(r.by_month_day) && tylko(r.by_month_day, -1)) {
+        return true;
+    }
     if (!tylko(r.by_set_pos, -1) || puste(r.by_set_pos) || dzien.day() < 29) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <memory>
 
 extern "C" {
@@ -129,6 +130,11 @@ QString zN(const QStringList& n) {
     return czesci.join(u' ');
 }
 
+// Zdarzenia kontaktu z Androida: "vnd.android.cursor.item/contact_event;data;typ;etykieta".
+const QString ZDARZENIE_ANDROIDA = QStringLiteral("vnd.android.cursor.item/contact_event");
+constexpr int ANDROID_ROCZNICA = 1;
+constexpr int ANDROID_URODZINY = 3;
+
 struct Kontakt {
     QString nazwa;
     QString nazwaZN;
@@ -136,9 +142,24 @@ struct Kontakt {
     struct Data {
         Wlasciwosc w;
         WpisImportu::Rodzaj rodzaj;
+        QString klucz; // dopisek do UID kontaktu; pusty przy urodzinach z BDAY
     };
     std::vector<Data> daty;
     QHash<QByteArray, QString> etykiety; // grupa → X-ABLabel
+
+    // Jeden kontakt to kilka zdarzeń: urodziny z BDAY niosą jego UID, inne daty UID z nazwą swojej
+    // własności, a druga własność o tej samej nazwie jeszcze numer, żeby nie wzięła cudzego UID.
+    void dodaj(Wlasciwosc w, WpisImportu::Rodzaj rodzaj) {
+        QString klucz;
+        if (w.nazwa != "BDAY") {
+            const QString podstawa = QString::fromLatin1(w.grupa + w.nazwa);
+            klucz = podstawa;
+            for (int numer = 2; std::ranges::any_of(daty, [&](const Data& d) { return d.klucz == klucz; }); ++numer) {
+                klucz = podstawa + QString::number(numer);
+            }
+        }
+        daty.push_back({std::move(w), rodzaj, klucz});
+    }
 };
 
 struct Obiekty {
@@ -149,6 +170,68 @@ struct Obiekty {
         }
     }
 };
+
+// Zdjęcia, logo, dźwięki i klucze to megabajty base64 na tysiącach złamanych wierszy, a biblioteka skleja
+// złamaną wartość w czasie kwadratowym. Program ich nie używa: wycinamy je razem z ciągiem dalszym
+// jednym przejściem po bajtach, zanim trafią do biblioteki.
+bool zalacznik(QByteArrayView nazwa) {
+    for (const char* pomijana : {"PHOTO", "LOGO", "SOUND", "KEY"}) {
+        if (nazwa.compare(QByteArrayView(pomijana), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray bezZalacznikow(const QByteArray& bajty) {
+    QByteArray wynik;
+    wynik.reserve(bajty.size());
+    const QByteArrayView wszystko(bajty);
+    bool pomijana = false;     // bieżąca właściwość to załącznik
+    bool miekkiKoniec = false; // … w QUOTED-PRINTABLE, a wiersz kończy się "="
+    qsizetype od = 0;
+    while (od < wszystko.size()) {
+        qsizetype koniec = od;
+        while (koniec < wszystko.size() && wszystko[koniec] != '\n' && wszystko[koniec] != '\r') {
+            ++koniec;
+        }
+        // Koniec wiersza jak w LiniePliku: CRLF, LF albo sam CR.
+        qsizetype nastepny = koniec;
+        if (nastepny < wszystko.size()) {
+            nastepny +=
+                wszystko[koniec] == '\r' && koniec + 1 < wszystko.size() && wszystko[koniec + 1] == '\n' ? 2 : 1;
+        }
+        const QByteArrayView wiersz = wszystko.sliced(od, koniec - od);
+        const bool ciagDalszy = !wiersz.isEmpty() && (wiersz[0] == ' ' || wiersz[0] == '\t');
+        if (ciagDalszy || miekkiKoniec || (pomijana && wiersz.trimmed().isEmpty())) {
+            // Pusty wiersz po base64 z vCard 2.1 kończy załącznik, więc też znika.
+            miekkiKoniec = miekkiKoniec && wiersz.endsWith('=');
+        } else {
+            qsizetype n = 0;
+            while (n < wiersz.size() && wiersz[n] != ':' && wiersz[n] != ';') {
+                ++n;
+            }
+            QByteArrayView nazwa = wiersz.first(n);
+            nazwa = nazwa.sliced(nazwa.lastIndexOf('.') + 1);
+            pomijana = n < wiersz.size() && zalacznik(nazwa);
+            const QByteArrayView naglowek = pomijana ? wiersz.first(wiersz.indexOf(':') + 1) : QByteArrayView();
+            miekkiKoniec =
+                pomijana && wiersz.endsWith('=') && naglowek.toByteArray().toUpper().contains("QUOTED-PRINTABLE");
+        }
+        if (!pomijana) {
+            wynik.append(wszystko.sliced(od, nastepny - od));
+        }
+        od = nastepny;
+    }
+    return wynik;
+}
+
+// Data vCard 4.0 bez dnia albo miesiąca: sam rok ("1985", także "0000" z niektórych telefonów),
+// rok i miesiąc ("1985-03"), sam miesiąc ("--03") albo sam dzień ("---12").
+bool niepelnaData(const QString& wartosc) {
+    static const QRegularExpression WZOR(QStringLiteral(R"(^(?:\d{4}(?:-\d{2})?|--\d{2}|---\d{2})$)"));
+    return WZOR.match(wartosc.trimmed()).hasMatch();
+}
 
 } // namespace
 
@@ -178,7 +261,7 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
         if (!vf_parse_init(&parser, &obiekty.pierwszy)) {
             throw std::bad_alloc();
         }
-        QByteArray bajty = linie.skladnik(numer);
+        QByteArray bajty = bezZalacznikow(linie.skladnik(numer));
         const bool tekstPoprawny = vf_parse_text(parser, bajty.data(), static_cast<int>(bajty.size()));
         const bool koniecPoprawny = vf_parse_end(parser);
         if (!tekstPoprawny || !koniecPoprawny || obiekty.pierwszy == nullptr) {
@@ -201,8 +284,17 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
                     k.etykiety.insert(w.grupa, wartosci().join(u';'));
                 } else if (w.nazwa == "BDAY" || w.nazwa == "X-ABDATE" || std::ranges::count(ROCZNICE, w.nazwa) > 0) {
                     w.tekst = wartosci().join(u';');
-                    k.daty.push_back(
-                        {w, w.nazwa == "BDAY" ? WpisImportu::Rodzaj::Urodziny : WpisImportu::Rodzaj::Rocznica});
+                    const bool urodziny = w.nazwa == "BDAY";
+                    k.dodaj(std::move(w), urodziny ? WpisImportu::Rodzaj::Urodziny : WpisImportu::Rodzaj::Rocznica);
+                } else if (w.nazwa == "X-ANDROID-CUSTOM") {
+                    const QStringList czesci = wartosci();
+                    const int typ = czesci.value(2).trimmed().toInt();
+                    if (czesci.value(0).trimmed() == ZDARZENIE_ANDROIDA &&
+                        (typ == ANDROID_ROCZNICA || typ == ANDROID_URODZINY)) {
+                        w.tekst = czesci.value(1);
+                        k.dodaj(std::move(w), typ == ANDROID_URODZINY ? WpisImportu::Rodzaj::Urodziny
+                                                                      : WpisImportu::Rodzaj::Rocznica);
+                    }
                 }
             } while (vf_get_next_property(&p));
         }
@@ -213,19 +305,30 @@ std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
                 !k.etykiety.value(d.w.grupa).contains(QStringLiteral("Anniversary"), Qt::CaseInsensitive)) {
                 continue;
             }
+            // Android pisze urodziny w BDAY, a w swoim polu dopiero kolejne: przy BDAY to nie drugie zdarzenie.
+            if (d.w.nazwa == "X-ANDROID-CUSTOM" && d.rodzaj == WpisImportu::Rodzaj::Urodziny &&
+                std::ranges::any_of(k.daty, [](const Kontakt::Data& inna) { return inna.w.nazwa == "BDAY"; })) {
+                continue;
+            }
             const int wierszDaty = linie.wierszWlasciwosci(wiersz, d.w.nazwa);
             WpisImportu wpis;
             wpis.wiersz = wierszDaty;
             wpis.opis = nazwa;
             wpis.rodzaj = d.rodzaj;
             wpis.powtarzanie = Usun::CoRok;
-            // Jeden kontakt to kilka zdarzeń: urodziny niosą jego UID, inne daty UID z nazwą swojej własności.
             if (!k.uid.isEmpty()) {
-                wpis.uid = d.w.nazwa == "BDAY" ? k.uid : k.uid + u'/' + QString::fromLatin1(d.w.grupa + d.w.nazwa);
+                wpis.uid = d.klucz.isEmpty() ? k.uid : k.uid + u'/' + d.klucz;
             }
+            // vCard 4.0 pozwala opisać datę słowami ("około 1950") albo podać jej część ("1985", "---12"):
+            // takiego zdarzenia nie zapiszemy, ale reszta książki adresowej wchodzi.
+            QString powod;
             if (d.w.parametry.value("VALUE").compare("text", Qt::CaseInsensitive) == 0) {
-                // vCard 4.0 pozwala opisać datę słowami ("około 1950").
-                wpis.powodPominiecia = QStringLiteral("data opisana słowami: „%1”").arg(d.w.tekst);
+                powod = QStringLiteral("data opisana słowami: „%1”").arg(d.w.tekst);
+            } else if (niepelnaData(d.w.tekst)) {
+                powod = QStringLiteral("niepełna data „%1”: brak dnia albo miesiąca").arg(d.w.tekst.trimmed());
+            }
+            if (!powod.isEmpty()) {
+                wpis.powodPominiecia = powod;
                 wpis.data = QDate(RokNieznany, 1, 1);
                 wpisy.push_back(wpis);
                 continue;

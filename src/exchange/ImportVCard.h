@@ -7,7 +7,8 @@
 class LiniePliku;
 
 // Kontakty vCard 2.1, 3.0 i 4.0 (biblioteka libvformat): urodziny (BDAY) i rocznice (ANNIVERSARY
-// i pola rozszerzeń programów pocztowych i telefonów) jako wpisy nazwane imieniem i nazwiskiem kontaktu.
+// i pola rozszerzeń programów pocztowych i telefonów, także zdarzenia kontaktu z Androida) jako wpisy nazwane
+// imieniem i nazwiskiem kontaktu. Data bez dnia albo miesiąca i data słowami to wpis pominięty z powodem.
 namespace ImportVCard {
 
 std::vector<WpisImportu> czytaj(const LiniePliku& linie);

@@ -1,5 +1,6 @@
 #include "list/LinieListy.h"
 
+#include "core/ChwilaDnia.h"
 #include "core/Daty.h"
 #include "db/Zapytanie.h"
 #include "events/Rodzaje.h"
@@ -128,7 +129,7 @@ WynikListy linieListy(const Zapytanie& wynik, const QDate& dzis) {
         }
         l.rodzaj = etykietaRodzaju(rodzaj, rodzaj2, wynik.wartosc(i, kRocznica), data, dzis);
         l.id = wynik.wartosc(i, kId).toLongLong();
-        l.godzina = wynik.wartosc(i, kZapas1).toString();
+        l.godzina = godzinaWDniu(QDate::fromString(data, Qt::ISODate), wynik.wartosc(i, kZapas1).toString());
         w.linie.append(std::move(l));
     }
     return w;

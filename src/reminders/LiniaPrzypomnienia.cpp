@@ -1,5 +1,6 @@
 #include "reminders/LiniaPrzypomnienia.h"
 
+#include "core/ChwilaDnia.h"
 #include "core/Daty.h"
 #include "events/Rodzaje.h"
 #include "events/Zdarzenia.h"
@@ -90,7 +91,7 @@ LiniaPrzypomnienia liniaPrzypomnienia(const WierszPrzypomnienia& w, const QDateT
     linia.id = w.id;
     linia.zaDni = zaDni(w.dni);
     linia.opis = w.opis2.isEmpty() ? w.opis : w.opis + QStringLiteral(" ●");
-    linia.godzina = w.godzina;
+    linia.godzina = godzinaWDniu(wystapienie.data, w.godzina);
     linia.rodzaj = etykietaRodzaju(w.rodzaj, wystapienie.lata);
     linia.data = wystapienie.data.toString(FORMAT_DATY);
     linia.dzienTygodnia = nazwaDnia(wystapienie.data);

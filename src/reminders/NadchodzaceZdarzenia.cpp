@@ -110,8 +110,10 @@ QList<NadchodzaceZdarzenie> NadchodzaceZdarzenia::naDni(int dni) {
         QList<NadchodzaceZdarzenie> wynik;
         for (const WierszPrzypomnienia& w : wierszePrzypomnien(m_zapytanie, m_zapytanieListy, m_ustawienia)) {
             const WystapieniePrzypomnienia wystapienie = wystapieniePrzypomnienia(w, teraz);
+            LiniaPrzypomnienia linia = liniaPrzypomnienia(w, teraz);
+            QString godzina = linia.godzina;
             wynik.append(
-                {liniaPrzypomnienia(w, teraz), wystapienie.data, w.dni, w.rodzaj, w.opis, w.godzina, wystapienie.lata});
+                {std::move(linia), wystapienie.data, w.dni, w.rodzaj, w.opis, std::move(godzina), wystapienie.lata});
         }
         return wynik;
     } catch (const SQLite::Exception& e) {

@@ -1,5 +1,7 @@
 #include "reminders/Odkladanie.h"
 
+#include "core/ChwilaDnia.h"
+
 QDateTime Odkladanie::kiedy(const QDateTime& teraz, Wybor wybor, const QTime& godzina) {
     switch (wybor) {
     case Wybor::Za10Minut:
@@ -10,7 +12,7 @@ QDateTime Odkladanie::kiedy(const QDateTime& teraz, Wybor wybor, const QTime& go
         return QDateTime(teraz.date().addDays(1), QTime(9, 0));
     case Wybor::OGodzinie: {
         const QTime cel(godzina.hour(), godzina.minute());
-        return cel > teraz.time() ? QDateTime(teraz.date(), cel) : QDateTime(teraz.date().addDays(1), cel);
+        return cel > teraz.time() ? chwilaWDniu(teraz.date(), cel) : chwilaWDniu(teraz.date().addDays(1), cel);
     }
     }
     return teraz;

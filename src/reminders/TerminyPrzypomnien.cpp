@@ -1,5 +1,6 @@
 #include "reminders/TerminyPrzypomnien.h"
 
+#include "core/ChwilaDnia.h"
 #include "core/Zegar.h"
 #include "db/Baza.h"
 #include "db/Zapytanie.h"
@@ -53,7 +54,7 @@ QList<TerminyPrzypomnien::ZGodzina> TerminyPrzypomnien::dzisiejszeZGodzina(const
         const QTime godzina =
             QTime::fromString(z.wartosc(w, QStringLiteral("zapas1")).toString(), QStringLiteral("HH:mm"));
         if (godzina.isValid()) {
-            wynik.append({z.wartosc(w, QStringLiteral("id")).toLongLong(), QDateTime(dzis, godzina)});
+            wynik.append({z.wartosc(w, QStringLiteral("id")).toLongLong(), chwilaWDniu(dzis, godzina)});
         }
     }
     return wynik;

@@ -172,6 +172,19 @@ private slots:
         QCOMPARE(k.dzien(dzien, true), oczekiwane);
     }
 
+    // Przypomnienie co rok o 02:30 z dnia wiosennej zmiany czasu: tego dnia przychodzi o 03:30 i tak je pokazuje
+    // panel dnia; rok później ten sam dzień jest zwykłym poniedziałkiem i godzina znów jest 02:30.
+    void godzina_z_luki_zmiany_czasu() {
+        qputenv("TZ", "Europe/Warsaw");
+        Kalendarz k;
+        k.wpis(QStringLiteral("Leki"), QStringLiteral("2025-03-30"), Rodzaj::Przypomnienie, Usun::CoRok, {},
+               QStringLiteral("02:30"));
+        for (const bool zMiesiaca : {false, true}) {
+            QCOMPARE(k.dzien(QDate(2025, 3, 30), zMiesiaca), QStringList{"Leki|Przypomnienie|03:30"});
+            QCOMPARE(k.dzien(QDate(2026, 3, 30), zMiesiaca), QStringList{"Leki|Przypomnienie|02:30"});
+        }
+    }
+
     void napisy_swiat() {
         Kalendarz k;
         k.pochodne.przelicz(2025);

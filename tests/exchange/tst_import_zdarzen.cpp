@@ -4,6 +4,7 @@
 #include "exchange/ImportVCard.h"
 #include "exchange/ImportZdarzen.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,34 @@ class TestImportZdarzen : public QObject {
         const QString sciezka = katalog.filePath(QStringLiteral("kalendarz.ics"));
         zapiszPlik(sciezka, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + zdarzenia + "END:VCALENDAR\r\n");
         return sciezka;
+    }
+
+    // Kontakt vCard 3.0 z podanymi wierszami między nazwą a końcem.
+    static QByteArray kontakt(const QByteArray& nazwa, const QByteArray& wiersze, const QByteArray& wersja = "3.0") {
+        return "BEGIN:VCARD\r\nVERSION:" + wersja + "\r\nFN:" + nazwa + "\r\n" + wiersze + "END:VCARD\r\n";
+    }
+
+    // Plik kontaktów na dysku i import do prawdziwej bazy, jeszcze niewczytany.
+    struct PlikKontaktow {
+        SrodowiskoBazy s;
+        QTemporaryDir katalog;
+        QString sciezka = katalog.filePath(QStringLiteral("kontakty.vcf"));
+        ImportZdarzen import{s.magazyn.baza, s.magazyn.zdarzenia, s.zegar};
+
+        explicit PlikKontaktow(const QByteArray& tresc) {
+            s.zegar.ustaw(TERAZ);
+            zapiszPlik(sciezka, tresc);
+        }
+    };
+
+    // Złamana wartość base64: wiersze po 75 znaków zaczęte odstępem.
+    static QByteArray base64Zlamane(qsizetype bajtow) {
+        const QByteArray dane = QByteArray(bajtow, '\xAB').toBase64();
+        QByteArray wynik;
+        for (qsizetype i = 0; i < dane.size(); i += 75) {
+            wynik += ' ' + dane.mid(i, 75) + "\r\n";
+        }
+        return wynik;
     }
 
 private slots:
@@ -472,6 +501,111 @@ private slots:
         // Poprzedni podgląd zostaje, a zapis po błędzie nie dodaje nic z złego pliku.
         QCOMPARE(import.pozycje().size(), size_t(2));
         QCOMPARE(czytajPlik(s.magazyn.baza.plik()), przed);
+    }
+
+    // Kontakty z pliku przez cały import: zapisane wiersze bazy i powody pominięcia, które pokazuje podgląd.
+    // Jeden kontakt z datą, której program nie zapisze, nie zatrzymuje reszty książki adresowej.
+    void kontakty_data() {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<QStringList>("wiersze");
+        QTest::addColumn<QStringList>("powody");
+        const QByteArray ewa = kontakt("Ewa Nowak", "BDAY:1991-04-02\r\n");
+        const QString ewaWiersz = QStringLiteral("Ewa Nowak|1991-04-02|Urodziny|1991|04|02|tak|||");
+        const struct {
+            const char* przypadek;
+            QByteArray wlasciwosc;
+        } NIEPELNE[] = {{"sam rok", "BDAY:1985"},          {"rok 0000", "BDAY:0000"},
+                        {"rok i miesiąc", "BDAY:1985-03"}, {"sam miesiąc", "BDAY:--12"},
+                        {"sam dzień", "BDAY:---12"},       {"rocznica bez dnia", "ANNIVERSARY:2001-06"}};
+        for (const auto& n : NIEPELNE) {
+            const QString wartosc = QString::fromLatin1(n.wlasciwosc.mid(n.wlasciwosc.indexOf(':') + 1));
+            QTest::newRow(n.przypadek)
+                << kontakt("Jan Lis", n.wlasciwosc + "\r\n", "4.0") + ewa << QStringList{ewaWiersz}
+                << QStringList{QStringLiteral("Jan Lis: niepełna data „%1”: brak dnia albo miesiąca").arg(wartosc)};
+        }
+        QTest::newRow("dzień i miesiąc bez roku dalej wchodzą")
+            << kontakt("Jan Lis", "BDAY:--0312\r\nANNIVERSARY:--06-20\r\n", "4.0")
+            << QStringList{"Jan Lis|1604-03-12|Urodziny|1604|03|12|tak|||",
+                           "Jan Lis|1604-06-20|Rocznice|1604|06|20|tak|||"}
+            << QStringList();
+
+        // Zdarzenia kontaktu z telefonu z Androidem: typ 1 to rocznica, 3 urodziny, inne (2: "inne") nie są
+        // zdarzeniem. Urodziny są już w BDAY; te same w polu Androida nie dają drugiego wpisu.
+        QTest::newRow("Android: rocznica, drugie urodziny i data innego typu")
+            << kontakt("Grażyna Ślęzak",
+                       "UID:g1\r\nBDAY:19620815\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;1988-05-21;1;;;;;;;;;;;;;\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;1962-08-15;3;;;;;;;;;;;;;\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2010-01-09;2;;;;;;;;;;;;;\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Gosia;1;;;;;;;;;;;;;\r\n",
+                       "2.1")
+            << QStringList{"Grażyna Ślęzak|1962-08-15|Urodziny|1962|08|15|tak|||",
+                           "Grażyna Ślęzak|1988-05-21|Rocznice|1988|05|21|tak|||"}
+            << QStringList();
+        QTest::newRow("Android: urodziny tylko w polu Androida, dwie rocznice")
+            << kontakt("Adam Zięba",
+                       "UID:a1\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;--07-04;3;;;;;;;;;;;;;\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2001-09-15;1;Ślub;;;;;;;;;;;;\r\n"
+                       "X-ANDROID-CUSTOM:vnd.android.cursor.item/contact_event;2011-02-01;1;;;;;;;;;;;;;\r\n",
+                       "2.1")
+            << QStringList{"Adam Zięba|1604-07-04|Urodziny|1604|07|04|tak|||",
+                           "Adam Zięba|2001-09-15|Rocznice|2001|09|15|tak|||",
+                           "Adam Zięba|2011-02-01|Rocznice|2011|02|01|tak|||"}
+            << QStringList();
+
+        // Zdjęcia i inne załączniki znikają przed biblioteką razem ze złamanymi wierszami; to, co po nich,
+        // zostaje. Załącznik przed nazwą: gdyby wycięcie zjadło za dużo, kontakt byłby bez nazwy.
+        const QByteArray base64 = base64Zlamane(300);
+        const auto zalacznik = [&](const char* nazwa, const QByteArray& wiersze, const QByteArray& wersja = "3.0") {
+            QTest::newRow(nazwa) << "BEGIN:VCARD\r\nVERSION:" + wersja + "\r\n" + wiersze +
+                                        "FN:Jan Lis\r\nBDAY:1980-05-04\r\nEND:VCARD\r\n" + ewa
+                                 << QStringList{"Jan Lis|1980-05-04|Urodziny|1980|05|04|tak|||", ewaWiersz}
+                                 << QStringList();
+        };
+        zalacznik("zdjęcie 3.0", "PHOTO;ENCODING=b;TYPE=JPEG:\r\n" + base64);
+        zalacznik("zdjęcie w grupie, małe litery", "item1.photo;encoding=b:" + base64.mid(1));
+        zalacznik("zdjęcie 2.1 z pustym wierszem na końcu", "PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n" + base64 + "\r\n",
+                  "2.1");
+        zalacznik("logo, dźwięk i klucz 4.0",
+                  "LOGO:data:image/png;base64,\r\n" + base64 + "SOUND:data:audio/ogg;base64,\r\n" + base64 +
+                      "KEY:data:application/pgp-keys;base64,\r\n" + base64,
+                  "4.0");
+        zalacznik("klucz w QUOTED-PRINTABLE z miękkim złamaniem",
+                  "KEY;ENCODING=QUOTED-PRINTABLE:-----BEGIN=\r\nPGP=3D=\r\nKEY-----\r\n", "2.1");
+        zalacznik("same końce LF", QByteArray("PHOTO;ENCODING=b:\r\n" + base64).replace("\r\n", "\n"));
+    }
+    void kontakty() {
+        QFETCH(QByteArray, tresc);
+        QFETCH(QStringList, wiersze);
+        QFETCH(QStringList, powody);
+        PlikKontaktow k(tresc);
+        k.import.wczytaj(k.sciezka);
+        QStringList pominiete;
+        for (const ImportZdarzen::Pozycja& p : k.import.pozycje()) {
+            if (!p.wpis.doZapisu()) {
+                pominiete.append(p.wpis.opis + QStringLiteral(": ") + p.wpis.powodPominiecia);
+            }
+        }
+        QCOMPARE(pominiete, powody);
+        k.import.importuj();
+        QCOMPARE(zapisane(k.s), wiersze);
+    }
+
+    // Książka adresowa ze zdjęciami czyta się w czasie liniowym: kilka megabajtów zdjęć to chwila, nie godziny
+    // (biblioteka sklejała każde zdjęcie w czasie kwadratowym: 256 KB to pół minuty).
+    void zdjeciaCzytajaSieSzybko() {
+        const QByteArray zdjecie = "PHOTO;ENCODING=b;TYPE=JPEG:\r\n" + base64Zlamane(256 * 1024);
+        QByteArray tresc;
+        for (int i = 0; i < 16; ++i) {
+            tresc += kontakt("Osoba " + QByteArray::number(i), zdjecie + "BDAY:1980-05-04\r\n");
+        }
+        PlikKontaktow k(tresc);
+        QElapsedTimer czas;
+        czas.start();
+        k.import.wczytaj(k.sciezka);
+        QVERIFY2(czas.elapsed() < 10000, qPrintable(QString::number(czas.elapsed())));
+        QCOMPARE(k.import.pozycje().size(), size_t(16));
     }
 
     void datyKontaktow_data() {

@@ -91,6 +91,9 @@ private slots:
             {"Przegląd auta", "2027-03-10", "Przypomnienie", "nie", "", "tak", ""},
             {"Czynsz", "2026-12-28", "Przypomnienie", "n01", "09:30", "tak", ""},
             {"Kwartalne", "2026-12-31", "Przypomnienie", "n03", "", "nie", ""},
+            {"Rata", "2026-12-29", "Przypomnienie", "n01", "", "nie", ""},
+            {"Abonament", "2026-11-30", "Przypomnienie", "n02", "", "nie", ""},
+            {"Faktury", "2026-10-31", "Przypomnienie", "n01", "08:00", "tak", ""},
             {"Dentysta", "2027-01-05", "Przypomnienie", "tak", "14:15", "tak", "gabinet 3"},
         };
         for (const Wpis& w : wpisy) {
@@ -107,7 +110,7 @@ private slots:
         }
         QTemporaryDir katalog;
         const QString plik = katalog.filePath(QStringLiteral("eksport.ics"));
-        QCOMPARE(EksportKalendarza(3, TERAZ).zapisz(zrodlo.magazyn.zdarzenia, plik), 9);
+        QCOMPARE(EksportKalendarza(3, TERAZ).zapisz(zrodlo.magazyn.zdarzenia, plik), 12);
 
         SrodowiskoBazy cel;
         cel.zegar.ustaw(TERAZ);
@@ -115,7 +118,7 @@ private slots:
                                                      "'Rocznice', 'Przypomnienie')"));
         ImportZdarzen import(cel.magazyn.baza, cel.magazyn.zdarzenia, cel.zegar);
         import.wczytaj(plik);
-        QCOMPARE(import.importuj().dodane, 9);
+        QCOMPARE(import.importuj().dodane, 12);
         QCOMPARE(cel.wierszeTekstem(KOLUMNY), zrodlo.wierszeTekstem(KOLUMNY));
     }
 

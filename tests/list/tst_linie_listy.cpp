@@ -32,6 +32,8 @@ class TestLinieListy : public QObject {
     };
 
 private slots:
+    void initTestCase() { qputenv("TZ", "Europe/Warsaw"); }
+
     void linia_data() {
         QTest::addColumn<QString>("dzis");
         QTest::addColumn<QStringList>("wiersz"); // opis, data, rodzaj, rodzaj2, uwagi, godzina
@@ -74,6 +76,10 @@ private slots:
         QTest::newRow("przypomnienie z uwagami i godziną")
             << d << QStringList{"Lekarz", "2025-06-20", "Przypomnienie", "", "gabinet 5", "08:30"}
             << QStringList{"5", "Lekarz ●", "20.06.2025", "Przypomnienie", "08:30"};
+        // 02:30 w dniu wiosennej zmiany czasu nie istnieje: lista pokazuje godzinę, o której przyjdzie przypomnienie.
+        QTest::newRow("przypomnienie o godzinie z luki zmiany czasu")
+            << "2027-03-20" << QStringList{"Leki", "2027-03-28", "Przypomnienie", "", "", "02:30"}
+            << QStringList{"8", "Leki", "28.03.2027", "Przypomnienie", "03:30"};
     }
 
     void linia() {

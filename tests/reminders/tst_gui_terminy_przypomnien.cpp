@@ -74,6 +74,8 @@ class TestTerminyPrzypomnien : public QObject {
     };
 
 private slots:
+    void initTestCase() { qputenv("TZ", "Europe/Warsaw"); }
+
     void chwilaOdlozenia_data() {
         QTest::addColumn<Odkladanie::Wybor>("wybor");
         QTest::addColumn<QTime>("godzina");
@@ -85,12 +87,17 @@ private slots:
             << Odkladanie::Wybor::OGodzinie << QTime(23, 50) << chwila("2025-06-15 23:50:00");
         QTest::newRow("o godzinie: minęła, jutro")
             << Odkladanie::Wybor::OGodzinie << QTime(23, 45) << chwila("2025-06-16 23:45:00");
+        // Jutro zmiana czasu: 02:30 tego dnia nie ma, przypomnienie wraca godzinę po 01:30, o 03:30.
+        QTest::newRow("o godzinie, której jutro nie ma")
+            << Odkladanie::Wybor::OGodzinie << QTime(2, 30) << chwila("2027-03-28 03:30:00");
     }
     void chwilaOdlozenia() {
         QFETCH(Odkladanie::Wybor, wybor);
         QFETCH(QTime, godzina);
         QFETCH(QDateTime, kiedy);
-        QCOMPARE(Odkladanie::kiedy(chwila("2025-06-15 23:45:30"), wybor, godzina), kiedy);
+        const QDateTime teraz =
+            kiedy.date() == QDate(2027, 3, 28) ? chwila("2027-03-27 23:45:30") : chwila("2025-06-15 23:45:30");
+        QCOMPARE(Odkladanie::kiedy(teraz, wybor, godzina), kiedy);
     }
 
     // Program działa od południa: zdarzenie o 18:30 przychodzi o 18:30, raz, także przy wyczerpanym limicie.
@@ -119,6 +126,32 @@ private slots:
         u.o(QStringLiteral("2025-06-15 18:45:00"));
         QVERIFY(!u.widac());
         QVERIFY(!u.p->nastepnyTermin() || u.p->nastepnyTermin()->date() > QDate(2025, 6, 15));
+        QVERIFY(u.bledy.isEmpty());
+    }
+
+    // W dniu wiosennej zmiany czasu 02:30 nie istnieje: zdarzenie przychodzi o 03:30 (godzina przesunięta
+    // o lukę, jak w innych kalendarzach) i z tą godziną w tytule i w wierszu okna.
+    void godzinaZLukiZmianyCzasu() {
+        Uklad u(QStringLiteral("2027-03-28 00:30:00"));
+        u.zGodzina(QStringLiteral("Leki nocne"), QStringLiteral("2027-03-28"), QStringLiteral("02:30"));
+        u.p->zaplanujTerminy();
+        QVERIFY(u.s.czekajNaPrace());
+        QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2027-03-28 03:30:00")));
+        u.o(QStringLiteral("2027-03-28 01:59:50"));
+        QVERIFY(!u.widac());
+        u.o(QStringLiteral("2027-03-28 03:29:50"));
+        QVERIFY(!u.widac());
+        u.o(QStringLiteral("2027-03-28 03:30:00"));
+        QVERIFY(u.widac());
+        QCOMPARE(u.opisy(), QStringList{"Leki nocne"});
+        QVERIFY2(u.tytul().contains(QStringLiteral(" - o 03:30")), qPrintable(u.tytul()));
+        const auto* siatka = kontrolka<QTableWidget>(&u.p->komunikat(), QStringLiteral("Przypomnienia"));
+        QStringList wiersz;
+        for (int k = 0; k < siatka->columnCount(); ++k) {
+            wiersz << (siatka->item(1, k) ? siatka->item(1, k)->text() : QString());
+        }
+        QVERIFY2(wiersz.contains(QStringLiteral("03:30")) && !wiersz.contains(QStringLiteral("02:30")),
+                 qPrintable(wiersz.join(u'|')));
         QVERIFY(u.bledy.isEmpty());
     }
 
