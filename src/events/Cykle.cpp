@@ -1,20 +1,29 @@
 #include "events/Cykle.h"
 
-#include "core/Blad.h"
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Zdarzenia.h"
 
 #include <QDate>
+#include <QSet>
+#include <QStringList>
+#include <mutex>
 
 namespace {
 
-QDate dataZrodla(const Zdarzenie& zrodlo) {
-    const QDate data(zrodlo.rok.toInt(), zrodlo.miesiac.toInt(), zrodlo.dzien.toInt());
-    if (!data.isValid()) {
-        throw Blad(QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4.")
-                       .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien));
+// Źródło z błędną datą do dziennika i do człowieka raz na proces: sprawdzenie co kilka minut (także
+// w tle, równolegle z listą) nie może co chwilę pokazywać tego samego okienka.
+bool pierwszeZgloszenie(const Zdarzenie& zrodlo) {
+    static std::mutex blokada;
+    static QSet<QString> zgloszone;
+    const std::lock_guard trzymaj(blokada);
+    const QString klucz =
+        QStringList{QString::number(zrodlo.id), zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien}.join(u'\n');
+    if (zgloszone.contains(klucz)) {
+        return false;
     }
-    return data;
+    zgloszone.insert(klucz);
+    return true;
 }
 
 // Dzień startu w danym miesiącu; w krótszym miesiącu jego ostatni dzień. Każde wystąpienie
@@ -25,12 +34,26 @@ QDate wMiesiacu(const QDate& miesiac, int dzien) {
 
 } // namespace
 
-Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar) : m_zdarzenia(zdarzenia), m_zegar(zegar) {}
+Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar, Zgloszenie zgloszenie)
+    : m_zdarzenia(zdarzenia), m_zegar(zegar), m_zgloszenie(std::move(zgloszenie)) {}
 
 void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
     std::vector<Zdarzenie> wiersze;
     for (const Zdarzenie& zrodlo : m_zdarzenia.zrodlaSerii()) {
-        const QDate start = dataZrodla(zrodlo);
+        const std::optional<QDate> dzienStartu = dzienZKolumn(zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+        if (!dzienStartu) {
+            if (pierwszeZgloszenie(zrodlo)) {
+                const QString tekst = QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4. Program "
+                                                     "pomija je przy przypomnieniach; popraw jego datę albo je usuń.")
+                                          .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+                qCWarning(logZdarzen).noquote() << "Pominięte źródło serii id" << zrodlo.id << tekst;
+                if (m_zgloszenie) {
+                    m_zgloszenie(tekst);
+                }
+            }
+            continue;
+        }
+        const QDate start = *dzienStartu;
         const int co = Usun::miesiaceCyklu(zrodlo.usun);
         const QDate pierwszy = pierwsze(start, co);
         // Dwanaście miesięcy od pierwszego wystąpienia.
