@@ -11,18 +11,21 @@
 
 namespace {
 
-// Źródło z błędną datą do dziennika i do człowieka raz na proces: sprawdzenie co kilka minut (także
-// w tle, równolegle z listą) nie może co chwilę pokazywać tego samego okienka.
-bool pierwszeZgloszenie(const Zdarzenie& zrodlo) {
+// Źródło z błędną datą raz do dziennika i raz do człowieka w czasie działania programu: sprawdzenie
+// co kilka minut (i lista w tle) nie może co chwilę pisać ani pokazywać tego samego. Osobno, bo rozpisanie
+// bez zgłoszenia (lista, wiersz poleceń) nie może zabrać człowiekowi okienka przy sprawdzeniu.
+// Zwraca, czy to pierwszy raz (w dzienniku albo u człowieka) dla tego wiersza i jego daty.
+bool pierwszyRaz(const Zdarzenie& zrodlo, bool doCzlowieka) {
     static std::mutex blokada;
-    static QSet<QString> zgloszone;
+    static QSet<QString> zapisane[2];
     const std::lock_guard trzymaj(blokada);
     const QString klucz =
         QStringList{QString::number(zrodlo.id), zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien}.join(u'\n');
-    if (zgloszone.contains(klucz)) {
+    QSet<QString>& zbior = zapisane[doCzlowieka ? 1 : 0];
+    if (zbior.contains(klucz)) {
         return false;
     }
-    zgloszone.insert(klucz);
+    zbior.insert(klucz);
     return true;
 }
 
@@ -42,14 +45,14 @@ void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
     for (const Zdarzenie& zrodlo : m_zdarzenia.zrodlaSerii()) {
         const std::optional<QDate> dzienStartu = dzienZKolumn(zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
         if (!dzienStartu) {
-            if (pierwszeZgloszenie(zrodlo)) {
-                const QString tekst = QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4. Program "
-                                                     "pomija je przy przypomnieniach; popraw jego datę albo je usuń.")
-                                          .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+            const QString tekst = QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4. Program "
+                                                 "pomija je przy przypomnieniach; popraw jego datę albo je usuń.")
+                                      .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+            if (pierwszyRaz(zrodlo, false)) {
                 qCWarning(logZdarzen).noquote() << "Pominięte źródło serii id" << zrodlo.id << tekst;
-                if (m_zgloszenie) {
-                    m_zgloszenie(tekst);
-                }
+            }
+            if (m_zgloszenie && pierwszyRaz(zrodlo, true)) {
+                m_zgloszenie(tekst);
             }
             continue;
         }

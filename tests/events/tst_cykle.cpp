@@ -207,6 +207,8 @@ private slots:
             {{QStringLiteral("r"), rok}, {QStringLiteral("m"), miesiac}, {QStringLiteral("d"), dzien}});
         QStringList zgloszenia;
         DziennikTestowy dziennik;
+        // Najpierw rozpisanie bez zgłoszenia (jak lista): nie zabiera człowiekowi komunikatu przy sprawdzeniu.
+        Cykle(s.magazyn.zdarzenia, s.zegar).rozpiszOdDzis();
         for (int i = 0; i < 2; ++i) {
             Cykle(s.magazyn.zdarzenia, s.zegar, [&zgloszenia](const QString& t) {
                 zgloszenia.append(t);
