@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -224,7 +225,7 @@ void ImportKopii::sprawdzBaze(const QString& sciezka) const {
                     throw;
                 }
                 powod = QStringLiteral("sprawdzenie baza.db przerwano po %1 s: baza jest zbyt duża albo zbyt złożona")
-                            .arg(double(m_granice.sprawdzenieBazyMs) / 1000.0);
+                            .arg(QLocale(QLocale::Polish).toString(double(m_granice.sprawdzenieBazyMs) / 1000.0));
             }
         }
     } catch (const SQLite::Exception& e) {
