@@ -5,7 +5,9 @@
 #include "core/Blad.h"
 #include "core/Dziennik.h"
 #include "db/Baza.h"
+#include "db/BledySqlite.h"
 #include "db/Konserwacja.h"
+#include "db/LimitCzasu.h"
 #include "db/Tozsamosc.h"
 #include "db/Zapytanie.h"
 #include "events/Magazyn.h"
@@ -13,18 +15,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <filesystem>
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const QString BAZA = QStringLiteral("baza.db");
+
+// Tabele, które program zakłada w swojej bazie, i tabele pomocnicze samego SQLite; nazwy małymi literami.
+const QSet<QString> TABELE_PROGRAMU{
+    QStringLiteral("lumo"),         QStringLiteral("tozsamosc"),           QStringLiteral("usuniete"),
+    QStringLiteral("odlozone"),     QStringLiteral("pokazane_o_godzinie"), QStringLiteral("sqlite_sequence"),
+    QStringLiteral("sqlite_stat1"), QStringLiteral("sqlite_stat4")};
 
 // Gotowy komunikat dla użytkownika; inne błędy (libzip, pliki) dostają jeszcze kontekst importu.
 class Odrzucenie : public Blad {
@@ -46,7 +56,7 @@ void ImportKopii::odrzuc(const QString& powod) const {
             .arg(QFileInfo(m_archiwum).fileName(), powod));
 }
 
-void ImportKopii::wykonaj() {
+QString ImportKopii::wykonaj() {
     // Folder tymczasowy w folderze danych: ten sam system plików, więc podmiana to zwykła zmiana nazwy.
     QTemporaryDir folder(m_magazyn.sciezki.dane(QStringLiteral(".import-XXXXXX")));
     if (!folder.isValid()) {
@@ -67,12 +77,19 @@ void ImportKopii::wykonaj() {
             sprawdzTekst(sciezka, nazwa);
         }
     }
+    QString uwagi;
     if (nazwy.contains(BAZA)) {
         const QString zArchiwum = QDir(folder.path()).filePath(QStringLiteral("archiwum.db"));
         const QString nowa = QDir(folder.path()).filePath(BAZA);
         try {
             QFile::rename(nowa, zArchiwum);
-            DaneZBazyKopii::przepisz(zArchiwum, m_magazyn.sciezki.program(BAZA), nowa);
+            const DaneZBazyKopii::Pominiete pominiete =
+                DaneZBazyKopii::przepisz(zArchiwum, m_magazyn.sciezki.program(BAZA), nowa);
+            if (pominiete.wiersze > 0) {
+                uwagi = QStringLiteral("Pominięto wpisy z datą, której nie ma w kalendarzu: %1 (pierwszy z nich: %2).")
+                            .arg(QString::number(pominiete.wiersze), pominiete.pierwszy);
+                qCWarning(logKopii).noquote() << "Import kopii" << m_archiwum << uwagi;
+            }
         } catch (const Blad& b) {
             odrzuc(b.tekst());
         }
@@ -86,10 +103,11 @@ void ImportKopii::wykonaj() {
             Zapytanie zapytanie(baza);
             usun_przyp_klik(zapytanie);
         } catch (const SQLite::Exception& e) {
-            odrzuc(QStringLiteral("nie można uporządkować bazy z archiwum (%1)").arg(QString::fromUtf8(e.what())));
+            odrzuc(QStringLiteral("nie można uporządkować bazy z archiwum (%1)").arg(BledySqlite::opis(e)));
         }
     }
     podmien(folder.path(), nazwy);
+    return uwagi;
 }
 
 QStringList ImportKopii::rozpakuj(const QString& folder) const {
@@ -169,9 +187,10 @@ void ImportKopii::sprawdzNazwe(const QString& nazwa, bool dowiazanie) const {
         powod = QStringLiteral("wpis „%1” ma nazwę bezwzględną").arg(nazwa);
     } else if (dysk.match(nazwa).hasMatch()) {
         powod = QStringLiteral("wpis „%1” ma w nazwie literę dysku").arg(nazwa);
-    } else if (nazwa.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral("..")) ||
-               nazwa == QStringLiteral(".")) {
+    } else if (nazwa.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral(".."))) {
         powod = QStringLiteral("wpis „%1” wskazuje poza folder danych („..”)").arg(nazwa);
+    } else if (nazwa == QStringLiteral(".")) {
+        powod = QStringLiteral("wpis „.” oznacza sam folder, a nie plik");
     } else if (nazwa.contains(u'/') || nazwa.contains(u'\\')) {
         powod = QStringLiteral("wpis „%1” zawiera folder, a kopia zapasowa ma same pliki").arg(nazwa);
     } else if (dowiazanie) {
@@ -189,18 +208,95 @@ void ImportKopii::sprawdzBaze(const QString& sciezka) const {
         if (baza.execAndGet("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='lumo'").getInt() != 1) {
             powod = QStringLiteral("baza.db nie ma tabeli zdarzeń „lumo”");
         } else {
-            SQLite::Statement sprawdzenie(baza, "PRAGMA integrity_check");
-            const QString wynik = sprawdzenie.executeStep() ? QString::fromUtf8(sprawdzenie.getColumn(0).getText())
-                                                            : QStringLiteral("brak wyniku");
-            if (wynik != QStringLiteral("ok")) {
-                powod = QStringLiteral("baza.db jest uszkodzona (%1)").arg(wynik);
+            sprawdzSchemat(baza);
+            // Z archiwum przechodzą same wartości, więc warunki CHECK jego schematu nie mają czego pilnować,
+            // a liczone dla każdego wiersza mogłyby zająć sprawdzenie na długo.
+            baza.exec("PRAGMA ignore_check_constraints = ON");
+            const LimitCzasu limit(baza.getHandle(), m_granice.sprawdzenieBazyMs);
+            try {
+                SQLite::Statement sprawdzenie(baza, "PRAGMA integrity_check");
+                const QString wynik = sprawdzenie.executeStep() ? QString::fromUtf8(sprawdzenie.getColumn(0).getText())
+                                                                : QStringLiteral("brak wyniku");
+                if (wynik != QStringLiteral("ok")) {
+                    powod = QStringLiteral("baza.db jest uszkodzona (%1)").arg(wynik);
+                }
+            } catch (const SQLite::Exception& e) {
+                if ((e.getErrorCode() & 0xFF) != SQLITE_INTERRUPT || !limit.przekroczony()) {
+                    throw;
+                }
+                powod = QStringLiteral("sprawdzenie baza.db przerwano po %1 s: baza jest zbyt duża albo zbyt złożona")
+                            .arg(QLocale(QLocale::Polish).toString(double(m_granice.sprawdzenieBazyMs) / 1000.0));
             }
         }
     } catch (const SQLite::Exception& e) {
-        powod = QStringLiteral("baza.db nie jest poprawną bazą danych (%1)").arg(QString::fromUtf8(e.what()));
+        powod = QStringLiteral("baza.db nie jest poprawną bazą danych (%1)").arg(BledySqlite::opis(e));
     }
     if (!powod.isEmpty()) {
         odrzuc(powod);
+    }
+}
+
+void ImportKopii::sprawdzSchemat(SQLite::Database& baza) const {
+    QStringList tabele, indeksy;
+    SQLite::Statement elementy(baza, "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master");
+    while (elementy.executeStep()) {
+        const QString rodzaj = QString::fromUtf8(elementy.getColumn(0).getText());
+        const QString nazwa = QString::fromUtf8(elementy.getColumn(1).getText());
+        const QString tabela = QString::fromUtf8(elementy.getColumn(2).getText());
+        if (rodzaj == QStringLiteral("view")) {
+            odrzuc(QStringLiteral("baza.db ma widok „%1”, a baza programu ma same tabele").arg(nazwa));
+        }
+        if (rodzaj == QStringLiteral("trigger")) {
+            odrzuc(QStringLiteral("baza.db ma wyzwalacz „%1”, a baza programu nie ma żadnego").arg(nazwa));
+        }
+        if (!TABELE_PROGRAMU.contains(tabela.toLower())) {
+            odrzuc(
+                QStringLiteral("baza.db ma obcą tabelę „%1”, a kopia zapasowa ma tylko tabele programu").arg(tabela));
+        }
+        if (rodzaj == QStringLiteral("table")) {
+            if (QString::fromUtf8(elementy.getColumn(3).getText())
+                    .startsWith(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+                odrzuc(QStringLiteral("tabela „%1” w baza.db jest tabelą wirtualną").arg(nazwa));
+            }
+            tabele.append(nazwa);
+        } else if (rodzaj == QStringLiteral("index")) {
+            indeksy.append(nazwa);
+        } else {
+            odrzuc(QStringLiteral("baza.db ma nieznany element schematu „%1” (%2)").arg(nazwa, rodzaj));
+        }
+    }
+    // Kolumny wyliczane (także dopisane do schematu z pominięciem CREATE TABLE) widać dopiero w table_xinfo:
+    // table_info je ukrywa, a integrity_check liczy je dla każdego wiersza.
+    SQLite::Statement ukryte(baza, "SELECT name FROM pragma_table_xinfo(?) WHERE hidden <> 0");
+    for (const QString& tabela : tabele) {
+        ukryte.bind(1, tabela.toStdString());
+        if (ukryte.executeStep()) {
+            odrzuc(QStringLiteral("kolumna „%1” tabeli „%2” w baza.db jest wyliczana, a baza programu ma same zwykłe "
+                                  "kolumny")
+                       .arg(QString::fromUtf8(ukryte.getColumn(0).getText()), tabela));
+        }
+        ukryte.reset();
+    }
+    // Indeks na wyrażeniu albo z warunkiem też liczy swoje wyrażenia przy sprawdzaniu każdego wiersza.
+    const auto odrzucIndeks = [this](const QString& indeks) {
+        odrzuc(QStringLiteral("indeks „%1” w baza.db liczy wyrażenie, a indeksy programu są na samych kolumnach")
+                   .arg(indeks));
+    };
+    SQLite::Statement zWarunkiem(baza, "SELECT name FROM pragma_index_list(?) WHERE partial = 1");
+    for (const QString& tabela : tabele) {
+        zWarunkiem.bind(1, tabela.toStdString());
+        if (zWarunkiem.executeStep()) {
+            odrzucIndeks(QString::fromUtf8(zWarunkiem.getColumn(0).getText()));
+        }
+        zWarunkiem.reset();
+    }
+    SQLite::Statement naWyrazeniu(baza, "SELECT count(*) FROM pragma_index_xinfo(?) WHERE cid = -2");
+    for (const QString& indeks : indeksy) {
+        naWyrazeniu.bind(1, indeks.toStdString());
+        if (naWyrazeniu.executeStep() && naWyrazeniu.getColumn(0).getInt() > 0) {
+            odrzucIndeks(indeks);
+        }
+        naWyrazeniu.reset();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "backup/ImportKopii.h"
 #include "core/Blad.h"
 #include "core/Sciezki.h"
+#include "db/BledySqlite.h"
 #include "events/Magazyn.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ QByteArray bajtyBazy(const QString& sciezka) {
         baza.exec("COMMIT");
         return bajty;
     } catch (const SQLite::Exception& e) {
-        throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1”: %2").arg(sciezka, QString::fromUtf8(e.what())));
+        throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1”: %2").arg(sciezka, BledySqlite::opis(e)));
     }
 }
 
@@ -78,7 +79,12 @@ QString celEksportu(const QString& wybrana) {
 void eksportuj(const Sciezki& sciezki, const QString& cel) {
     QList<ArchiwumZip::NowyWpis> wpisy;
     for (const QString& nazwa : pliki()) {
-        const QString sciezka = sciezki.dane(nazwa);
+        QString sciezka = sciezki.dane(nazwa);
+        // Szybkie opisy trafiają do folderu danych dopiero przy pierwszym otwarciu edytora; do tego czasu
+        // obowiązuje lista z folderu programu i ona idzie do kopii (import zapisze ją jak każdy plik).
+        if (nazwa == QStringLiteral("opisy.dan") && !QFileInfo::exists(sciezka)) {
+            sciezka = sciezki.program(nazwa);
+        }
         if (!QFileInfo(sciezka).isFile()) {
             throw Blad(QStringLiteral("Brak pliku „%1” w folderze danych „%2”. Kopia zapasowa nie została zapisana.")
                            .arg(nazwa, sciezki.PathAppData));
@@ -96,10 +102,11 @@ void eksportuj(const Sciezki& sciezki, const QString& cel) {
     qCDebug(logKopii).noquote() << "Kopia zapasowa" << cel << "plików:" << wpisy.size() << "bajtów:" << archiwum.size();
 }
 
-void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice) {
-    ImportKopii(magazyn, archiwum, granice).wykonaj();
+QString importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice) {
+    const QString uwagi = ImportKopii(magazyn, archiwum, granice).wykonaj();
     // Do ponownego startu liczniki i zegary programu nie nadpiszą zaimportowanych ustawień starymi.
     magazyn.ustawienia->INI.wstrzymajZapisy();
+    return uwagi;
 }
 
 } // namespace KopiaZapasowa

@@ -28,11 +28,14 @@ struct Granice {
     qint64 bajty = qint64(1) << 30;
     // Ustawienia i listy mają kilka kilobajtów; większy plik tylko by zatrzymał start programu.
     qint64 plikTekstowy = qint64(4) << 20;
+    // Sprawdzenie bazy z archiwum (integrity_check) na bazie programu trwa ułamek sekundy; dłuższe przerywamy.
+    qint64 sprawdzenieBazyMs = 15000;
 };
 
 // Rozpakowuje archiwum do folderu tymczasowego w folderze danych, sprawdza każdy wpis i dopiero
 // potem podmienia pliki, które archiwum zawiera. Rzuca Blad; wtedy folder danych jest bez zmian.
 // Połączenie z bazą zostaje zamknięte i otworzy się samo już na zaimportowanym pliku.
-void importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice = {});
+// Zwraca zdanie o wierszach bazy pominiętych przy imporcie (błędna data) albo pusty tekst.
+QString importuj(Magazyn& magazyn, const QString& archiwum, const Granice& granice = {});
 
 } // namespace KopiaZapasowa

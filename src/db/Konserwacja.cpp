@@ -1,5 +1,6 @@
 #include "db/Konserwacja.h"
 
+#include "db/BledySqlite.h"
 #include "core/Blad.h"
 #include "core/Dziennik.h"
 #include "db/Baza.h"
@@ -29,7 +30,7 @@ void konserwacjaStartowa(Zapytanie& baza) {
         baza.wykonaj(
             QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_unikalny_cykl ON lumo(opis, rok, miesiac, dzien)"));
     } catch (const SQLite::Exception& e) {
-        bladIndeksu = QString::fromUtf8(e.what());
+        bladIndeksu = BledySqlite::opis(e);
     }
     // Tylko stały wiersz programu: wpis użytkownika o tym opisie zachowuje swój rodzaj.
     // I tylko wiersz, który naprawdę się zmieni: bez tego każdy start zapisywałby bazę na dysk.

@@ -1,20 +1,32 @@
 #include "events/Cykle.h"
 
-#include "core/Blad.h"
+#include "core/Dziennik.h"
 #include "core/Zegar.h"
 #include "events/Zdarzenia.h"
 
 #include <QDate>
+#include <QSet>
+#include <QStringList>
+#include <mutex>
 
 namespace {
 
-QDate dataZrodla(const Zdarzenie& zrodlo) {
-    const QDate data(zrodlo.rok.toInt(), zrodlo.miesiac.toInt(), zrodlo.dzien.toInt());
-    if (!data.isValid()) {
-        throw Blad(QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4.")
-                       .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien));
+// Źródło z błędną datą raz do dziennika i raz do człowieka w czasie działania programu: sprawdzenie
+// co kilka minut (i lista w tle) nie może co chwilę pisać ani pokazywać tego samego. Osobno, bo rozpisanie
+// bez zgłoszenia (lista, wiersz poleceń) nie może zabrać człowiekowi okienka przy sprawdzeniu.
+// Zwraca, czy to pierwszy raz (w dzienniku albo u człowieka) dla tego wiersza i jego daty.
+bool pierwszyRaz(const Zdarzenie& zrodlo, bool doCzlowieka) {
+    static std::mutex blokada;
+    static QSet<QString> zapisane[2];
+    const std::lock_guard trzymaj(blokada);
+    const QString klucz =
+        QStringList{QString::number(zrodlo.id), zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien}.join(u'\n');
+    QSet<QString>& zbior = zapisane[doCzlowieka ? 1 : 0];
+    if (zbior.contains(klucz)) {
+        return false;
     }
-    return data;
+    zbior.insert(klucz);
+    return true;
 }
 
 // Dzień startu w danym miesiącu; w krótszym miesiącu jego ostatni dzień. Każde wystąpienie
@@ -25,12 +37,26 @@ QDate wMiesiacu(const QDate& miesiac, int dzien) {
 
 } // namespace
 
-Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar) : m_zdarzenia(zdarzenia), m_zegar(zegar) {}
+Cykle::Cykle(Zdarzenia& zdarzenia, const Zegar& zegar, Zgloszenie zgloszenie)
+    : m_zdarzenia(zdarzenia), m_zegar(zegar), m_zgloszenie(std::move(zgloszenie)) {}
 
 void Cykle::przebuduj(const PierwszeWystapienie& pierwsze) {
     std::vector<Zdarzenie> wiersze;
     for (const Zdarzenie& zrodlo : m_zdarzenia.zrodlaSerii()) {
-        const QDate start = dataZrodla(zrodlo);
+        const std::optional<QDate> dzienStartu = dzienZKolumn(zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+        if (!dzienStartu) {
+            const QString tekst = QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4. Program "
+                                                 "pomija je przy przypomnieniach; popraw jego datę albo je usuń.")
+                                      .arg(zrodlo.opis, zrodlo.rok, zrodlo.miesiac, zrodlo.dzien);
+            if (pierwszyRaz(zrodlo, false)) {
+                qCWarning(logZdarzen).noquote() << "Pominięte źródło serii id" << zrodlo.id << tekst;
+            }
+            if (m_zgloszenie && pierwszyRaz(zrodlo, true)) {
+                m_zgloszenie(tekst);
+            }
+            continue;
+        }
+        const QDate start = *dzienStartu;
         const int co = Usun::miesiaceCyklu(zrodlo.usun);
         const QDate pierwszy = pierwsze(start, co);
         // Dwanaście miesięcy od pierwszego wystąpienia.

@@ -24,6 +24,11 @@ struct PolaEdytora {
 
 namespace Edytor {
 
+// Najdłuższe opis i uwagi, w jednostkach UTF-16 (znak spoza BMP liczy się podwójnie). Tych samych granic
+// pilnują import plików i import kopii zapasowej: dłuższy tekst to nie wpis z tego programu.
+inline constexpr int MAKS_OPISU = 99;
+inline constexpr int MAKS_UWAG = 1999;
+
 // Rodzaje w kolejności listy edytora.
 inline const QString Urodziny = QStringLiteral("Urodziny");
 inline const QString Rocznica = QStringLiteral("Rocznica");

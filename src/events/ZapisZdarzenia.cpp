@@ -79,12 +79,12 @@ std::optional<QString> sprawdzZdarzenie(const Zdarzenie& z, const QDate& dzis) {
         return QStringLiteral("Dla przypomnień data powinna być późniejsza niż dzisiejsza. Dla wcześniejszej daty "
                               "użyj \"urodzin\" lub \"rocznic\" lub \"przypomnień cyklicznych\".");
     }
-    // Długości w jednostkach UTF-16: znak spoza BMP liczy się podwójnie.
-    if (z.opis.size() > 99) {
-        return QStringLiteral("Za długi opis. Opis maksymalnie powinien mieć 99 znaków.");
+    if (z.opis.size() > Edytor::MAKS_OPISU) {
+        return QStringLiteral("Za długi opis. Opis maksymalnie powinien mieć %1 znaków.").arg(Edytor::MAKS_OPISU);
     }
-    if (z.opis2.size() > 1999) {
-        return QStringLiteral("Za długie pole \"Uwagi\". Uwaga maksymalnie powinna mieć 1999 znaków.");
+    if (z.opis2.size() > Edytor::MAKS_UWAG) {
+        return QStringLiteral("Za długie pole \"Uwagi\". Uwaga maksymalnie powinna mieć %1 znaków.")
+            .arg(Edytor::MAKS_UWAG);
     }
     return std::nullopt;
 }

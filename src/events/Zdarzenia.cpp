@@ -6,6 +6,7 @@
 #include "db/ZmianyZdarzen.h"
 #include "events/Rodzaje.h"
 
+#include <QRegularExpression>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 #include <algorithm>
@@ -215,6 +216,25 @@ bool Zdarzenie::obliczony() const {
 bool Zdarzenie::wpisUzytkownika() const {
     return !powtorzenie() && (rodzaj == Rodzaj::Urodziny || rodzaj == Rodzaj::Imieniny || rodzaj == Rodzaj::Rocznice ||
                               rodzaj == Rodzaj::Przypomnienie);
+}
+
+std::optional<QDate> dzienZKolumn(const QString& rok, const QString& miesiac, const QString& dzien) {
+    bool r = false, m = false, d = false;
+    const int nrRoku = rok.toInt(&r);
+    const QDate wynik(nrRoku, miesiac.toInt(&m), dzien.toInt(&d));
+    if (!r || !m || !d || nrRoku < 1 || nrRoku > 9999 || !wynik.isValid()) {
+        return std::nullopt;
+    }
+    return wynik;
+}
+
+std::optional<QDate> dzienZDaty(const QString& data) {
+    static const QRegularExpression wzor(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch czesci = wzor.match(data);
+    if (!czesci.hasMatch()) {
+        return std::nullopt;
+    }
+    return dzienZKolumn(czesci.captured(1), czesci.captured(2), czesci.captured(3));
 }
 
 bool rokNieznany(const QString& rodzaj, int rok) {

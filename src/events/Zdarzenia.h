@@ -35,6 +35,11 @@ inline constexpr int RokNieznany = 1604;
 // Urodziny albo rocznica z rokiem nieznanym: bez wieku i bez numeru rocznicy.
 bool rokNieznany(const QString& rodzaj, int rok);
 
+// Dzień z tekstów kolumn rok, miesiac i dzien albo z kolumny data ("yyyy-MM-dd"), gdy jest w kalendarzu:
+// rok 1…9999 (cztery cyfry pola daty), miesiąc 1…12, dzień w tym miesiącu. Inaczej nic.
+std::optional<QDate> dzienZKolumn(const QString& rok, const QString& miesiac, const QString& dzien);
+std::optional<QDate> dzienZDaty(const QString& data);
+
 // Kody kolumny usun.
 namespace Usun {
 inline constexpr QLatin1String Jednorazowe{"tak"}; // usuwane po swoim dniu

@@ -1,5 +1,6 @@
 #include "exchange/CzytanieImportu.h"
 
+#include "events/PolaEdytora.h"
 #include "exchange/ImportICalendar.h"
 #include "exchange/ImportVCard.h"
 #include "exchange/LiniePliku.h"
@@ -24,11 +25,11 @@ QString CzytanieImportu::powodPominiecia(const WpisImportu& wpis, const QDate& d
     if (wpis.opis.trimmed().isEmpty()) {
         return QStringLiteral("bez opisu");
     }
-    if (wpis.opis.size() > 99) {
-        return QStringLiteral("opis dłuższy niż 99 znaków");
+    if (wpis.opis.size() > Edytor::MAKS_OPISU) {
+        return QStringLiteral("opis dłuższy niż %1 znaków").arg(Edytor::MAKS_OPISU);
     }
-    if (wpis.uwagi.size() > 1999) {
-        return QStringLiteral("uwagi dłuższe niż 1999 znaków");
+    if (wpis.uwagi.size() > Edytor::MAKS_UWAG) {
+        return QStringLiteral("uwagi dłuższe niż %1 znaków").arg(Edytor::MAKS_UWAG);
     }
     const bool jednorazowe = wpis.rodzaj == WpisImportu::Rodzaj::Przypomnienie && wpis.powtarzanie == Usun::Jednorazowe;
     if (jednorazowe && wpis.data < dzis) {

@@ -5,6 +5,7 @@
 #include "core/Blad.h"
 #include "core/TekstPliku.h"
 #include "core/Zegar.h"
+#include "db/BledySqlite.h"
 #include "events/Cykle.h"
 #include "events/Rodzaje.h"
 #include "exchange/EksportKalendarza.h"
@@ -57,8 +58,8 @@ NadchodzaceZdarzenia::NadchodzaceZdarzenia(const Sciezki& sciezki, const Zegar& 
     m_ustawienia.odczytaj(Ustawienia::Grupa::OknoGlowne);
     m_dniZUstawien = dniWyprzedzenia(m_ustawienia.dni);
     const QString baza = sciezki.dane(QStringLiteral("baza.db"));
-    if (!QFileInfo(baza).isFile()) {
-        throw Blad(QStringLiteral("Brak bazy danych „%1”. Uruchom najpierw program Kalendarz & Notulnik.").arg(baza));
+    if (auto brak = BledySqlite::brakPlikuBazy(baza)) {
+        throw Blad(*brak);
     }
     m_baza.ustawPlik(baza, Baza::Tryb::Odczyt);
     m_zapytanieListy = wczytajTekst(sciezki.program(QStringLiteral("lista.sql"))).tekst;
@@ -136,7 +137,7 @@ void NadchodzaceZdarzenia::bladBazy(const SQLite::Exception& e) const {
         throw Blad(
             QStringLiteral("Baza danych „%1” jest zajęta przez trwający zapis. Spróbuj ponownie za chwilę.").arg(plik));
     }
-    throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1” (%2).").arg(plik, QString::fromUtf8(e.what())));
+    throw Blad(QStringLiteral("Nie można odczytać bazy danych „%1” (%2).").arg(plik, BledySqlite::opis(e)));
 }
 
 QJsonObject NadchodzaceZdarzenie::json() const {

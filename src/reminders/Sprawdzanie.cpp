@@ -75,7 +75,8 @@ WynikSprawdzenia OdczytSprawdzenia::wykonaj(Baza& baza, const Zegar& zegar, cons
     Zdarzenia zdarzenia(baza);
     Ruchome(zdarzenia, zegar, komunikat).wypelnijNajblizsze();
     Niedziele(zdarzenia, zegar, komunikat).wypelnijNajblizsze();
-    Cykle(zdarzenia, zegar).rozpiszOdDzis();
+    // Źródło serii z błędną datą nie wstrzymuje przypomnień o reszcie: zdanie o nim raz, razem z komunikatami roku.
+    Cykle(zdarzenia, zegar, komunikat).rozpiszOdDzis();
     Zapytanie zapytanieBazy(baza);
     WynikSprawdzenia wynik;
     wynik.tytul = tytul;

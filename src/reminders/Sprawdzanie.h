@@ -26,8 +26,8 @@ struct OdczytSprawdzenia {
     QString zapytanie; // lista.sql
     QString warunek;   // rodzaje i okno wyprzedzenia z ustawień
 
-    // Wiersze pochodne od dziś, potem linie okna wyprzedzenia. Komunikat o roku spoza zakresu idzie
-    // do `komunikat` (w tle: zbierany, pokazuje go dopiero wątek programu).
+    // Wiersze pochodne od dziś, potem linie okna wyprzedzenia. Komunikat o roku spoza zakresu i o pominiętym
+    // źródle serii z błędną datą idzie do `komunikat` (w tle: zbierany, pokazuje go dopiero wątek programu).
     WynikSprawdzenia wykonaj(Baza& baza, const Zegar& zegar, const KomunikatRoku& komunikat) const;
 };
 

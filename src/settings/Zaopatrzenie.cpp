@@ -3,10 +3,11 @@
 #include "core/Blad.h"
 #include "core/TekstPliku.h"
 #include "core/Zegar.h"
+#include "db/BledySqlite.h"
+#include "db/LimitCzasu.h"
 #include "settings/PrzerwanyImport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Database.h>
@@ -78,19 +79,13 @@ constexpr qint64 BUDZET_SPRAWDZENIA_MS = 1000;
 
 // Pierwszy błąd z "quick_check" (uszkodzone strony tabel i indeksów) albo nic.
 std::optional<QString> bladStron(SQLite::Database& baza) {
-    QElapsedTimer czas;
-    czas.start();
-    sqlite3_progress_handler(
-        baza.getHandle(), 10000,
-        [](void* c) { return static_cast<QElapsedTimer*>(c)->elapsed() > BUDZET_SPRAWDZENIA_MS ? 1 : 0; }, &czas);
+    const LimitCzasu limit(baza.getHandle(), BUDZET_SPRAWDZENIA_MS);
     try {
         SQLite::Statement sprawdzenie(baza, "PRAGMA quick_check(1)");
         const QString wynik =
             sprawdzenie.executeStep() ? QString::fromUtf8(sprawdzenie.getColumn(0).getText()) : QString();
-        sqlite3_progress_handler(baza.getHandle(), 0, nullptr, nullptr);
         return wynik == QStringLiteral("ok") ? std::nullopt : std::optional<QString>(wynik);
     } catch (const SQLite::Exception& e) {
-        sqlite3_progress_handler(baza.getHandle(), 0, nullptr, nullptr);
         if ((e.getErrorCode() & 0xFF) == SQLITE_INTERRUPT) {
             return std::nullopt;
         }
@@ -117,7 +112,7 @@ BadanieBazy zbadajBaze(const QString& sciezka) {
         return {StanBazy::Dobra, {}};
     } catch (const SQLite::Exception& e) {
         const int kod = e.getErrorCode() & 0xFF;
-        const QString powod = QString::fromUtf8(e.what());
+        const QString powod = BledySqlite::opis(e);
         // Tylko o tym, co SQLite uznał za nie-bazę albo uszkodzenie, wiemy, że nie da się z tym pracować.
         return {kod == SQLITE_NOTADB || kod == SQLITE_CORRUPT ? StanBazy::Uszkodzona : StanBazy::Niedostepna, powod};
     }

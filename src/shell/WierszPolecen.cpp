@@ -4,6 +4,7 @@
 #include "core/Sciezki.h"
 #include "core/Zegar.h"
 #include "db/Baza.h"
+#include "db/BledySqlite.h"
 #include "events/Zdarzenia.h"
 #include "reminders/NadchodzaceZdarzenia.h"
 #include "shell/JednaKopia.h"
@@ -247,9 +248,8 @@ int WierszPolecen::importujBezPodgladu() {
     if (!odpowiedz) {
         const Sciezki sciezki = Sciezki::zSystemu();
         const QString plikBazy = sciezki.dane(QStringLiteral("baza.db"));
-        if (!QFileInfo(plikBazy).isFile()) {
-            throw Blad(
-                QStringLiteral("Brak bazy danych „%1”. Uruchom najpierw program Kalendarz & Notulnik.").arg(plikBazy));
+        if (auto brak = BledySqlite::brakPlikuBazy(plikBazy)) {
+            throw Blad(*brak);
         }
         const Zegar zegar;
         Baza baza(zegar);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <SQLiteCpp/Database.h>
 
 namespace {
 
@@ -138,6 +139,31 @@ private slots:
         QCOMPARE(pokazane()[2].tresc, QStringLiteral("Import zakończony sukcesem !!!"));
         QCOMPARE(restart.size(), 1);
         QCOMPARE(plikiKopii(m_t->magazyn.sciezki), oryginal);
+    }
+
+    // Wiersz z dniem spoza kalendarza nie wchodzi; komunikat sukcesu mówi, ile takich pominięto.
+    void import_z_pominietym_wierszem_mowi_o_nim() {
+        const QString baza = cel(QStringLiteral("z-archiwum.db"));
+        {
+            SQLite::Database d(baza.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            d.exec("CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis, data, rodzaj, rok, miesiac, dzien, usun); INSERT "
+                   "INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, usun) VALUES ('Ala', '1990-06-16', "
+                   "'Urodziny', '1990', '06', '16', NULL), ('Zły', '2026-12-32', 'Przypomnienie', '2026', '12', '32', "
+                   "'n01');");
+        }
+        const QString plik = cel(QStringLiteral("z-pominietym.prz"));
+        zapiszPlik(plik, zipReczny({wpisReczny("baza.db", czytajPlik(baza))}));
+        QSignalSpy restart(m_s.get(), &StronaKopia::zaimportowano);
+        importuj(plik);
+        QCOMPARE(pokazane().size(), 2);
+        QCOMPARE(pokazane()[1].tresc, QStringLiteral("Import zakończony sukcesem !!!\n\nPominięto wpisy z datą, której "
+                                                     "nie ma w kalendarzu: 1 (pierwszy z nich: „Zły” z datą "
+                                                     "2026-12-32)."));
+        QCOMPARE(restart.size(), 1);
+        SQLite::Database zaimportowana(dane(QStringLiteral("baza.db")).toStdString(), SQLite::OPEN_READONLY);
+        QCOMPARE(
+            zaimportowana.execAndGet("SELECT group_concat(opis) FROM lumo WHERE opis IN ('Ala', 'Zły')").getString(),
+            std::string("Ala"));
     }
 
     void import_na_nie_albo_z_bledem_nie_restartuje_data() {

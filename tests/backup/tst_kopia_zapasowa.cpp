@@ -61,6 +61,31 @@ QString komunikatBledu(const std::function<void()>& akcja) {
     return {};
 }
 
+// Plik bazy SQLite z podanych instrukcji (tabela lumo w dowolnym kształcie, wiersze), jako bajty do archiwum.
+QByteArray bazaZInstrukcji(const QString& sql) {
+    QTemporaryDir t;
+    const QString plik = t.filePath(QStringLiteral("obca.db"));
+    {
+        SQLite::Database d(plik.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        d.exec(sql.toStdString());
+    }
+    return czytajPlik(plik);
+}
+
+// Tabela zdarzeń z wymaganymi kolumnami i pierwszy, poprawny wiersz "Ala"; dalsze wiersze dopisuje test.
+const QString LUMO_Z_ALA = QStringLiteral(
+    "CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis TEXT, opis2 TEXT, data TEXT, rodzaj TEXT, rok TEXT, miesiac "
+    "TEXT, dzien TEXT, usun TEXT); INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('Ala', "
+    "'1990-06-16', 'Urodziny', '1990', '06', '16');");
+
+// Drugi wiersz tabeli z LUMO_Z_ALA: opis, uwagi i rodzaj podane, dzień poprawny.
+QString drugiWiersz(const QString& opis, const QString& uwagi = {},
+                    const QString& rodzaj = QStringLiteral("Urodziny")) {
+    return QStringLiteral("INSERT INTO lumo (opis, opis2, data, rodzaj, rok, miesiac, dzien) VALUES ('%1', '%2', "
+                          "'1991-07-17', '%3', '1991', '07', '17');")
+        .arg(opis, uwagi, rodzaj);
+}
+
 int liczbaZdarzen(const QString& plikBazy) {
     SQLite::Database baza(plikBazy.toStdString(), SQLite::OPEN_READWRITE);
     return baza.execAndGet("SELECT count(*) FROM lumo").getInt();
@@ -221,11 +246,11 @@ private slots:
         QTest::addColumn<QString>("przypadek");
         QTest::addColumn<QString>("fragment");
         QTest::newRow("brak pliku danych") << "brak"
-                                           << "Brak pliku „opisy.dan”";
+                                           << "Brak pliku „list_godz.dan”";
         QTest::newRow("folder bez prawa zapisu") << "folder"
                                                  << "Nie można zapisać kopii zapasowej";
         QTest::newRow("brak pliku przy istniejącym archiwum") << "nadpisanie"
-                                                              << "Brak pliku „opisy.dan”";
+                                                              << "Brak pliku „list_godz.dan”";
     }
     void eksport_z_bledem_nie_zostawia_nic() {
         QFETCH(QString, przypadek);
@@ -236,7 +261,7 @@ private slots:
             zapiszPlik(cel(QStringLiteral("nie-folder")), "zwykły plik");
             plik = cel(QStringLiteral("nie-folder/kopia.prz"));
         } else {
-            QFile::remove(sciezki().dane(QStringLiteral("opisy.dan")));
+            QFile::remove(sciezki().dane(QStringLiteral("list_godz.dan")));
         }
         if (przypadek == QStringLiteral("nadpisanie")) {
             zapiszPlik(plik, "wcześniejsze archiwum");
@@ -422,6 +447,8 @@ private slots:
         QTest::newRow("pusty plik") << QByteArray() << "to nie jest archiwum ZIP";
         QTest::newRow("ucięte archiwum") << dobre.left(dobre.size() / 2) << "to nie jest archiwum ZIP";
         QTest::newRow("wpis z ..") << zipReczny({opisy, wpisReczny("../opisy.dan", "poza")}) << "(„..”)";
+        QTest::newRow("wpis .") << zipReczny({opisy, wpisReczny(".", "x")})
+                                << "wpis „.” oznacza sam folder, a nie plik";
         QTest::newRow("wpis bezwzględny")
             << zipReczny({wpisReczny("/tmp/notulnik-wrogi.dan", "poza")}) << "nazwę bezwzględną";
         QTest::newRow("wpis z literą dysku") << zipReczny({wpisReczny("C:opisy.dan", "poza")}) << "literę dysku";
@@ -436,10 +463,26 @@ private slots:
         QTest::newRow("bomba z zaniżonym rozmiarem") << zipReczny(bombaKlamliwa) << "więcej niż 1024 MiB";
         QTest::newRow("zła suma kontrolna")
             << zipReczny({zlaSuma, wpisReczny("baza.db", bazaStartowa)}) << "nie da się przeczytać";
+        // Powód po polsku, bez angielskiego tekstu SQLite ("file is not a database").
         QTest::newRow("baza.db tekstem") << zipReczny({opisy, wpisReczny("baza.db", QByteArray(4096, 'x'))})
-                                         << "nie jest poprawną bazą danych";
+                                         << "nie jest poprawną bazą danych (plik nie jest bazą danych)";
         QTest::newRow("baza.db bez lumo") << zipReczny({wpisReczny("baza.db", bezLumo)}) << "nie ma tabeli zdarzeń";
         QTest::newRow("uszkodzona baza.db") << zipReczny({opisy, wpisReczny("baza.db", uszkodzona)}) << "baza.db";
+        // Pola dłuższe, niż przyjmuje edytor (jednostki UTF-16), z numerem wiersza w komunikacie.
+        const auto zPolem = [](const QString& wiersz) {
+            return zipReczny({wpisReczny("baza.db", bazaZInstrukcji(LUMO_Z_ALA + wiersz))});
+        };
+        QTest::newRow("opis o znak za długi")
+            << zPolem(drugiWiersz(QString(100, u'o')))
+            << "w wierszu 2 tabeli zdarzeń („oooooooooooooooooooooooooooooooooooooooo…” z datą 1991-07-17) pole "
+               "„opis” ma ponad 99 znaków";
+        QTest::newRow("opis ze znakami spoza BMP")
+            << zPolem(drugiWiersz(QStringLiteral("😀").repeated(50))) << "pole „opis” ma ponad 99 znaków";
+        QTest::newRow("opis 5 MiB") << zPolem(drugiWiersz(QString(5 << 20, u'x'))) << "pole „opis” ma ponad 99 znaków";
+        QTest::newRow("uwagi o znak za długie") << zPolem(drugiWiersz(QStringLiteral("Ola"), QString(2000, u'u')))
+                                                << "(„Ola” z datą 1991-07-17) pole „uwagi” ma ponad 1999 znaków";
+        QTest::newRow("rodzaj za długi") << zPolem(drugiWiersz(QStringLiteral("Ola"), {}, QString(65, u'r')))
+                                         << "pole „rodzaj” ma ponad 64 znaków";
         QTest::newRow("ustawienia binarne")
             << zipReczny({wpisReczny("ustawienia.ini", QByteArray("[Main]\0\x01", 8))}) << "nie jest plikiem tekstowym";
         const QString utf16 = QStringLiteral("\uFEFF[Main]\r\ndni=7\r\n");
@@ -493,11 +536,48 @@ private slots:
                    QStringLiteral("CREATE TRIGGER t1 AFTER INSERT ON lumo BEGIN DELETE FROM lumo WHERE id <> new.id; "
                                   "END; CREATE TRIGGER t2 AFTER DELETE ON lumo BEGIN INSERT INTO lumo (opis) "
                                   "SELECT hex(randomblob(1000000)); END;")
-            << QString() << alaOla;
-        QTest::newRow("obce indeksy, widoki i tabele")
+            << QStringLiteral("ma wyzwalacz „t1”") << QStringList();
+        QTest::newRow("obce indeksy na kolumnach")
             << lumo + dwa +
-                   QStringLiteral("CREATE INDEX idx_unikalny_cykl ON lumo(data); CREATE TABLE obca(x); INSERT INTO "
-                                  "obca VALUES (1); CREATE VIEW widok AS SELECT * FROM obca;")
+                   QStringLiteral("CREATE INDEX idx_unikalny_cykl ON lumo(data); CREATE INDEX inny ON lumo(rok, opis);")
+            << QString() << alaOla;
+        QTest::newRow("obca tabela") << lumo + dwa +
+                                            QStringLiteral("CREATE TABLE obca(x); INSERT INTO obca VALUES (1);")
+                                     << QStringLiteral("ma obcą tabelę „obca”") << QStringList();
+        QTest::newRow("widok") << lumo + dwa + QStringLiteral("CREATE VIEW widok AS SELECT * FROM lumo;")
+                               << QStringLiteral("ma widok „widok”") << QStringList();
+        // Kolumna wyliczana jest niewidoczna dla table_info, a integrity_check liczy ją dla każdego wiersza.
+        QTest::newRow("kolumna wyliczana")
+            << lumo.chopped(2) + QStringLiteral(", ciezka TEXT AS (hex(zeroblob(100000))));") + dwa
+            << QStringLiteral("kolumna „ciezka” tabeli „lumo” w baza.db jest wyliczana") << QStringList();
+        QTest::newRow("kolumna wyliczana dopisana do schematu")
+            << lumo + dwa +
+                   QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'zapas2 "
+                                  "INTEGER', 'zapas2 INTEGER, x AS (hex(zeroblob(100000))) VIRTUAL') WHERE name = "
+                                  "'lumo';")
+            << QStringLiteral("kolumna „x” tabeli „lumo”") << QStringList();
+        QTest::newRow("kolumna wyliczana w tabeli tożsamości")
+            << lumo + dwa +
+                   QStringLiteral("CREATE TABLE tozsamosc (id INTEGER PRIMARY KEY, uid TEXT, licznik INTEGER, "
+                                  "zmieniono TEXT, y AS (hex(zeroblob(1000 + id))) STORED);")
+            << QStringLiteral("kolumna „y” tabeli „tozsamosc”") << QStringList();
+        QTest::newRow("indeks na wyrażeniu")
+            << lumo + dwa + QStringLiteral("CREATE INDEX ciezki ON lumo(hex(zeroblob(100000 + id)));")
+            << QStringLiteral("indeks „ciezki” w baza.db liczy wyrażenie") << QStringList();
+        QTest::newRow("indeks z warunkiem")
+            << lumo + dwa +
+                   QStringLiteral("CREATE INDEX czesciowy ON lumo(opis) WHERE length(hex(zeroblob(1000))) > 0;")
+            << QStringLiteral("indeks „czesciowy” w baza.db liczy wyrażenie") << QStringList();
+        // Warunek CHECK nie jest liczony: z archiwum przechodzą same wartości.
+        QTest::newRow("warunek CHECK niespełniony")
+            << lumo.chopped(2) + QStringLiteral(", CHECK (length(opis) > 50));") +
+                   QStringLiteral("PRAGMA ignore_check_constraints = ON;") + dwa
+            << QString() << alaOla;
+        // SQLite nie rozróżnia wielkości liter w nazwach kolumn.
+        QTest::newRow("nazwy kolumn wielkimi literami")
+            << QStringLiteral("CREATE TABLE lumo (ID INTEGER PRIMARY KEY, OPIS TEXT, Data TEXT, RODZAJ TEXT, ROK TEXT, "
+                              "MIESIAC TEXT, DZIEN TEXT);") +
+                   dwa
             << QString() << alaOla;
         QTest::newRow("brak kolumn nieobowiązkowych")
             << QStringLiteral("CREATE TABLE lumo (id INTEGER PRIMARY KEY, opis, data, rodzaj, rok, miesiac, dzien);") +
@@ -506,8 +586,8 @@ private slots:
         QTest::newRow("wartości w innych typach")
             << QStringLiteral("CREATE TABLE lumo (id TEXT, opis BLOB, opis2 INTEGER, data INTEGER, rodzaj, rok "
                               "INTEGER, miesiac INTEGER, dzien INTEGER, zapas2 TEXT); INSERT INTO lumo VALUES ('7', "
-                              "'Ala', 12, 19900616, 'Urodziny', 1990, 6, 16, '3'), ('x', 'Ola', NULL, 'dziś', "
-                              "'Urodziny', 1991, 7, 17, 'abc');")
+                              "'Ala', 12, '1990-06-16', 'Urodziny', 1990, 6, 16, '3'), ('x', 'Ola', NULL, "
+                              "'1991-07-17', 'Urodziny', 1991, 7, 17, 'abc');")
             // Ola bez liczbowego id dostaje nowe, mniejsze niż 7 Ali.
             << QString() << QStringList{QStringLiteral("Ola|text|1991||"), QStringLiteral("Ala|text|1990|3|12")};
         QTest::newRow("bez rowid z powtórzonym id")
@@ -562,6 +642,150 @@ private slots:
                  wiersze);
         QCOMPARE(m_s->kolumna(QStringLiteral("SELECT count(*) FROM lumo WHERE opis = 'Po imporcie'")),
                  QStringList{QStringLiteral("1")});
+    }
+
+    // Pola dokładnie tak długie, jak pozwala edytor, przechodzą (znak spoza BMP liczy się podwójnie).
+    void pola_na_granicy_edytora_przechodza() {
+        const QString trzeci =
+            QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien) VALUES ('%1', "
+                           "'1992-08-18', 'Urodziny', '1992', '08', '18');")
+                .arg(QStringLiteral("😀").repeated(49) + QStringLiteral("a"));
+        const QString plik = zapiszArchiwum(zipReczny({wpisReczny(
+            "baza.db", bazaZInstrukcji(LUMO_Z_ALA + drugiWiersz(QString(99, u'o'), QString(1999, u'u')) + trzeci))}));
+        QCOMPARE(KopiaZapasowa::importuj(m_s->magazyn, plik), QString());
+        QCOMPARE(
+            m_s->kolumna(QStringLiteral("SELECT length(opis) || '/' || ifnull(length(opis2), 0) FROM lumo ORDER BY "
+                                        "id")),
+            (QStringList{QStringLiteral("3/0"), QStringLiteral("99/1999"), QStringLiteral("50/0")}));
+    }
+
+    // Wiersz z dniem, którego nie ma w kalendarzu, nie wchodzi do bazy (zepsułby potem każde sprawdzenie
+    // przypomnień); import mówi, ile takich pominął. Reszta archiwum wchodzi.
+    void import_pomija_wiersze_z_data_spoza_kalendarza_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QString>("miesiac");
+        QTest::addColumn<QString>("dzien");
+        QTest::newRow("dzień 32") << "2026-12-32"
+                                  << "2026"
+                                  << "12"
+                                  << "32";
+        QTest::newRow("miesiąc 13") << "2026-13-01"
+                                    << "2026"
+                                    << "13"
+                                    << "01";
+        QTest::newRow("dzień 0") << "2026-12-00"
+                                 << "2026"
+                                 << "12"
+                                 << "00";
+        QTest::newRow("30 lutego") << "2026-02-30"
+                                   << "2026"
+                                   << "02"
+                                   << "30";
+        QTest::newRow("rok 0") << "0000-06-01"
+                               << "0000"
+                               << "06"
+                               << "01";
+        QTest::newRow("rok 99999") << "99999-06-01"
+                                   << "99999"
+                                   << "06"
+                                   << "01";
+        QTest::newRow("zła sama data") << "2026-12-32"
+                                       << "2026"
+                                       << "12"
+                                       << "01";
+        QTest::newRow("zły sam dzień") << "2026-12-01"
+                                       << "2026"
+                                       << "12"
+                                       << "32";
+        QTest::newRow("data słowem") << "jutro"
+                                     << "2026"
+                                     << "12"
+                                     << "01";
+    }
+    void import_pomija_wiersze_z_data_spoza_kalendarza() {
+        QFETCH(QString, data);
+        QFETCH(QString, rok);
+        QFETCH(QString, miesiac);
+        QFETCH(QString, dzien);
+        // Źródło serii co miesiąc: takie wiersze rozpisuje każde sprawdzenie przypomnień.
+        const QString zly = QStringLiteral("INSERT INTO lumo (opis, data, rodzaj, rok, miesiac, dzien, usun) VALUES "
+                                           "('Zły', '%1', 'Przypomnienie', '%2', '%3', '%4', 'n01');")
+                                .arg(data, rok, miesiac, dzien);
+        const QString plik = zapiszArchiwum(
+            zipReczny({wpisReczny("baza.db", bazaZInstrukcji(LUMO_Z_ALA + zly + drugiWiersz(QStringLiteral("Ola"))))}));
+        const QString uwagi = KopiaZapasowa::importuj(m_s->magazyn, plik);
+        QCOMPARE(uwagi, QStringLiteral("Pominięto wpisy z datą, której nie ma w kalendarzu: 1 (pierwszy z nich: „Zły” "
+                                       "z datą %1).")
+                            .arg(data));
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT opis FROM lumo ORDER BY id")),
+                 (QStringList{QStringLiteral("Ala"), QStringLiteral("Ola")}));
+    }
+
+    // Zaraz po pierwszym starcie nie ma jeszcze opisy.dan w folderze danych (tworzy go edytor): kopia bierze
+    // listę z folderu programu, a import zapisuje ją jak każdy plik.
+    void eksport_zaraz_po_pierwszym_starcie() {
+        SrodowiskoBazy swieze;
+        const Sciezki& p = swieze.magazyn.sciezki;
+        QVERIFY(!QFileInfo::exists(p.dane(QStringLiteral("opisy.dan"))));
+        const QString plik = cel(QStringLiteral("pierwszy.prz"));
+        KopiaZapasowa::eksportuj(p, plik);
+        QStringList nazwy;
+        for (const WpisArchiwum& w : przeczytaj(plik)) {
+            nazwy.append(w.nazwa);
+            if (w.nazwa == QStringLiteral("opisy.dan")) {
+                QCOMPARE(w.tresc, czytajPlik(p.program(QStringLiteral("opisy.dan"))));
+            }
+        }
+        QCOMPARE(nazwy, KopiaZapasowa::pliki());
+        KopiaZapasowa::importuj(m_s->magazyn, plik);
+        QCOMPARE(czytajPlik(sciezki().dane(QStringLiteral("opisy.dan"))),
+                 czytajPlik(p.program(QStringLiteral("opisy.dan"))));
+    }
+
+    // Granica liczby wpisów: tyle, ile pozwala, przechodzi; jeden więcej już nie.
+    void granica_liczby_wpisow_data() {
+        QTest::addColumn<int>("ile");
+        QTest::addColumn<bool>("przyjete");
+        QTest::newRow("dokładnie 64") << 64 << true;
+        QTest::newRow("65") << 65 << false;
+    }
+    void granica_liczby_wpisow() {
+        QFETCH(int, ile);
+        QFETCH(bool, przyjete);
+        QCOMPARE(KopiaZapasowa::Granice{}.wpisy, 64);
+        QList<WpisReczny> wpisy{wpisReczny("opisy.dan", "Z granicy\r\n")};
+        while (wpisy.size() < ile) {
+            wpisy.append(wpisReczny("inny" + QByteArray::number(wpisy.size()), "x"));
+        }
+        const QString plik = zapiszArchiwum(zipReczny(wpisy));
+        const QString komunikat = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, plik); });
+        if (przyjete) {
+            QVERIFY2(komunikat.isEmpty(), qPrintable(komunikat));
+            QCOMPARE(czytajPlik(sciezki().dane(QStringLiteral("opisy.dan"))), QByteArray("Z granicy\r\n"));
+        } else {
+            QVERIFY2(komunikat.contains(QStringLiteral("archiwum ma 65 wpisów, a kopia zapasowa najwyżej 64")),
+                     qPrintable(komunikat));
+        }
+    }
+
+    // Sprawdzenie bazy z archiwum ma granicę czasu: po niej import odmawia zamiast liczyć bez końca.
+    void sprawdzenie_bazy_ma_granice_czasu() {
+        const QByteArray baza = bazaZInstrukcji(
+            LUMO_Z_ALA + QStringLiteral("CREATE INDEX po_opisie ON lumo(opis, opis2); WITH RECURSIVE n(i) AS (SELECT 1 "
+                                        "UNION ALL SELECT i + 1 FROM n WHERE i < 20000) INSERT INTO lumo (opis, "
+                                        "opis2, data, rodzaj, rok, miesiac, dzien) SELECT 'Wpis ' || i, hex(i), "
+                                        "'2000-01-01', 'Urodziny', '2000', '01', '01' FROM n;"));
+        const QString plik = zapiszArchiwum(zipReczny({wpisReczny("baza.db", baza)}));
+        const auto przed = migawka(sciezki().PathAppData);
+        KopiaZapasowa::Granice granice;
+        granice.sprawdzenieBazyMs = 0;
+        const QString komunikat = komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, plik, granice); });
+        QVERIFY2(komunikat.contains(QStringLiteral("sprawdzenie baza.db przerwano po 0 s")), qPrintable(komunikat));
+        QCOMPARE(migawka(sciezki().PathAppData), przed);
+        // Ta sama baza ze zwykłą granicą przechodzi.
+        QCOMPARE(komunikatBledu([&] { KopiaZapasowa::importuj(m_s->magazyn, plik); }), QString());
+        QCOMPARE(m_s->kolumna(QStringLiteral("SELECT count(*) FROM lumo")), QStringList{QStringLiteral("20001")});
     }
 };
 

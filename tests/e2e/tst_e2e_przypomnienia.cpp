@@ -265,6 +265,54 @@ private slots:
         QCOMPARE(s.p.stan(QStringLiteral("okno")), QStringLiteral("zminimalizowane"));
     }
 
+    // Źródło serii z dniem spoza kalendarza (np. z importu starej kopii) nie wyłącza przypomnień o reszcie:
+    // polecenie kończy się sukcesem, a zły wiersz trafia tylko do dziennika.
+    void zlaDataNieWylaczaPrzypomnien() {
+        Stanowisko s(QStringLiteral("2026-12-17 10:00:00"));
+        s.przygotujDane();
+        wstawWiersz(s.magazyn->zapytania, {.opis = QStringLiteral("Seria z 32 grudnia"),
+                                           .data = QStringLiteral("2026-12-32"),
+                                           .rodzaj = QStringLiteral("Przypomnienie"),
+                                           .rok = QStringLiteral("2026"),
+                                           .miesiac = QStringLiteral("12"),
+                                           .dzien = QStringLiteral("32"),
+                                           .usun = QStringLiteral("n01")});
+        s.magazyn->baza.zamknij();
+        const Stanowisko::Wynik w = s.polecenie({QStringLiteral("--przypomnienia")});
+        QCOMPARE(w.kod, 0);
+        QVERIFY2(w.wyjscie.contains("Odebrać paczkę"), w.wyjscie.constData());
+        QVERIFY2(w.bledy.contains(QStringLiteral("„Seria z 32 grudnia” ma błędną datę")), qPrintable(w.bledy));
+    }
+
+    // Folder albo dowiązanie donikąd w miejscu bazy: komunikat mówi, co tam jest, a nie że brak bazy.
+    void bazaNieJestPlikiem_data() {
+        QTest::addColumn<QString>("przypadek");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("folder") << "folder"
+                                << "jest folder, a nie plik";
+        QTest::newRow("pętla dowiązań") << "pętla"
+                                        << "jest dowiązaniem, które nie prowadzi do pliku";
+    }
+    void bazaNieJestPlikiem() {
+        QFETCH(QString, przypadek);
+        QFETCH(QString, fragment);
+        Stanowisko s(QStringLiteral("2026-12-17 10:00:00"));
+        s.przygotujDane();
+        s.magazyn->baza.zamknij();
+        const QString baza = s.p.dane(QStringLiteral("baza.db"));
+        QVERIFY(QFile::remove(baza));
+        if (przypadek == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkpath(baza));
+        } else {
+            QVERIFY(QFile::link(baza + QStringLiteral(".2"), baza));
+            QVERIFY(QFile::link(baza, baza + QStringLiteral(".2")));
+        }
+        const Stanowisko::Wynik w = s.polecenie({QStringLiteral("--przypomnienia")});
+        QCOMPARE(w.kod, 1);
+        QVERIFY2(w.bledy.contains(fragment), qPrintable(w.bledy));
+        QVERIFY2(!w.bledy.contains(QStringLiteral("Uruchom najpierw")), qPrintable(w.bledy));
+    }
+
     // Cudzy zapis trzyma bazę: krótkie czekanie, potem komunikat i kod błędu, bez zapisu.
     void bazaZajetaPrzezZapis() {
         Stanowisko s(QStringLiteral("2026-12-17 10:00:00"));

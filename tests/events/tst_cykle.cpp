@@ -1,6 +1,7 @@
+#include "DziennikTestowy.h"
 #include "SrodowiskoBazy.h"
-#include "events/Cykle.h"
 #include "core/Blad.h"
+#include "events/Cykle.h"
 
 #include <QTest>
 #include <SQLiteCpp/Exception.h>
@@ -157,7 +158,7 @@ private slots:
         s.cykle.rozpiszOdDzis();
         const QStringList przed = s.powtorzenia();
         s.magazyn.zapytania.wykonaj(QStringLiteral("INSERT INTO lumo (opis, rok, miesiac, dzien, usun) "
-                                              "VALUES ('Rata', '2025', '02', '30', 'n01')"));
+                                                   "VALUES ('Rata', '2025', '02', '30', 'n01')"));
         try {
             s.cykle.rozpiszOdDzis();
             QFAIL("Przebudowa przyjęła datę 30 lutego.");
@@ -165,6 +166,64 @@ private slots:
             QVERIFY2(blad.tekst().contains(QStringLiteral("„Rata”")), qPrintable(blad.tekst()));
         }
         QCOMPARE(s.powtorzenia(), przed);
+    }
+
+    // Źródło serii z dniem spoza kalendarza (np. z importu starszej kopii) jest pomijane: reszta serii
+    // rozpisuje się dalej, a o złym wierszu mówi dziennik i zgłoszenie, raz, nie przy każdym rozpisaniu.
+    void zrodlo_z_bledna_data_pominiete_raz_zgloszone_data() {
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QString>("miesiac");
+        QTest::addColumn<QString>("dzien");
+        QTest::newRow("dzień 32") << "2026"
+                                  << "12"
+                                  << "32";
+        QTest::newRow("miesiąc 13") << "2026"
+                                    << "13"
+                                    << "01";
+        QTest::newRow("dzień 0") << "2026"
+                                 << "12"
+                                 << "0";
+        QTest::newRow("rok 0") << "0"
+                               << "06"
+                               << "01";
+        QTest::newRow("rok 99999") << "99999"
+                                   << "06"
+                                   << "01";
+        QTest::newRow("puste") << ""
+                               << ""
+                               << "";
+    }
+    void zrodlo_z_bledna_data_pominiete_raz_zgloszone() {
+        QFETCH(QString, rok);
+        QFETCH(QString, miesiac);
+        QFETCH(QString, dzien);
+        Stanowisko s(QStringLiteral("2026-08-27 10:00:00"));
+        s.dodajZrodlo(QStringLiteral("Dobre"), QDate(2026, 9, 3), QStringLiteral("n03"));
+        // Opis z nazwą przypadku: zgłoszenie pamięta wiersze przez cały proces testu.
+        const QString opis = QStringLiteral("Złe ") + QString::fromUtf8(QTest::currentDataTag());
+        const qint64 zle = s.dodajZrodlo(opis, QDate(2026, 9, 1), QStringLiteral("n01"));
+        s.magazyn.zapytania.wykonaj(
+            QStringLiteral("UPDATE lumo SET rok = :r, miesiac = :m, dzien = :d WHERE id = %1").arg(zle),
+            {{QStringLiteral("r"), rok}, {QStringLiteral("m"), miesiac}, {QStringLiteral("d"), dzien}});
+        QStringList zgloszenia;
+        DziennikTestowy dziennik;
+        // Najpierw rozpisanie bez zgłoszenia (jak lista): nie zabiera człowiekowi komunikatu przy sprawdzeniu.
+        Cykle(s.magazyn.zdarzenia, s.zegar).rozpiszOdDzis();
+        for (int i = 0; i < 2; ++i) {
+            Cykle(s.magazyn.zdarzenia, s.zegar, [&zgloszenia](const QString& t) {
+                zgloszenia.append(t);
+            }).rozpiszOdDzis();
+        }
+        // Pierwsze wystąpienie to samo źródło (3.09), więc powtórzeń jest trzy.
+        QCOMPARE(s.powtorzenia(QStringLiteral("opis || ' ' || data")),
+                 (QStringList{"Dobre 2026-12-03", "Dobre 2027-03-03", "Dobre 2027-06-03"}));
+        const QString tekst = QStringLiteral("Przypomnienie cykliczne „%1” ma błędną datę: %2-%3-%4. Program pomija je "
+                                             "przy przypomnieniach; popraw jego datę albo je usuń.")
+                                  .arg(opis, rok, miesiac, dzien);
+        QCOMPARE(zgloszenia, QStringList{tekst});
+        const auto ostrzezenia = dziennik.zapisy(QStringLiteral("notulnik.events"));
+        QCOMPARE(ostrzezenia.size(), 1);
+        QVERIFY2(ostrzezenia[0].tekst.contains(tekst), qPrintable(ostrzezenia[0].tekst));
     }
 };
 

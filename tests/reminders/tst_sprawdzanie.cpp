@@ -29,7 +29,7 @@ class TestSprawdzanie : public QObject {
                       const QVariant& uwagi = {}, const QString& godzina = {}) {
             const qint64 id = dodaj(opis, data, rodzaj, usun);
             magazyn.zapytania.wykonaj(QStringLiteral("UPDATE lumo SET opis2 = :u, zapas1 = :g WHERE id = %1").arg(id),
-                                 {{QStringLiteral("u"), uwagi}, {QStringLiteral("g"), godzina}});
+                                      {{QStringLiteral("u"), uwagi}, {QStringLiteral("g"), godzina}});
             return id;
         }
         // Tylko zdarzenia użytkownika: święta, ważne dni i niedziele handlowe wyłączone.
@@ -210,6 +210,36 @@ private slots:
             }
         }
         QCOMPARE(ids, (QSet<qint64>{zrodlo, idPowtorzenia[0].toLongLong()}));
+    }
+
+    // Wiersze z dniem spoza kalendarza (źródło serii i jednorazowe) nie wyłączają przypomnień o reszcie;
+    // o źródle serii człowiek dowiaduje się raz, nie przy każdym sprawdzeniu.
+    void wiersz_z_bledna_data_nie_wylacza_przypomnien() {
+        Stanowisko s(QStringLiteral("2026-08-27 10:00:00"));
+        s.bezSwiat();
+        s.dodajZ(QStringLiteral("Dentysta"), QStringLiteral("2026-08-28"), QStringLiteral("Przypomnienie"),
+                 QStringLiteral("tak"));
+        const qint64 seria = s.dodajZ(QStringLiteral("Seria z 32 grudnia"), QStringLiteral("2026-09-01"),
+                                      QStringLiteral("Przypomnienie"), QStringLiteral("n01"));
+        const qint64 jednorazowe = s.dodajZ(QStringLiteral("Jednorazowe z 32 grudnia"), QStringLiteral("2026-09-02"),
+                                            QStringLiteral("Przypomnienie"), QStringLiteral("tak"));
+        s.magazyn.zapytania.wykonaj(
+            QStringLiteral("UPDATE lumo SET data = '2026-12-32', dzien = '32', miesiac = '12' WHERE id IN (%1, %2)")
+                .arg(seria)
+                .arg(jednorazowe));
+        QStringList komunikaty;
+        Sprawdzanie sprawdzanie(s.magazyn, [&komunikaty](const QString& t) { komunikaty.append(t); });
+        sprawdzanie.kliknieto = true;
+        for (int i = 0; i < 3; ++i) {
+            const WynikSprawdzenia w = sprawdzanie.sprawdzTeraz();
+            QVERIFY(w.pokaz);
+            QCOMPARE(linieO(w, QStringLiteral("Dentysta")),
+                     QStringList{QStringLiteral("Jutro|Przypomnienie|Piątek|28.08.2026")});
+        }
+        QCOMPARE(komunikaty.size(), 1);
+        QVERIFY2(komunikaty[0].startsWith(QStringLiteral("Przypomnienie cykliczne „Seria z 32 grudnia” ma błędną datę: "
+                                                         "2026-12-32.")),
+                 qPrintable(komunikaty[0]));
     }
 
     void generatory_odswiezaja_wiersze_pochodne() {

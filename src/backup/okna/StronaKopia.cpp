@@ -82,8 +82,12 @@ void StronaKopia::importuj() {
     if (plik.isEmpty() || !QFileInfo::exists(plik)) {
         return;
     }
-    dzialanieNaPliku(logKopii, "Import kopii zapasowej", plik,
-                     [&] { KopiaZapasowa::importuj(m_kontekst.magazyn, plik); });
-    m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Importowanie"), QStringLiteral("Import zakończony sukcesem !!!"));
+    const QString uwagi = dzialanieNaPliku(logKopii, "Import kopii zapasowej", plik,
+                                           [&] { return KopiaZapasowa::importuj(m_kontekst.magazyn, plik); });
+    QString tekst = QStringLiteral("Import zakończony sukcesem !!!");
+    if (!uwagi.isEmpty()) {
+        tekst += QStringLiteral("\n\n") + uwagi;
+    }
+    m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Importowanie"), tekst);
     emit zaimportowano();
 }
