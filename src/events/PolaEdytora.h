@@ -20,6 +20,8 @@ struct PolaEdytora {
     QTime godzina{0, 0};
     bool jednorazowe = true; // inaczej cykliczne
     int powtarzaj = 0;       // pozycja listy powtórzeń, -1: nic nie wybrano
+
+    bool operator==(const PolaEdytora&) const = default;
 };
 
 namespace Edytor {

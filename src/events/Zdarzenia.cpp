@@ -190,7 +190,7 @@ bool juzZapisane(sqlite3* db, Pochodne ktore, const std::vector<Zdarzenie>& wier
 } // namespace
 
 int Usun::miesiaceCyklu(const QString& kod) {
-    for (const QLatin1String cykl : {CoMiesiac, CoDwaMiesiace, CoKwartal, CoPolRoku, Co12Miesiecy}) {
+    for (const QLatin1String cykl : Cykle) {
         if (kod == cykl) {
             return QStringView(kod).mid(1).toInt();
         }

@@ -4,6 +4,7 @@
 #include <QLatin1String>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -50,6 +51,8 @@ inline constexpr QLatin1String CoKwartal{"n03"};
 inline constexpr QLatin1String CoPolRoku{"n06"};
 inline constexpr QLatin1String Co12Miesiecy{"n12"};
 inline constexpr QLatin1String Powtorzenie{"gen"}; // wiersz wygenerowany ze źródła serii
+// Kody źródeł serii cyklicznych.
+inline constexpr std::array<QLatin1String, 5> Cykle{CoMiesiac, CoDwaMiesiace, CoKwartal, CoPolRoku, Co12Miesiecy};
 
 // Miesiące cyklu źródła serii ("n01" … "n12"); 0 dla każdego innego kodu.
 int miesiaceCyklu(const QString& kod);

@@ -73,11 +73,23 @@ WierszPrzypomnienia czytajWiersz(const Zapytanie& z, int w) {
     return r;
 }
 
+// Przypomnienie jednorazowe i źródło serii cyklicznej wypadają tylko w swoim dniu: po nim zapytanie listy
+// liczyłoby im "dni" do rocznicy, która nie jest wystąpieniem (następne wystąpienia serii to jej powtórzenia).
+// Wczoraj zostaje, jak każde zdarzenie z wczoraj.
+QString bezMinionychJednodniowych() {
+    QStringList kody{QStringLiteral("\"%1\"").arg(Usun::Jednorazowe)};
+    for (const QLatin1String cykl : Usun::Cykle) {
+        kody.append(QStringLiteral("\"%1\"").arg(cykl));
+    }
+    return QStringLiteral(" and not (ifnull(usun,'') in (%1) and data<date('now','localtime','-1 day')) ")
+        .arg(kody.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 QString warunekPrzypomnien(const Ustawienia& u) {
     return QStringLiteral(" WHERE (dni<=%1) ").arg(dniWyprzedzenia(u.dni)) + czescRodzajow(u) +
-           QStringLiteral(" ) and przyp=\"tak\" ");
+           QStringLiteral(" ) and przyp=\"tak\" ") + bezMinionychJednodniowych();
 }
 
 QList<WierszPrzypomnienia> wierszePrzypomnien(Zapytanie& zapytanie, const QString& zapytanieListy,

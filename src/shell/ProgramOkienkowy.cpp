@@ -17,6 +17,7 @@
 #include "settings/Zaopatrzenie.h"
 #include "settings/okna/OknoPowitania.h"
 #include "shell/Aplikacja.h"
+#include "shell/BledneOpcje.h"
 #include "shell/JednaKopia.h"
 #include "shell/ObserwatorEkranu.h"
 #include "shell/OknoGlowne.h"
@@ -101,6 +102,10 @@ int uruchomProgramOkienkowy(int& argc, char* argv[]) {
     }
     const RozgrzewkaCzcionek rozgrzewkaCzcionek;
     Aplikacja aplikacja(argc, argv);
+    // Qt zabrało już swoje opcje; każda inna z myślnikiem to pomyłka: odmowa, zanim padnie działająca kopia.
+    if (auto blad = BledneOpcje::nieznanaOpcjaOkna(argumentyProgramu(argc, argv).mid(1))) {
+        return BledneOpcje::odrzuc(*blad);
+    }
     TytulyOkien tytuly;
     tytuly.pilnuj();
     // Okno chowa się do zasobnika; program kończy tylko zasada zamykania okna głównego.

@@ -7,6 +7,7 @@
 #include "db/BledySqlite.h"
 #include "events/Zdarzenia.h"
 #include "reminders/NadchodzaceZdarzenia.h"
+#include "shell/BledneOpcje.h"
 #include "shell/JednaKopia.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int KOD_BLEDU = 1;
-constexpr int KOD_BLEDNYCH_OPCJI = 2;
 constexpr int NAJWIECEJ_DNI = 365;
 // Kopia z oknem w trakcie startu trzyma blokadę, zanim zacznie odpowiadać: tyle czekamy na jedno albo drugie.
 constexpr qint64 CZEKANIE_NA_KOPIE_MS = 30000;
@@ -49,9 +49,13 @@ std::optional<int> liczbaDni(const QString& tekst) {
     return dni;
 }
 
-QString linia(const LiniaPrzypomnienia& l) {
-    return QStringList{l.zaDni, l.opis, l.rodzaj, l.dzienTygodnia, l.data, l.godzina}.join(u'\t') + u'\n';
+// Kolumny linii okna; opis bez znaku notatki okna ("●"), który w tekście dla skryptów nic nie mówi.
+QString linia(const NadchodzaceZdarzenie& z) {
+    const LiniaPrzypomnienia& l = z.linia;
+    return QStringList{l.zaDni, z.opis, l.rodzaj, l.dzienTygodnia, l.data, l.godzina}.join(u'\t') + u'\n';
 }
+
+const QString JEDEN_PLIK_IMPORTU = QStringLiteral("Opcja --importuj wymaga jednej nazwy pliku.");
 
 } // namespace
 
@@ -62,7 +66,7 @@ WierszPolecen::WierszPolecen(const QStringList& argumenty) {
 bool WierszPolecen::dotyczy(int argc, char* argv[]) {
     const QStringList argumenty = argumentyZ(argc, argv);
     // "--importuj PLIK" otwiera okno podglądu: to zwykły start z oknem (albo przekazanie działającej kopii).
-    if (argumenty.size() == 2 && argumenty.first() == QStringLiteral("--importuj") &&
+    if (argumenty.size() == 2 && argumenty.first() == QStringLiteral("--importuj") && !argumenty.last().isEmpty() &&
         !argumenty.last().startsWith(QStringLiteral("--"))) {
         return false;
     }
@@ -96,11 +100,14 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
                 return QStringLiteral("Opcja --eksport-ics wymaga nazwy pliku.");
             }
         } else if (a == QStringLiteral("--importuj")) {
-            if (i + 1 >= argumenty.size() || argumenty.at(i + 1).isEmpty() ||
+            if (m_plikImportu || i + 1 >= argumenty.size() || argumenty.at(i + 1).isEmpty() ||
                 argumenty.at(i + 1).startsWith(QStringLiteral("--"))) {
-                return QStringLiteral("Opcja --importuj wymaga nazwy pliku.");
+                return JEDEN_PLIK_IMPORTU;
             }
             m_plikImportu = argumenty.at(++i);
+        } else if (m_plikImportu && !a.startsWith(u'-')) {
+            // Drugi plik po "--importuj PLIK": import przyjmuje jeden plik naraz.
+            return JEDEN_PLIK_IMPORTU;
         } else if (a == QStringLiteral("--bez-podgladu")) {
             m_bezPodgladu = true;
         } else if (a == QStringLiteral("--json")) {
@@ -118,7 +125,7 @@ std::optional<QString> WierszPolecen::rozbierz(const QStringList& argumenty) {
                     .arg(NAJWIECEJ_DNI);
             }
         } else {
-            return QStringLiteral("Nieznana opcja „%1”.").arg(a);
+            return BledneOpcje::nieznana(a);
         }
     }
     if (m_plikIcs && (m_przypomnienia || m_dni || m_json)) {
@@ -145,21 +152,27 @@ QString WierszPolecen::pomoc() {
         "  kalendarz-notulnik --importuj PLIK [--bez-podgladu]\n"
         "  kalendarz-notulnik --help\n"
         "\n"
-        "Bez opcji program otwiera się z oknem (albo pokazuje okno kopii, która już działa).\n"
+        "Bez opcji program otwiera się z oknem. Działa tylko jedna kopia z oknem: gdy jakaś już działa,\n"
+        "nowe uruchomienie ją kończy (bez pytania o niezapisane zmiany; kopię, która nie odpowiada, kończy\n"
+        "sygnałem) i zajmuje jej miejsce z pokazanym oknem, także z /ukryj. Wyjątek to --importuj PLIK:\n"
+        "plik trafia do działającej kopii, a nowe uruchomienie od razu się kończy. Polecenia bez okna\n"
+        "(--przypomnienia, --eksport-ics, --importuj PLIK --bez-podgladu, --help) działającej kopii nie kończą.\n"
         "\n"
         "Przełączniki startu:\n"
         "  /ukryj            start w zasobniku, tak jak przy starcie systemu; gdy tak ustawiono, po 10 s\n"
         "                    sprawdza przypomnienia\n"
         "  /pid:NUMER        ponowne uruchomienie programu (podaje je sam program): nowa kopia zastępuje\n"
         "                    poprzednią i pokazuje okno\n"
-        "  -platform NAZWA   i inne standardowe opcje Qt z jednym myślnikiem przy starcie z oknem\n"
+        "  -platform NAZWA   i inne standardowe opcje Qt z jednym myślnikiem przy starcie z oknem; innej\n"
+        "                    opcji z myślnikiem program nie uruchamia (kod wyjścia 2)\n"
         "\n"
         "Nadchodzące zdarzenia (bez okna, obok działającego programu, bez żadnego zapisu):\n"
         "  --przypomnienia   wypisuje zdarzenia, które pokazałoby okno przypomnień, po jednym w linii;\n"
         "                    kolumny rozdzielone tabulatorem: za ile dni, opis, rodzaj, dzień tygodnia,\n"
         "                    data, godzina\n"
-        "  --dni N           zdarzenia na N najbliższych dni (od 0 do 365); bez tej opcji tyle dni,\n"
-        "                    ile podano w ustawieniach przypomnień\n"
+        "  --dni N           zdarzenia od wczoraj do N dni naprzód (N od 0 do 365): wczorajsze, dzisiejsze\n"
+        "                    i z N kolejnych dni, tak jak w oknie przypomnień; bez tej opcji N to\n"
+        "                    wyprzedzenie z ustawień przypomnień\n"
         "  --json            wynik jako tablica JSON; każde zdarzenie ma pola: data (RRRR-MM-DD),\n"
         "                    dni (za ile dni), rodzaj (stały klucz, np. urodziny), etykieta (rodzaj jak\n"
         "                    w oknie), opis, godzina\n"
@@ -184,8 +197,7 @@ QString WierszPolecen::pomoc() {
 
 int WierszPolecen::wykonaj() {
     if (m_bladOpcji) {
-        wypisz(stderr, *m_bladOpcji + QStringLiteral(" Listę opcji podaje: kalendarz-notulnik --help\n"));
-        return KOD_BLEDNYCH_OPCJI;
+        return BledneOpcje::odrzuc(*m_bladOpcji);
     }
     if (m_pomoc) {
         wypisz(stdout, pomoc());
@@ -218,7 +230,7 @@ int WierszPolecen::wypiszPrzypomnienia() {
     }
     QString tekst;
     for (const NadchodzaceZdarzenie& z : zdarzenia) {
-        tekst += linia(z.linia);
+        tekst += linia(z);
     }
     wypisz(stdout, tekst);
     return 0;

@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("bez nazwy pliku") << QByteArray()
                                          << QStringList{QStringLiteral("--importuj"), QStringLiteral("--bez-podgladu")}
                                          << 2 << ""
-                                         << "wymaga nazwy pliku";
+                                         << "wymaga jednej nazwy pliku";
     }
     void bezPodgladu() {
         QFETCH(QByteArray, tresc);

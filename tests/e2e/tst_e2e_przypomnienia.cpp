@@ -131,14 +131,18 @@ class TestPrzypomnieniaWWierszu : public QObject {
         }
     };
 
+    // Linie okna jako tekst wiersza poleceń: te same kolumny, opis bez znaku notatki okna.
     static QByteArray tekstOkna(const QList<LiniaPrzypomnienia>& linie) {
         QByteArray wynik;
         for (const LiniaPrzypomnienia& l : linie) {
-            wynik +=
-                QStringList{l.zaDni, l.opis, l.rodzaj, l.dzienTygodnia, l.data, l.godzina}.join(u'\t').toUtf8() + '\n';
+            wynik += QStringList{l.zaDni, bezZnakuNotatki(l.opis), l.rodzaj, l.dzienTygodnia, l.data, l.godzina}
+                         .join(u'\t')
+                         .toUtf8() +
+                     '\n';
         }
         return wynik;
     }
+    static QString bezZnakuNotatki(QString opis) { return opis.remove(QStringLiteral(" ●")); }
     // Obiekt JSON w kolumnach linii okna (bez dnia tygodnia, który wynika z daty).
     static QStringList jakLinia(const QJsonObject& o) {
         const int dni = o.value(QStringLiteral("dni")).toInt();
@@ -152,9 +156,7 @@ class TestPrzypomnieniaWWierszu : public QObject {
                 o.value(QStringLiteral("godzina")).toString()};
     }
     static QStringList jakLinia(const LiniaPrzypomnienia& l) {
-        QString opis = l.opis;
-        opis.remove(QStringLiteral(" ●"));
-        return {l.zaDni, opis, l.rodzaj, l.data, l.godzina};
+        return {l.zaDni, bezZnakuNotatki(l.opis), l.rodzaj, l.data, l.godzina};
     }
 
 private slots:
@@ -220,6 +222,8 @@ private slots:
         }
         if (!argumenty.contains(QStringLiteral("--json"))) {
             QCOMPARE(w.wyjscie, tekstOkna(okno));
+            // "Odebrać paczkę" ma uwagi: okno stawia przy niej znak notatki, tekst dla skryptów nie.
+            QVERIFY(!w.wyjscie.contains("●"));
             return;
         }
         if (okno.isEmpty()) {
@@ -246,6 +250,45 @@ private slots:
                 QCOMPARE(o.value(QStringLiteral("godzina")).toString(), QStringLiteral("18:30"));
             }
         }
+    }
+
+    // Rok po wpisaniu: minione przypomnienie jednorazowe nie wraca w rocznicę, a serie miesięczne (także te,
+    // których dzień startu wypada w wyprzedzeniu) mają po jednym wierszu z datą, do której liczą "dni".
+    void kazdeWystapienieRazZWlasnaData() {
+        const QDate dzis(2027, 12, 18);
+        Stanowisko s(QStringLiteral("2027-12-18 10:00:00"));
+        s.przygotujDane();
+        Zapytanie& z = s.magazyn->zapytania;
+        wstawWiersz(z, {.opis = QStringLiteral("Przegląd"),
+                        .data = QStringLiteral("2026-12-21"),
+                        .rodzaj = QStringLiteral("Przypomnienie"),
+                        .usun = QStringLiteral("tak")});
+        wstawWiersz(z, {.opis = QStringLiteral("Rata"),
+                        .data = QStringLiteral("2025-01-07"),
+                        .rodzaj = QStringLiteral("Przypomnienie"),
+                        .usun = QStringLiteral("n01")});
+        wstawWiersz(z, {.opis = QStringLiteral("Składka"),
+                        .data = QStringLiteral("2026-10-31"),
+                        .rodzaj = QStringLiteral("Przypomnienie"),
+                        .usun = QStringLiteral("n01")});
+        s.magazyn->baza.zamknij();
+        const Stanowisko::Wynik w =
+            s.polecenie({QStringLiteral("--przypomnienia"), QStringLiteral("--dni=365"), QStringLiteral("--json")});
+        QCOMPARE(w.bledy, QString());
+        QCOMPARE(w.kod, 0);
+        std::map<QString, QStringList> daty;
+        for (const QJsonValue& v : QJsonDocument::fromJson(w.wyjscie).array()) {
+            const QJsonObject o = v.toObject();
+            const QString data = o.value(QStringLiteral("data")).toString();
+            QCOMPARE(data, dzis.addDays(o.value(QStringLiteral("dni")).toInt()).toString(Qt::ISODate));
+            daty[o.value(QStringLiteral("opis")).toString()].append(data);
+        }
+        QVERIFY(!daty.contains(QStringLiteral("Przegląd")));
+        QVERIFY(!daty.contains(QStringLiteral("Odebrać paczkę")));
+        QCOMPARE(daty[QStringLiteral("Rata")], QStringList{QStringLiteral("2028-01-07")});
+        QCOMPARE(daty[QStringLiteral("Składka")], QStringList{QStringLiteral("2027-12-31")});
+        QCOMPARE(daty[QStringLiteral("Czynsz")], QStringList{QStringLiteral("2027-12-20")});
+        QCOMPARE(daty[QStringLiteral("Jan Kowalski")], QStringList{QStringLiteral("2027-12-18")});
     }
 
     // Program w zasobniku trzyma blokadę jednej kopii i bazę: polecenie działa obok niego i go nie kończy.
@@ -385,7 +428,9 @@ private slots:
         const QString pomoc = QString::fromUtf8(w.wyjscie);
         for (const char* znana :
              {"/ukryj", "/pid:NUMER", "-platform", "--przypomnienia", "--dni N", "--json", "--eksport-ics PLIK",
-              "--importuj PLIK", "--bez-podgladu", "-h, --help", "Użycie:", "Kod wyjścia"}) {
+              "--importuj PLIK", "--bez-podgladu", "-h, --help", "Użycie:", "Kod wyjścia",
+              // Co robi drugie uruchomienie i ile dni obejmuje --dni.
+              "nowe uruchomienie ją kończy", "od wczoraj do N dni naprzód"}) {
             QVERIFY2(pomoc.contains(QString::fromUtf8(znana)), znana);
         }
         QVERIFY(s.migawka() == przed);
@@ -419,6 +464,17 @@ private slots:
             << "Nie można zapisać pliku „/nie/ma/takiego/folderu/x.ics”";
         QTest::newRow("eksport bez folderu danych")
             << QStringList{ics, QStringLiteral("/tmp/x.ics")} << "brak" << 1 << "Brak folderu danych";
+        const QString importuj = QStringLiteral("--importuj");
+        QTest::newRow("import bez pliku") << QStringList{importuj} << "gotowe" << 2 << "wymaga jednej nazwy pliku";
+        QTest::newRow("import bez pliku, bez podglądu")
+            << QStringList{importuj, QStringLiteral("--bez-podgladu")} << "gotowe" << 2 << "wymaga jednej nazwy pliku";
+        QTest::newRow("import dwóch plików")
+            << QStringList{importuj, QStringLiteral("/tmp/a.ics"), QStringLiteral("/tmp/b.ics")} << "gotowe" << 2
+            << "wymaga jednej nazwy pliku";
+        QTest::newRow("import dwóch plików bez podglądu")
+            << QStringList{importuj, QStringLiteral("/tmp/a.ics"), QStringLiteral("--bez-podgladu"),
+                           QStringLiteral("/tmp/b.ics")}
+            << "gotowe" << 2 << "wymaga jednej nazwy pliku";
         QTest::newRow("folder danych bez bazy") << QStringList{opcja} << "bez bazy" << 1 << "Brak bazy danych";
         QTest::newRow("import bez podglądu bez bazy")
             << QStringList{QStringLiteral("--importuj"), QStringLiteral("/tmp/x.ics"), QStringLiteral("--bez-podgladu")}

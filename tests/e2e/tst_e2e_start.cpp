@@ -144,6 +144,36 @@ private slots:
         QCOMPARE(druga->state(), QProcess::Running);
     }
 
+    // Opcja z jednym myślnikiem, której nie zna ani program, ani Qt: odmowa z kodem 2, a działająca kopia
+    // zostaje nietknięta. Opcja Qt (-platform) przechodzi i zastępuje kopię jak każdy start z oknem.
+    void nieznanaOpcjaZJednymMyslnikiem_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::newRow("-x") << QStringList{QStringLiteral("-x")};
+        QTest::newRow("po /ukryj") << QStringList{QStringLiteral("/ukryj"), QStringLiteral("-ukryj")};
+        QTest::newRow("po opcji Qt") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                    QStringLiteral("-x")};
+    }
+    void nieznanaOpcjaZJednymMyslnikiem() {
+        QFETCH(QStringList, argumenty);
+        ProgramTestowy p;
+        QProcess* pierwsza = p.uruchom();
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
+        QProcess* druga = p.uruchom(argumenty);
+        QVERIFY(druga->waitForFinished(30000));
+        const QString bledy = QString::fromUtf8(druga->readAllStandardError());
+        QCOMPARE(druga->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(druga->exitCode() == 2, qPrintable(bledy));
+        QVERIFY2(bledy.contains(QStringLiteral("Nieznana opcja „%1”").arg(argumenty.last())), qPrintable(bledy));
+        QVERIFY2(bledy.contains(QStringLiteral("kalendarz-notulnik --help")), qPrintable(bledy));
+        QCOMPARE(pierwsza->state(), QProcess::Running);
+        QCOMPARE(p.stan(QStringLiteral("okno")), QStringLiteral("pokazane"));
+
+        QProcess* zQt = p.uruchom({QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        QVERIFY(pierwsza->waitForFinished(30000));
+        QVERIFY(p.czekajNaStan(QStringLiteral("okno"), QStringLiteral("pokazane")));
+        QCOMPARE(zQt->state(), QProcess::Running);
+    }
+
     // Kopia zabita bez sprzątania zostawia blokadę i gniazdo; następna zajmuje miejsce od razu,
     // bez czekania na odpowiedź ani kończenia kogokolwiek.
     void zabitaKopiaNieBlokujeNastepnej() {

@@ -232,13 +232,15 @@ private slots:
         OknaEdytora e;
         OknoEdytora& o = e.okno;
         const KontrolkiEdytora& k = e.k;
-        // Poprzednie użycie zostawia inny stan: otwarcie ma go wyzerować.
+        // Poprzednie użycie zostawia inny stan: otwarcie (po zgodzie na porzucenie zmian) ma go wyzerować.
         o.otworzDodaj(QDate(2024, 2, 29));
         wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
         wpiszOpis(k, QStringLiteral("stare"));
         k.cykliczne->click();
         k.calyDzien->click();
+        e.wiadomosci.zaplanuj(true);
         o.otworzDodaj(QDate());
+        QCOMPARE(e.wiadomosci.ileZaplanowanych(), 0);
         QVERIFY(ukryte({k.data, k.etykietaDaty, k.miesiac, k.dzien, k.etykietaMiesiaca, k.etykietaDnia}));
         QVERIFY(ukryte({k.jednorazowe, k.cykliczne, k.powtarzaj, k.godzina}));
         QCOMPARE(k.opis->currentText(), QString());
@@ -489,6 +491,93 @@ private slots:
         QCOMPARE(k.dzien->currentText(), QStringLiteral("29"));
         QCOMPARE(k.data->date(), QDate(2025, 2, 28));
         QVERIFY(k.zapisz->isEnabled());
+    }
+
+    // Ponowne otwarcie otwartego edytora (z innej strony albo z zasobnika) przy niezapisanych zmianach
+    // pyta, czy je porzucić: "Nie" zostawia okno z wpisanym tekstem, "Tak" otwiera je od nowa.
+    void ponowne_otwarcie_pyta_o_niezapisane_zmiany_data() {
+        QTest::addColumn<QString>("otwarcie");
+        QTest::addColumn<bool>("porzucic");
+        QTest::addColumn<QString>("opisPo"); // opis po odpowiedzi "Tak"
+        for (const char* otwarcie : {"dodaj", "edytuj", "imieniny"}) {
+            const QString opis = QString::fromUtf8(otwarcie) == QStringLiteral("edytuj")     ? QStringLiteral("Jan")
+                                 : QString::fromUtf8(otwarcie) == QStringLiteral("imieniny") ? QStringLiteral("Anna")
+                                                                                             : QString();
+            QTest::addRow("%s, nie porzucać", otwarcie) << QString::fromUtf8(otwarcie) << false << opis;
+            QTest::addRow("%s, porzucić", otwarcie) << QString::fromUtf8(otwarcie) << true << opis;
+        }
+    }
+    void ponowne_otwarcie_pyta_o_niezapisane_zmiany() {
+        QFETCH(QString, otwarcie);
+        QFETCH(bool, porzucic);
+        QFETCH(QString, opisPo);
+        OknaEdytora e;
+        OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
+        QSignalSpy zapisano(&o, &OknoEdytora::zapisano);
+        o.otworzDodaj(QDate(1990, 6, 20));
+        wybierz(k.rodzaj, QStringLiteral("Urodziny"));
+        wpiszOpis(k, QStringLiteral("Jan"));
+        k.zapisz->click();
+        const qint64 id = zapisano.at(0).at(0).toLongLong();
+
+        o.otworzDodaj(QDate(2025, 6, 20));
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        wpiszOpis(k, QStringLiteral("Dentysta"));
+        k.uwagi->setPlainText(QStringLiteral("zabrać kartę"));
+        const qsizetype przed = e.wiadomosci.pokazane().size();
+        e.wiadomosci.zaplanuj(porzucic);
+        if (otwarcie == QStringLiteral("dodaj")) {
+            o.otworzDodaj(QDate(2025, 7, 1));
+        } else if (otwarcie == QStringLiteral("edytuj")) {
+            o.otworzEdycje(id, 2025);
+        } else {
+            o.otworzImieniny(5, 3, QStringLiteral("Anna"));
+        }
+        QCOMPARE(e.wiadomosci.pokazane().size(), przed + 1);
+        QCOMPARE(e.wiadomosci.pokazane().last().rodzaj, Wiadomosci::Rodzaj::TakNie);
+        QCOMPARE(e.wiadomosci.pokazane().last().tresc, QStringLiteral("Porzucić niezapisane zmiany?"));
+        QVERIFY(o.isVisible());
+        if (porzucic) {
+            QCOMPARE(k.opis->currentText(), opisPo);
+            QCOMPARE(k.uwagi->toPlainText(), QString());
+            return;
+        }
+        QCOMPARE(o.windowTitle(), QStringLiteral("Dodaj"));
+        QCOMPARE(k.rodzaj->count(), 4);
+        QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Przypomnienie"));
+        QCOMPARE(k.opis->currentText(), QStringLiteral("Dentysta"));
+        QCOMPARE(k.uwagi->toPlainText(), QStringLiteral("zabrać kartę"));
+        QCOMPARE(k.data->date(), QDate(2025, 6, 20));
+        // Zatrzymany tekst zapisuje się jako nowy wpis, tak jak przed pytaniem.
+        k.zapisz->click();
+        QCOMPARE(zapisano.count(), 2);
+        QVERIFY(zapisano.at(1).at(0).toLongLong() != id);
+        QCOMPARE(e.wiersz(zapisano.at(1).at(0).toLongLong()).mid(0, 3),
+                 (QStringList{"Dentysta", "zabrać kartę", "2025-06-20"}));
+    }
+
+    // Bez zmian od otwarcia nie ma o co pytać; odmowa edycji (święto) nie rusza otwartego okna ani wpisanego tekstu.
+    void ponowne_otwarcie_bez_zmian_i_odmowa_edycji() {
+        OknaEdytora e;
+        OknoEdytora& o = e.okno;
+        const KontrolkiEdytora& k = e.k;
+        o.otworzDodaj(QDate(2025, 6, 20));
+        o.otworzImieniny(5, 3, QStringLiteral("Anna"));
+        QVERIFY(e.wiadomosci.pokazane().isEmpty());
+        QCOMPARE(k.opis->currentText(), QStringLiteral("Anna"));
+
+        o.otworzDodaj(QDate(2025, 6, 20));
+        wybierz(k.rodzaj, QStringLiteral("Przypomnienie"));
+        wpiszOpis(k, QStringLiteral("Dentysta"));
+        e.magazyn.zapytania.otworz(QStringLiteral("SELECT id FROM lumo WHERE rodzaj2 = 'stale' LIMIT 1"));
+        o.otworzEdycje(e.magazyn.zapytania.wartosc(0, 0).toLongLong(), 2025);
+        QCOMPARE(e.wiadomosci.pokazane().size(), 1);
+        QCOMPARE(e.wiadomosci.pokazane().at(0).tytul, QStringLiteral("Edycja"));
+        QVERIFY(o.isVisible());
+        QCOMPARE(o.windowTitle(), QStringLiteral("Dodaj"));
+        QCOMPARE(k.rodzaj->currentText(), QStringLiteral("Przypomnienie"));
+        QCOMPARE(k.opis->currentText(), QStringLiteral("Dentysta"));
     }
 
     void otwarcie_imienin_ogranicza_rodzaje() {

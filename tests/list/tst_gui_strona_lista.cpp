@@ -249,19 +249,24 @@ private slots:
     void kierunek_i_naglowek() {
         Pokazana t;
         const QStringList rosnaco = t.opisy();
-        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Rosnąco"));
-        const QImage dol = t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage();
+        // Czytnik ekranu słyszy kierunek razem z nazwą przycisku, także po każdej zmianie.
+        auto* kierunek = t.k<QPushButton>("Kierunek sortowania: Rosnąco");
+        QVERIFY(kierunek != nullptr);
+        QCOMPARE(kierunek->text(), QStringLiteral("Rosnąco"));
+        const QImage dol = kierunek->icon().pixmap(20).toImage();
         QVERIFY(!dol.isNull());
-        t.k<QPushButton>("Kierunek sortowania")->click();
+        kierunek->click();
         QVERIFY(t.czekajNaPrace());
-        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Malejąco"));
-        QVERIFY(t.k<QPushButton>("Kierunek sortowania")->icon().pixmap(20).toImage() != dol);
+        QCOMPARE(kierunek->text(), QStringLiteral("Malejąco"));
+        QCOMPARE(tekstDostepny(kierunek), QStringLiteral("Kierunek sortowania: Malejąco"));
+        QVERIFY(kierunek->icon().pixmap(20).toImage() != dol);
         QStringList odwrotnie = rosnaco;
         std::reverse(odwrotnie.begin(), odwrotnie.end());
         QCOMPARE(t.opisy(), odwrotnie);
-        t.k<QPushButton>("Kierunek sortowania")->click();
+        kierunek->click();
         QVERIFY(t.czekajNaPrace());
-        QCOMPARE(t.k<QPushButton>("Kierunek sortowania")->text(), QStringLiteral("Rosnąco"));
+        QCOMPARE(kierunek->text(), QStringLiteral("Rosnąco"));
+        QCOMPARE(tekstDostepny(kierunek), QStringLiteral("Kierunek sortowania: Rosnąco"));
         QCOMPARE(t.opisy(), rosnaco);
         // Klik w nagłówek "Opis" niczego nie przestawia.
         QHeaderView* naglowek = t.widok->horizontalHeader();

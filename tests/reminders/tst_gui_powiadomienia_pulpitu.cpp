@@ -186,9 +186,9 @@ private slots:
         QCOMPARE(linie.last(), QStringLiteral("i %1 więcej").arg(zdarzen - 5));
         // Folder programu testu nie ma logo: ikona zainstalowana z pakietem.
         QCOMPARE(p.ikona, QStringLiteral("kalendarz-notulnik"));
-        QCOMPARE(p.akcje, (QStringList{QStringLiteral("default"), QStringLiteral("Pokaż"), QStringLiteral("pokaz"),
-                                       QStringLiteral("Pokaż"), QStringLiteral("przypomnij-pozniej"),
-                                       QStringLiteral("Przypomnij później")}));
+        // Akcje parami klucz, podpis: "Pokaż" raz, jako akcja domyślna (także kliknięcie w dymek).
+        QCOMPARE(p.akcje, (QStringList{QStringLiteral("default"), QStringLiteral("Pokaż"),
+                                       QStringLiteral("przypomnij-pozniej"), QStringLiteral("Przypomnij później")}));
         QCOMPARE(p.wskazowki.value(QStringLiteral("urgency")).toInt(), 1);
         QCOMPARE(p.wskazowki.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("kalendarz-notulnik"));
         QVERIFY(s_ostrzezenia.isEmpty());
@@ -246,10 +246,10 @@ private slots:
         QTest::addColumn<bool>("cudzyNumer");
         QTest::addColumn<bool>("oknoAktywne");
         QTest::addColumn<int>("pozniej");
-        QTest::newRow("Pokaż") << "pokaz" << false << true << 0;
-        QTest::newRow("kliknięty dymek") << "default" << false << true << 0;
+        QTest::newRow("Pokaż albo kliknięty dymek") << "default" << false << true << 0;
         QTest::newRow("Przypomnij później") << "przypomnij-pozniej" << false << false << 1;
-        QTest::newRow("cudze powiadomienie") << "pokaz" << true << false << 0;
+        QTest::newRow("nieznany klucz") << "pokaz" << false << false << 0;
+        QTest::newRow("cudze powiadomienie") << "default" << true << false << 0;
     }
     void akcje_powiadomienia() {
         QFETCH(QString, klucz);

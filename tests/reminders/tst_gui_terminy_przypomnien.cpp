@@ -255,6 +255,30 @@ private slots:
         QVERIFY(u.bledy.isEmpty());
     }
 
+    // Odłożone na chwilę wcześniejszą niż dzisiejsze zdarzenie z godziną: budzik na chwilę odłożenia
+    // (nie na godzinę zdarzenia), wtedy wraca, a potem budzik czeka na godzinę zdarzenia.
+    void odlozonePrzedZdarzeniemZGodzina() {
+        Uklad u(QStringLiteral("2025-06-15 12:00:00"));
+        u.zGodzina(QStringLiteral("Odebrać paczkę"), QStringLiteral("2025-06-15"), QStringLiteral("18:30"));
+        u.s.dodaj(QStringLiteral("Ala"), QStringLiteral("1990-06-16"), QStringLiteral("Urodziny"));
+        u.p->sprawdzNaZadanie();
+        QVERIFY(u.s.czekajNaPrace());
+        QVERIFY(u.widac());
+        u.odloz(QStringLiteral("za 10 minut"));
+        QVERIFY(!u.widac());
+        QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2025-06-15 12:10:00")));
+        const auto* budzik = u.p->findChild<QTimer*>(QStringLiteral("budzik"));
+        QVERIFY(budzik && budzik->isActive());
+        QVERIFY2(qAbs(budzik->remainingTime() - 10 * 60 * 1000) < 5000,
+                 qPrintable(QString::number(budzik->remainingTime())));
+        u.o(QStringLiteral("2025-06-15 12:10:00"));
+        QVERIFY(u.widac());
+        QVERIFY(u.opisy().contains(QStringLiteral("Ala")));
+        QVERIFY(u.tytul().contains(Powody::ODLOZONE));
+        QCOMPARE(u.p->nastepnyTermin(), std::optional<QDateTime>(chwila("2025-06-15 18:30:00")));
+        QVERIFY(u.bledy.isEmpty());
+    }
+
     // "o godzinie…": godzina wpisana w okienku, dziś albo jutro.
     void oWybranejGodzinie() {
         Uklad u(QStringLiteral("2025-06-15 12:00:00"));

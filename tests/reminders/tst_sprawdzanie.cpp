@@ -151,6 +151,15 @@ private slots:
             << "2025-06-20"
             << "Przypomnienie"
             << "tak" << QStringList{"5|Przypomnienie|Piątek|20.06.2025"};
+        QTest::newRow("przypomnienie jednorazowe wczoraj")
+            << poludnie << "14"
+            << "2025-06-14"
+            << "Przypomnienie"
+            << "tak" << QStringList{"Wczoraj|Przypomnienie|Sobota|14.06.2025"};
+        QTest::newRow("przypomnienie jednorazowe sprzed roku nie wraca w rocznicę") << poludnie << "14"
+                                                                                    << "2024-06-18"
+                                                                                    << "Przypomnienie"
+                                                                                    << "tak" << QStringList{};
         QTest::newRow("przypomnienie coroczne") << poludnie << "14"
                                                 << "2020-06-18"
                                                 << "Przypomnienie"
@@ -190,15 +199,13 @@ private slots:
     }
 
     void cykliczne_zrodlo_obok_powtorzenia() {
-        // Źródło miesięczne z 15.06.2024 wraca w rocznicę startu; obok niego powtórzenie z dziś.
+        // Źródło miesięczne z 15.06.2024 nie wraca w rocznicę startu jako drugie wystąpienie obok
+        // dzisiejszego powtórzenia: dzisiejszy dzień serii jest jeden, z dzisiejszą datą.
         Stanowisko s(QStringLiteral("2025-06-15 12:00:00"));
         const qint64 zrodlo = s.dodajZ(QStringLiteral("Czynsz"), QStringLiteral("2024-06-15"),
                                        QStringLiteral("Przypomnienie"), QStringLiteral("n01"));
         const WynikSprawdzenia w = s.automatyczne();
-        QStringList linie = linieO(w, QStringLiteral("Czynsz"));
-        linie.sort();
-        QCOMPARE(linie, (QStringList{"Dzisiaj|Przypomnienie|Niedziela|15.06.2025",
-                                     "Dzisiaj|Przypomnienie|Sobota|15.06.2024"}));
+        QCOMPARE(linieO(w, QStringLiteral("Czynsz")), QStringList{"Dzisiaj|Przypomnienie|Niedziela|15.06.2025"});
         const QStringList idPowtorzenia =
             s.kolumna(QStringLiteral("SELECT id FROM lumo WHERE usun = 'gen' AND data = '2025-06-15' AND zapas2 = %1")
                           .arg(zrodlo));
@@ -209,7 +216,7 @@ private slots:
                 ids.insert(l.id);
             }
         }
-        QCOMPARE(ids, (QSet<qint64>{zrodlo, idPowtorzenia[0].toLongLong()}));
+        QCOMPARE(ids, (QSet<qint64>{idPowtorzenia[0].toLongLong()}));
     }
 
     // Wiersze z dniem spoza kalendarza (źródło serii i jednorazowe) nie wyłączają przypomnień o reszcie;
@@ -334,7 +341,11 @@ private slots:
             u.ustaw(kolejnosc[i], wlaczone.contains(i));
         }
         u.ustaw(&Ustawienia::dni, QStringLiteral("7"));
-        QCOMPARE(warunekPrzypomnien(u), " WHERE (dni<=7) " + rodzaje + " ) and przyp=\"tak\" ");
+        QCOMPARE(
+            warunekPrzypomnien(u),
+            " WHERE (dni<=7) " + rodzaje +
+                " ) and przyp=\"tak\"  and not (ifnull(usun,'') in (\"tak\",\"n01\",\"n02\",\"n03\",\"n06\",\"n12\") "
+                "and data<date('now','localtime','-1 day')) ");
     }
 
     void dni_wyprzedzenia_data() {

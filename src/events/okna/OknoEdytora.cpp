@@ -347,7 +347,25 @@ void OknoEdytora::wybierzDzien(int numer) {
     m_dzien->setCurrentIndex(m_dzien->findText(QString::number(numer)));
 }
 
+bool OknoEdytora::moznaPorzucic() {
+    if (!isVisible() || pola() == m_poOtwarciu) {
+        return true;
+    }
+    if (m_kontekst.wiadomosci.Wiadomosc(windowTitle(), QStringLiteral("Porzucić niezapisane zmiany?"))) {
+        return true;
+    }
+    OknoDialogu::pokaz(this);
+    return false;
+}
+
+void OknoEdytora::zapamietajStan() {
+    m_poOtwarciu = pola();
+}
+
 void OknoEdytora::otworzDodaj(const QDate& dzien, const QObject* zamawiajacy) {
+    if (!moznaPorzucic()) {
+        return;
+    }
     m_zamawiajacy = zamawiajacy;
     hide();
     przywrocRodzaje();
@@ -375,9 +393,13 @@ void OknoEdytora::otworzDodaj(const QDate& dzien, const QObject* zamawiajacy) {
     m_jednorazowe->setChecked(true);
     pokazPolaRodzaju();
     OknoDialogu::pokaz(this);
+    zapamietajStan();
 }
 
 void OknoEdytora::otworzImieniny(int miesiac, int dzien, const QString& imie) {
+    if (!moznaPorzucic()) {
+        return;
+    }
     m_zamawiajacy = nullptr;
     ustawRodzaje({Edytor::Imieniny});
     m_rodzaj->setCurrentIndex(0);
@@ -392,17 +414,22 @@ void OknoEdytora::otworzImieniny(int miesiac, int dzien, const QString& imie) {
     OknoDialogu::pokaz(this);
     m_przypominaj->setChecked(true);
     sprawdzGotowosc();
+    zapamietajStan();
 }
 
 void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza, const QObject* zamawiajacy) {
-    m_zamawiajacy = zamawiajacy;
-    hide();
     const int rok = rokKalendarza > 0 ? rokKalendarza : m_kontekst.zegar.dzis().year();
     auto wynik = wczytajDoEdycji(m_kontekst.magazyn.zdarzenia, id, rok);
     if (const auto* odmowa = std::get_if<OdmowaEdycji>(&wynik)) {
+        // Odmowa nie rusza okna: otwarte zostaje z tym, co w nim wpisano.
         m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Edycja"), odmowa->tekst);
         return;
     }
+    if (!moznaPorzucic()) {
+        return;
+    }
+    m_zamawiajacy = zamawiajacy;
+    hide();
     const DoEdycji& doEdycji = std::get<DoEdycji>(wynik);
     przywrocRodzaje();
     setWindowTitle(QStringLiteral("Edytuj"));
@@ -411,6 +438,7 @@ void OknoEdytora::otworzEdycje(qint64 id, int rokKalendarza, const QObject* zama
     ustawPola(doEdycji.pola, doEdycji.powtarzanieZnane);
     pokazPolaRodzaju();
     OknoDialogu::pokaz(this);
+    zapamietajStan();
 }
 
 void OknoEdytora::ustawPola(const PolaEdytora& p, bool powtarzanie) {

@@ -20,7 +20,8 @@ class QTimeEdit;
 struct Kontekst;
 
 // Edytor zdarzeń: dodawanie i zmiana jednego wpisu. Tworzony raz, niemodalny; każde otwarcie
-// ustawia kontrolki od nowa, a zamknięcie tylko go chowa. Zapis i wczytanie wiersza robi logika,
+// ustawia kontrolki od nowa (gdy otwarty ma niezapisane zmiany, najpierw pyta, czy je porzucić),
+// a zamknięcie tylko go chowa. Zapis i wczytanie wiersza robi logika,
 // okno przepisuje wartości między nią a kontrolkami.
 class OknoEdytora : public QDialog {
     Q_OBJECT
@@ -63,6 +64,11 @@ private:
     void przelaczPowtarzanie();
     void zapisz();
     void anuluj();
+    // Przed ponownym otwarciem: prawda, gdy nic nie przepadnie albo osoba zgodziła się porzucić zmiany;
+    // fałsz zostawia okno, jakie było, na wierzchu.
+    bool moznaPorzucic();
+    // Po otwarciu: stan pól, od którego liczą się niezapisane zmiany.
+    void zapamietajStan();
 
     // Stan pól tak, jak widzi go zapis.
     PolaEdytora pola() const;
@@ -83,6 +89,7 @@ private:
     std::optional<qint64> m_edytowane; // brak: dodawanie
     const QObject* m_zamawiajacy = nullptr;
     QSet<QString> m_zgloszoneBraki; // obrazki, których brak już zgłoszono
+    PolaEdytora m_poOtwarciu;
 
     QComboBox* m_rodzaj = nullptr;
     QLabel* m_etykietaDaty = nullptr;

@@ -57,7 +57,7 @@ PanelFiltrowListy::PanelFiltrowListy(const QDate& dzis, QWidget* rodzic) : QWidg
         lista(QStringLiteral("Sortuj po"), {QStringLiteral("Za ile dni"), QStringLiteral("Opisie"),
                                             QStringLiteral("Rodzaju"), QStringLiteral("Według porządku dodawania")});
     m_kierunek = przycisk(QStringLiteral("Rosnąco"));
-    m_kierunek->setAccessibleName(QStringLiteral("Kierunek sortowania"));
+    ustawKierunek(true);
     m_rodzaj = lista(QStringLiteral("Filtr rodzaju"),
                      {QStringLiteral("Wszystko"), QStringLiteral("Tylko urodziny"), QStringLiteral("Tylko imieniny"),
                       QStringLiteral("Tylko rocznice"), QStringLiteral("Tylko święta (wolne)"),
@@ -239,6 +239,13 @@ void PanelFiltrowListy::polacz() {
     connect(m_wylaczFiltr, &EtykietaLinku::klikniecie, this, &P::wylaczenieFiltra);
 }
 
+void PanelFiltrowListy::ustawKierunek(bool rosnaco) {
+    const QString kierunek = rosnaco ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco");
+    m_kierunek->setText(kierunek);
+    // Czytnik ekranu słyszy nazwę razem ze stanem, jak przy innych wartościach strony.
+    m_kierunek->setAccessibleName(QStringLiteral("Kierunek sortowania: %1").arg(kierunek));
+}
+
 void PanelFiltrowListy::pokazStan(const ZapytanieListy& z, const QIcon& kierunek) {
     m_kolejnosc->setCurrentIndex(z.porzadek());
     m_rodzaj->setCurrentIndex(z.rodzaj());
@@ -249,7 +256,7 @@ void PanelFiltrowListy::pokazStan(const ZapytanieListy& z, const QIcon& kierunek
         m_dodaneDzisiaj->setChecked(z.dodaneDzisiaj());
         m_powtorzenia->setChecked(z.powtorzenia());
     }
-    m_kierunek->setText(z.rosnaco() ? QStringLiteral("Rosnąco") : QStringLiteral("Malejąco"));
+    ustawKierunek(z.rosnaco());
     m_kierunek->setIcon(kierunek);
     if (m_szukanie->text() != z.poleSzukania()) {
         m_szukanie->setText(z.poleSzukania());

@@ -49,6 +49,8 @@ signals:
 
 private:
     void polacz();
+    // Podpis przycisku kierunku i jego nazwa dla czytnika ekranu ze stanem.
+    void ustawKierunek(bool rosnaco);
     // "Filtr daty": pola dnia, miesiąca i roku z podpisami oraz "OK" i "Anuluj".
     void pokazFiltrDaty(bool widoczny);
     // Filtr daty wyłączony: pola na pustych pozycjach i schowane.

@@ -12,9 +12,9 @@
 namespace {
 
 const QString NAZWA_PAKIETU = QStringLiteral("kalendarz-notulnik");
-// "default" to kliknięcie w sam dymek: też pokazuje okno, zamiast odrzucać powiadomienie razem z oknem.
+// "default" to kliknięcie w sam dymek i zarazem "Pokaż": usługa, która rysuje akcję domyślną jako przycisk,
+// pokazuje go z tym podpisem, więc drugi przycisk "Pokaż" stałby obok pierwszego.
 const QString AKCJA_DOMYSLNA = QStringLiteral("default");
-const QString AKCJA_POKAZ = QStringLiteral("pokaz");
 const QString AKCJA_POZNIEJ = QStringLiteral("przypomnij-pozniej");
 
 QVariantMap wskazowki() {
@@ -34,10 +34,10 @@ PowiadomieniePrzypomnien::PowiadomieniePrzypomnien(OknoPrzypomnienia& okno, cons
             return;
         }
         const TrescPowiadomienia tresc = trescPowiadomienia(wynik.linie);
-        m_powiadomienie.pokaz({tresc.tytul,
-                               tresc.linie.join(u'\n'),
-                               {AKCJA_DOMYSLNA, QStringLiteral("Pokaż"), AKCJA_POKAZ, QStringLiteral("Pokaż"),
-                                AKCJA_POZNIEJ, QStringLiteral("Przypomnij później")}});
+        m_powiadomienie.pokaz(
+            {tresc.tytul,
+             tresc.linie.join(u'\n'),
+             {AKCJA_DOMYSLNA, QStringLiteral("Pokaż"), AKCJA_POZNIEJ, QStringLiteral("Przypomnij później")}});
     });
     // Nowy wynik chowa okno i zaraz pokazuje: wycofanie tylko wtedy, gdy okno zostało schowane.
     connect(&okno, &OknoPrzypomnienia::schowano, this, [this] {
@@ -49,7 +49,7 @@ PowiadomieniePrzypomnien::PowiadomieniePrzypomnien(OknoPrzypomnienia& okno, cons
     });
     connect(&m_powiadomienie, &PowiadomieniePulpitu::odrzucone, &okno, &QWidget::hide);
     connect(&m_powiadomienie, &PowiadomieniePulpitu::akcjaWybrana, this, [this](const QString& klucz) {
-        if (klucz == AKCJA_POKAZ || klucz == AKCJA_DOMYSLNA) {
+        if (klucz == AKCJA_DOMYSLNA) {
             pokazOkno();
         } else if (klucz == AKCJA_POZNIEJ) {
             emit przypomnijPozniejZadane();
