@@ -5,6 +5,7 @@
 #include <vector>
 
 class LiniePliku;
+struct PostepCzytania;
 
 // Zdarzenia kalendarza iCalendar (biblioteka libical). Całodniowe co rok: urodziny, gdy kategoria, nazwa
 // albo znacznik programu mówi o urodzinach, inaczej rocznice. Reszta jednorazowa albo co 1, 2, 3, 6 lub
@@ -12,6 +13,7 @@ class LiniePliku;
 // z powodem pominięcia.
 namespace ImportICalendar {
 
-std::vector<WpisImportu> czytaj(const LiniePliku& linie);
+// Postęp w bajtach pliku; przerwany: wyjątek PostepCzytania::CzytaniePrzerwane.
+std::vector<WpisImportu> czytaj(const LiniePliku& linie, PostepCzytania* postep = nullptr);
 
 } // namespace ImportICalendar
