@@ -1,6 +1,7 @@
 // Podgląd importu dziesięciu tysięcy kontaktów (.vcf) i dziesięciu tysięcy zdarzeń (.ics): czytanie pliku,
 // sprawdzenie "już jest" w dużej bazie, wypełnienie modelu i pierwsze malowanie okna; podłogą jest samo
 // rozbieranie tego pliku przez bibliotekę (libvformat, libical).
+#include "DoKonca.h"
 #include "KontekstPomiaru.h"
 #include "Kontrolki.h"
 #include "Pomiar.h"
@@ -116,11 +117,11 @@ int main(int argc, char* argv[]) {
         f.close();
         // Podgląd gotowy: plik przeczytany, model wypełniony, okno pokazane i raz namalowane.
         const double podglad = medianaMs(
-            [&] {
-                okno.otworz(sciezka);
-                QApplication::processEvents();
-                okno.repaint();
-            },
+            doKonca(pomiar.kontekst.magazyn,
+                    [&] {
+                        okno.otworz(sciezka);
+                        okno.repaint();
+                    }),
             5);
         const auto zPliku = [&](void (*parsuj)(const QByteArray&)) {
             return medianaMs(

@@ -4,14 +4,19 @@
 #include "exchange/ImportICalendar.h"
 #include "exchange/ImportVCard.h"
 #include "exchange/LiniePliku.h"
+#include "exchange/PostepCzytania.h"
 
-std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& dzis) {
-    return wczytajDoImportu(LiniePliku(sciezka), dzis);
+std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& dzis, PostepCzytania* postep) {
+    return wczytajDoImportu(LiniePliku(sciezka), dzis, postep);
 }
 
-std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis) {
-    std::vector<WpisImportu> wpisy =
-        linie.format() == LiniePliku::Format::VCard ? ImportVCard::czytaj(linie) : ImportICalendar::czytaj(linie, dzis);
+std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis, PostepCzytania* postep) {
+    if (postep != nullptr) {
+        postep->wszystkie = linie.bajty().size();
+    }
+    std::vector<WpisImportu> wpisy = linie.format() == LiniePliku::Format::VCard
+                                         ? ImportVCard::czytaj(linie, postep)
+                                         : ImportICalendar::czytaj(linie, dzis, postep);
     for (WpisImportu& w : wpisy) {
         if (w.doZapisu()) {
             w.powodPominiecia = CzytanieImportu::powodPominiecia(w, dzis);

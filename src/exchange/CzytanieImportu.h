@@ -7,12 +7,16 @@
 #include <vector>
 
 class LiniePliku;
+struct PostepCzytania;
 
 // Zdarzenia z pliku .ics albo .vcf (format rozpoznany po treści, nie po rozszerzeniu), w kolejności pliku.
 // Zły plik (nie ten format, urwany, za duży, zepsute łamanie, nieprawidłowa data): Blad z nazwą pliku
 // i wierszem. Zdarzenia, których program nie umie zapisać, wracają z powodem pominięcia.
-std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& dzis);
-std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis);
+// Postęp (gdy podany) idzie w bajtach pliku; jego przerwanie kończy czytanie wyjątkiem.
+std::vector<WpisImportu> wczytajDoImportu(const QString& sciezka, const QDate& dzis,
+                                         PostepCzytania* postep = nullptr);
+std::vector<WpisImportu> wczytajDoImportu(const LiniePliku& linie, const QDate& dzis,
+                                         PostepCzytania* postep = nullptr);
 
 namespace CzytanieImportu {
 

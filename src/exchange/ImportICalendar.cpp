@@ -1,6 +1,7 @@
 #include "exchange/ImportICalendar.h"
 
 #include "exchange/LiniePliku.h"
+#include "exchange/PostepCzytania.h"
 #include "exchange/ZnacznikiKalendarza.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@ using Skladnik = std::unique_ptr<icalcomponent, UsunSkladnik>;
 
 struct StanCzytania {
     const QByteArray* bajty;
+    PostepCzytania* postep;
     qsizetype od = 0;
 };
 
@@ -27,7 +29,7 @@ struct StanCzytania {
 char* nastepnyWiersz(char* s, size_t rozmiar, void* dane) {
     auto* stan = static_cast<StanCzytania*>(dane);
     const QByteArray& b = *stan->bajty;
-    if (stan->od >= b.size() || rozmiar < 2) {
+    if (stan->od >= b.size() || rozmiar < 2 || !PostepCzytania::dalej(stan->postep, stan->od)) {
         return nullptr;
     }
     qsizetype koniec = b.indexOf('\n', stan->od);
@@ -418,12 +420,13 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
 
 } // namespace
 
-std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie, const QDate& dzis) {
+std::vector<WpisImportu> ImportICalendar::czytaj(const LiniePliku& linie, const QDate& dzis, PostepCzytania* postep) {
     icalparser* parser = icalparser_new();
-    StanCzytania stan{&linie.bajty()};
+    StanCzytania stan{&linie.bajty(), postep};
     icalparser_set_gen_data(parser, &stan);
     Skladnik korzen(icalparser_parse(parser, nastepnyWiersz));
     icalparser_free(parser);
+    PostepCzytania::sprawdz(postep);
     if (!korzen) {
         linie.blad(1, QStringLiteral("nie da się odczytać kalendarza."));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class LiniePliku;
+struct PostepCzytania;
 
 // Zdarzenia kalendarza iCalendar (biblioteka libical). Całodniowe co rok: urodziny, gdy kategoria, nazwa
 // albo znacznik programu mówi o urodzinach, inaczej rocznice; od dnia późniejszego niż dziś przypomnienia
@@ -14,6 +15,7 @@ class LiniePliku;
 // przyszłymi dniami wracają z powodem pominięcia.
 namespace ImportICalendar {
 
-std::vector<WpisImportu> czytaj(const LiniePliku& linie, const QDate& dzis);
+// Postęp w bajtach pliku; przerwany: wyjątek PostepCzytania::CzytaniePrzerwane.
+std::vector<WpisImportu> czytaj(const LiniePliku& linie, const QDate& dzis, PostepCzytania* postep = nullptr);
 
 } // namespace ImportICalendar

@@ -2,6 +2,7 @@
 
 #include "core/TekstPliku.h"
 #include "exchange/LiniePliku.h"
+#include "exchange/PostepCzytania.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -249,11 +250,13 @@ QDate ImportVCard::data(const QString& wartosc, int rokPominiety) {
     return QDate(rok, m.captured(2).toInt(), m.captured(3).toInt());
 }
 
-std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie) {
+std::vector<WpisImportu> ImportVCard::czytaj(const LiniePliku& linie, PostepCzytania* postep) {
     std::vector<WpisImportu> wpisy;
     const std::vector<int>& poczatki = linie.poczatki();
     for (size_t numer = 0; numer < poczatki.size(); ++numer) {
         const int wiersz = poczatki[numer];
+        PostepCzytania::doBajtu(postep, linie.bajty().size() * static_cast<qint64>(numer) /
+                                            static_cast<qint64>(poczatki.size()));
         // Kontakt po kontakcie: biblioteka dopisuje każdy obiekt na koniec listy, idąc po niej od początku,
         // więc cała książka adresowa naraz czytałaby się w czasie kwadratowym.
         VF_PARSER_T* parser = nullptr;

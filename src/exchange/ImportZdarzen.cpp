@@ -6,6 +6,7 @@
 #include "events/Cykle.h"
 #include "events/Zdarzenia.h"
 #include "exchange/CzytanieImportu.h"
+#include "exchange/PostepCzytania.h"
 
 namespace {
 
@@ -23,49 +24,52 @@ bool tenSamWpis(const Zdarzenie& zPliku, const Zdarzenie& wBazie) {
 ImportZdarzen::ImportZdarzen(Baza& baza, Zdarzenia& zdarzenia, const Zegar& zegar)
     : m_baza(baza), m_zdarzenia(zdarzenia), m_zegar(zegar) {}
 
-void ImportZdarzen::wczytaj(const QString& sciezka) {
-    ustawWpisy(wczytajDoImportu(sciezka, m_zegar.dzis()));
-    qCDebug(logWymiany).noquote() << "Plik do importu" << sciezka << "wpisów:" << m_pozycje.size();
-}
-
-void ImportZdarzen::ustawWpisy(std::vector<WpisImportu> wpisy) {
-    wczytajIstniejace();
-    m_pozycje.clear();
-    m_pozycje.reserve(wpisy.size());
+ImportZdarzen::Odczyt ImportZdarzen::odczytaj(const QString& sciezka, Baza& baza, const QDate& dzis,
+                                              PostepCzytania* postep) {
+    std::vector<WpisImportu> wpisy = wczytajDoImportu(sciezka, dzis, postep);
+    Zdarzenia zdarzenia(baza);
+    Odczyt odczyt{{}, StanBazy::odczytaj(zdarzenia)};
+    odczyt.pozycje.reserve(wpisy.size());
     for (WpisImportu& w : wpisy) {
         Pozycja p{std::move(w)};
-        ocen(p);
+        odczyt.baza.ocen(p);
         p.zaznaczona = p.wpis.doZapisu() && !p.juzJest;
-        m_pozycje.push_back(std::move(p));
+        odczyt.pozycje.push_back(std::move(p));
     }
+    qCDebug(logWymiany).noquote() << "Plik do importu" << sciezka << "wpisów:" << odczyt.pozycje.size();
+    return odczyt;
 }
 
-void ImportZdarzen::wczytajIstniejace() {
-    m_istniejace = m_zdarzenia.kluczeDni();
-    m_poUid.clear();
-    m_zdarzenia.dlaWpisowUzytkownika([this](const Zdarzenie& z) { m_poUid.insert(z.uid, z); });
+void ImportZdarzen::przyjmij(Odczyt odczyt) {
+    m_pozycje = std::move(odczyt.pozycje);
+    m_stanBazy = std::move(odczyt.baza);
 }
 
-void ImportZdarzen::ocen(Pozycja& p) const {
+void ImportZdarzen::wczytaj(const QString& sciezka) {
+    przyjmij(odczytaj(sciezka, m_baza, m_zegar.dzis()));
+}
+
+ImportZdarzen::StanBazy ImportZdarzen::StanBazy::odczytaj(Zdarzenia& zdarzenia) {
+    StanBazy stan{zdarzenia.kluczeDni(), {}};
+    zdarzenia.dlaWpisowUzytkownika([&stan](const Zdarzenie& z) { stan.poUid.insert(z.uid, z); });
+    return stan;
+}
+
+void ImportZdarzen::StanBazy::ocen(Pozycja& p) const {
     p.juzJest = false;
     p.zmieniona = false;
     p.istniejacy = 0;
     if (!p.wpis.doZapisu()) {
         return;
     }
-    if (const auto jest = m_poUid.constFind(p.wpis.uid); !p.wpis.uid.isEmpty() && jest != m_poUid.cend()) {
+    if (const auto jest = poUid.constFind(p.wpis.uid); !p.wpis.uid.isEmpty() && jest != poUid.cend()) {
         p.istniejacy = jest->id;
         p.juzJest = tenSamWpis(p.wpis.zdarzenie(), *jest);
         p.zmieniona = !p.juzJest;
         return;
     }
-    p.juzJest = istnieje(p.wpis);
-}
-
-bool ImportZdarzen::istnieje(const WpisImportu& w) const {
-    const Zdarzenie z = w.zdarzenie();
-    return m_istniejace.contains(z.kluczDnia()) ||
-           (z.rodzaj == Rodzaj::Imieniny && m_istniejace.contains(z.kluczImienin()));
+    const Zdarzenie z = p.wpis.zdarzenie();
+    p.juzJest = dni.contains(z.kluczDnia()) || (z.rodzaj == Rodzaj::Imieniny && dni.contains(z.kluczImienin()));
 }
 
 bool ImportZdarzen::zaznacz(size_t i, bool zaznaczona) {
@@ -129,7 +133,7 @@ ImportZdarzen::Wynik ImportZdarzen::importuj() {
             z.data_dodania = dodano;
             try {
                 if (p.istniejacy != 0) {
-                    const Zdarzenie& stary = m_poUid.value(p.wpis.uid);
+                    const Zdarzenie& stary = m_stanBazy.poUid.value(p.wpis.uid);
                     z.id = p.istniejacy;
                     if (z.rodzaj == Rodzaj::Imieniny && stary.rodzaj == Rodzaj::Imieniny) {
                         z.rok = stary.rok; // rok imienin z pliku nic nie znaczy
@@ -150,9 +154,9 @@ ImportZdarzen::Wynik ImportZdarzen::importuj() {
             }
         }
     });
-    wczytajIstniejace();
+    m_stanBazy = StanBazy::odczytaj(m_zdarzenia);
     for (Pozycja& p : m_pozycje) {
-        ocen(p);
+        m_stanBazy.ocen(p);
         p.zaznaczona = p.zaznaczona && !p.juzJest;
     }
     if (cykliczne) {

@@ -11,6 +11,7 @@
 class Baza;
 class Zdarzenia;
 class Zegar;
+struct PostepCzytania;
 
 // Stan podglądu importu: wpisy z pliku z zaznaczeniem i znacznikiem "już jest" albo "zmienione", zmiana
 // rodzaju i zapis zaznaczonych w jednej transakcji. Okno podglądu tylko to pokazuje i przekazuje zmiany.
@@ -30,12 +31,29 @@ public:
         int pominiete = 0; // niezaznaczone, nie do zapisania i takie, które w międzyczasie już były
     };
 
+    // Wpisy użytkownika z bazy, z którymi porównuje się wpisy pliku.
+    struct StanBazy {
+        QSet<QString> dni;
+        QHash<QString, Zdarzenie> poUid;
+
+        static StanBazy odczytaj(Zdarzenia& zdarzenia);
+        // Ustawia "już jest", "zmienione" i wiersz o tym samym UID-zie.
+        void ocen(Pozycja& p) const;
+    };
+    // Plik przeczytany i porównany z bazą: wszystko, co okno dostaje z pracy w tle.
+    struct Odczyt {
+        std::vector<Pozycja> pozycje;
+        StanBazy baza;
+    };
+
     ImportZdarzen(Baza& baza, Zdarzenia& zdarzenia, const Zegar& zegar);
 
-    // Czyta plik (Blad przy złym pliku; wtedy poprzednia zawartość zostaje).
+    // Czyta plik i porównuje go z bazą; na dowolnym połączeniu, więc i na wątku pracy. Blad przy złym pliku.
+    static Odczyt odczytaj(const QString& sciezka, Baza& baza, const QDate& dzis, PostepCzytania* postep = nullptr);
+    // Wpisy już porównane z bazą (z pracy w tle); poprzednia zawartość przepada.
+    void przyjmij(Odczyt odczyt);
+    // Czyta plik tu i teraz (Blad przy złym pliku; wtedy poprzednia zawartość zostaje).
     void wczytaj(const QString& sciezka);
-    // Wpisy podane wprost (test, pomiar); zaznaczenie i "już jest" jak po wczytaniu pliku.
-    void ustawWpisy(std::vector<WpisImportu> wpisy);
 
     const std::vector<Pozycja>& pozycje() const { return m_pozycje; }
     // Fałsz dla wpisu, którego nie da się zapisać (nie można go zaznaczyć).
@@ -53,15 +71,9 @@ public:
     Wynik importuj();
 
 private:
-    void wczytajIstniejace();
-    // Ustawia "już jest", "zmienione" i wiersz o tym samym UID-zie.
-    void ocen(Pozycja& p) const;
-    bool istnieje(const WpisImportu& w) const;
-
     Baza& m_baza;
     Zdarzenia& m_zdarzenia;
     const Zegar& m_zegar;
     std::vector<Pozycja> m_pozycje;
-    QSet<QString> m_istniejace;
-    QHash<QString, Zdarzenie> m_poUid; // wpisy użytkownika w bazie
+    StanBazy m_stanBazy;
 };

@@ -1,15 +1,19 @@
 #include "Kontrolki.h"
 #include "OknoTestowe.h"
 #include "SrodowiskoBazy.h"
+#include "exchange/okna/ModelPodgladuImportu.h"
 #include "exchange/okna/OknoPodgladuImportu.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 // Okno podglądu importu prowadzone jak przez osobę: wybór pliku, zaznaczanie klawiszem, zmiana rodzaju,
 // "już jest", szare wiersze z powodem, zapis i komunikat.
@@ -21,11 +25,20 @@ class TestPodgladImportu : public QObject {
 
     static QString plik(const QString& nazwa) { return QStringLiteral(NOTULNIK_PLIKI_IMPORTU "/") + nazwa; }
     QTableView* tabela() const { return kontrolka<QTableView>(m_okno.get(), QStringLiteral("Zdarzenia z pliku")); }
+    QLabel* podsumowanie() const { return kontrolka<QLabel>(m_okno.get(), QStringLiteral("Podsumowanie")); }
+    QProgressBar* pasek() const { return kontrolka<QProgressBar>(m_okno.get(), QStringLiteral("Postęp czytania pliku")); }
     QString komorka(int wiersz, int kolumna) const {
         return tabela()->model()->index(wiersz, kolumna).data().toString();
     }
     Qt::CheckState zaznaczenie(int wiersz) const {
         return tabela()->model()->index(wiersz, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    }
+
+    void zrzut(const QString& nazwa) const {
+        if (qEnvironmentVariableIsSet("NOTULNIK_ZRZUTY")) {
+            QCoreApplication::processEvents(); // układ po ukryciu paska
+            m_okno->grab().save(qEnvironmentVariable("NOTULNIK_ZRZUTY") + u'/' + nazwa + QStringLiteral(".png"));
+        }
     }
 
 private slots:
@@ -45,6 +58,7 @@ private slots:
                                                              Rodzaj::Przypomnienie, QDate(2027, 5, 5)));
         m_t->wyborPliku.zaplanuj(plik(QStringLiteral("google.ics")));
         m_okno->otworzZWyboru();
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(m_t->wyborPliku.wywolania().size(), 1);
         QCOMPARE(m_t->wyborPliku.wywolania()[0].tytul,
                  QStringLiteral("Importuj zdarzenia z kalendarza lub kontaktów (.ics, .vcf)"));
@@ -73,9 +87,7 @@ private slots:
         }
         QCOMPARE(komorka(2, 5), QStringLiteral("zdarzenie w kilku datach"));
         QCOMPARE(komorka(3, 5), QStringLiteral("zmiana jednego wystąpienia serii"));
-        if (qEnvironmentVariableIsSet("NOTULNIK_ZRZUTY")) {
-            m_okno->grab().save(qEnvironmentVariable("NOTULNIK_ZRZUTY") + QStringLiteral("/podglad_importu.png"));
-        }
+        zrzut(QStringLiteral("podglad_importu"));
 
         // Spacja na wierszu odznacza go i zaznacza z powrotem; zaznaczony "już jest" zapis pominie.
         klawiszNaWierszu(t, 0, Qt::Key_Space);
@@ -159,6 +171,7 @@ private slots:
         const QString sciezka = katalog.filePath(QStringLiteral("kontakty.vcf"));
         zapiszPlik(sciezka, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan\r\n");
         m_okno->otworz(sciezka);
+        QVERIFY(m_t->czekajNaPrace());
         QVERIFY(!m_okno->isVisible());
         QCOMPARE(m_t->wiadomosci.pokazane().size(), 1);
         QVERIFY2(m_t->wiadomosci.pokazane()[0].tresc.startsWith(QStringLiteral("Plik „kontakty.vcf”, wiersz 3:")),
@@ -179,9 +192,74 @@ private slots:
         }
         zapiszPlik(sciezka, tresc);
         m_okno->otworz(sciezka);
+        QVERIFY(m_t->czekajNaPrace());
         QCOMPARE(tabela()->model()->rowCount(), 10000);
         QCOMPARE(kontrolka<QLabel>(m_okno.get(), QStringLiteral("Podsumowanie"))->text(),
                  QStringLiteral("Plik „kontakty.vcf”: zdarzeń 10000, do zapisania 10000, zaznaczonych 10000."));
+    }
+
+    // Czytanie w tle: póki trwa, okno pokazuje pasek i nie daje nic zapisać; potem podgląd, a kolumny
+    // mieszczą swoją treść (data z dopiskiem o nieznanym roku nie jest ucięta).
+    void czytanieWTlePokazujePasekPotemPodglad() {
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("kontakty.vcf"));
+        zapiszPlik(sciezka, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Nowak\r\nBDAY:--03-14\r\nEND:VCARD\r\n");
+        std::atomic<bool> pusc{false};
+        // Wątek bazy zajęty czym innym: czytanie pliku czeka w kolejce.
+        m_t->magazyn.pracownik.zlec(
+            m_okno.get(),
+            [&pusc](Baza&) {
+                while (!pusc) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            },
+            [](std::exception_ptr) {});
+        m_okno->otworz(sciezka);
+        QTRY_VERIFY(m_okno->isVisible());
+        QVERIFY(pasek()->isVisible());
+        QCOMPARE(podsumowanie()->text(), QStringLiteral("Czytanie pliku „kontakty.vcf”…"));
+        QVERIFY(!kontrolka<QPushButton>(m_okno.get(), QStringLiteral("Importuj zaznaczone"))->isEnabled());
+        zrzut(QStringLiteral("podglad_czytanie"));
+        pusc = true;
+        QVERIFY(m_t->czekajNaPrace());
+        QVERIFY(!pasek()->isVisible());
+        QCOMPARE(tabela()->model()->rowCount(), 1);
+        QVERIFY(kontrolka<QPushButton>(m_okno.get(), QStringLiteral("Importuj zaznaczone"))->isEnabled());
+        for (int k : {int(ModelPodgladuImportu::Data), int(ModelPodgladuImportu::Stan)}) {
+            const QString tekst = komorka(0, k);
+            QVERIFY2(tabela()->columnWidth(k) > tabela()->fontMetrics().horizontalAdvance(tekst),
+                     qPrintable(tekst));
+        }
+        zrzut(QStringLiteral("podglad_rok_nieznany"));
+    }
+
+    // Zamknięcie okna w trakcie czytania je przerywa, a wynik nie wraca; nowszy plik wygrywa ze starszym.
+    void przerwaneAlboZastapioneCzytanieNicNiePokazuje() {
+        QTemporaryDir katalog;
+        const QString duzy = katalog.filePath(QStringLiteral("duzy.vcf"));
+        const QString maly = katalog.filePath(QStringLiteral("maly.vcf"));
+        QByteArray tresc;
+        for (int i = 0; i < 5000; ++i) {
+            tresc += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Osoba %1\r\nBDAY:1980-01-02\r\nEND:VCARD\r\n")
+                         .arg(i)
+                         .toUtf8();
+        }
+        zapiszPlik(duzy, tresc);
+        zapiszPlik(maly, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jan Lis\r\nBDAY:1980-01-02\r\nEND:VCARD\r\n");
+
+        m_okno->otworz(duzy);
+        m_okno->reject();
+        QVERIFY(m_t->czekajNaPrace());
+        QVERIFY(!m_okno->isVisible());
+        QVERIFY(m_t->wiadomosci.pokazane().isEmpty());
+
+        m_okno->otworz(duzy);
+        m_okno->otworz(maly);
+        QVERIFY(m_t->czekajNaPrace());
+        QVERIFY(m_okno->isVisible());
+        QCOMPARE(tabela()->model()->rowCount(), 1);
+        QCOMPARE(podsumowanie()->text(),
+                 QStringLiteral("Plik „maly.vcf”: zdarzeń 1, do zapisania 1, zaznaczonych 1."));
     }
 };
 

@@ -4,13 +4,13 @@
 #include "core/Zegar.h"
 #include "events/Magazyn.h"
 #include "exchange/ImportZdarzen.h"
+#include "exchange/PostepCzytania.h"
 #include "exchange/okna/ModelPodgladuImportu.h"
 #include "gui/Kontekst.h"
 #include "gui/OknoDialogu.h"
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
-#include "gui/Wyglad.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -34,6 +35,12 @@ OknoPodgladuImportu::OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic)
     m_podsumowanie->setWordWrap(true);
     uklad->addWidget(m_podsumowanie);
 
+    m_pasek = new QProgressBar(this);
+    m_pasek->setAccessibleName(QStringLiteral("Postęp czytania pliku"));
+    m_pasek->setRange(0, 100);
+    m_pasek->hide();
+    uklad->addWidget(m_pasek);
+
     m_model = new ModelPodgladuImportu(*m_import, this);
     m_tabela = new QTableView(this);
     m_tabela->setAccessibleName(QStringLiteral("Zdarzenia z pliku"));
@@ -42,18 +49,13 @@ OknoPodgladuImportu::OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic)
     m_tabela->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabela->setWordWrap(false);
-    // Stałe wysokości i szerokości: bez mierzenia dziesięciu tysięcy wierszy.
+    // Stałe wysokości wierszy: bez mierzenia dziesięciu tysięcy wierszy. Szerokości kolumn po wczytaniu
+    // z treści (nagłówek mierzy najwyżej tysiąc wierszy), opis bierze resztę.
     m_tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tabela->verticalHeader()->hide();
     QHeaderView* naglowek = m_tabela->horizontalHeader();
     naglowek->setSectionResizeMode(QHeaderView::Interactive);
     naglowek->setSectionResizeMode(ModelPodgladuImportu::Opis, QHeaderView::Stretch);
-    const int szerokosci[ModelPodgladuImportu::LiczbaKolumn] = {150, 0, 150, 75, 130, 300, 300};
-    for (int k = 0; k < ModelPodgladuImportu::LiczbaKolumn; ++k) {
-        if (szerokosci[k] > 0) {
-            m_tabela->setColumnWidth(k, Wyglad::zProjektu(szerokosci[k]));
-        }
-    }
     uklad->addWidget(m_tabela, 1);
 
     auto* wiersz = new QHBoxLayout;
@@ -84,6 +86,8 @@ OknoPodgladuImportu::OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic)
             [this] { pokazRodzajBiezacego(); });
     connect(m_rodzaj, &QComboBox::activated, this, [this](int pozycja) { zmienRodzaj(pozycja); });
     connect(m_model, &ModelPodgladuImportu::zaznaczenieZmienione, this, [this] { odswiezPodsumowanie(); });
+    m_postepCzytania.setInterval(100);
+    connect(&m_postepCzytania, &QTimer::timeout, this, [this] { pokazPostep(); });
     OknoDialogu::ustawWyglad(this, 1100, 600);
 }
 
@@ -97,14 +101,86 @@ void OknoPodgladuImportu::otworzZWyboru() {
 }
 
 void OknoPodgladuImportu::otworz(const QString& sciezka) {
-    try {
-        dzialanieNaPliku(logWymiany, "Odczyt pliku do importu", sciezka, [&] { m_import->wczytaj(sciezka); });
-    } catch (...) {
-        m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Import zdarzeń"), tekstWyjatku(std::current_exception()));
+    przerwijCzytanie();
+    m_plik = QFileInfo(sciezka).fileName();
+    auto postep = std::make_shared<PostepCzytania>();
+    m_postep = postep;
+    czytanie(true);
+    const quint64 bilet = m_bilety.nowy();
+    m_kontekst.magazyn.pracownik.zlec<ImportZdarzen::Odczyt>(
+        this,
+        [sciezka, dzis = m_kontekst.zegar.dzis(), postep](Baza& baza) {
+            return dzialanieNaPliku(logWymiany, "Odczyt pliku do importu", sciezka,
+                                    [&] { return ImportZdarzen::odczytaj(sciezka, baza, dzis, postep.get()); });
+        },
+        [this, bilet](ImportZdarzen::Odczyt& odczyt) {
+            if (!m_bilety.aktualny(bilet)) {
+                return;
+            }
+            m_import->przyjmij(std::move(odczyt));
+            pokazOdczyt();
+        },
+        [this, bilet](std::exception_ptr blad) {
+            if (!m_bilety.aktualny(bilet)) {
+                return;
+            }
+            czytanie(false);
+            hide();
+            m_kontekst.wiadomosci.WiadomoscOK(QStringLiteral("Import zdarzeń"), tekstWyjatku(blad));
+        });
+}
+
+void OknoPodgladuImportu::czytanie(bool trwa) {
+    if (trwa) {
+        // Poprzedni plik znika od razu: nic z niego nie da się już zapisać.
+        m_import->przyjmij({});
+        m_model->przeladuj();
+        m_podsumowanie->setText(QStringLiteral("Czytanie pliku „%1”…").arg(m_plik));
+        m_pasek->setValue(0);
+        m_postepCzytania.start();
+    } else {
+        m_postepCzytania.stop();
+        m_postep.reset();
+    }
+    m_pasek->setVisible(trwa);
+    m_tabela->setEnabled(!trwa);
+    m_rodzaj->setEnabled(false);
+    m_importuj->setEnabled(false);
+}
+
+void OknoPodgladuImportu::pokazPostep() {
+    if (!m_postep) {
         return;
     }
-    m_plik = QFileInfo(sciezka).fileName();
+    const qint64 wszystkie = m_postep->wszystkie.load();
+    m_pasek->setValue(wszystkie > 0 ? static_cast<int>(m_postep->przeczytane.load() * 100 / wszystkie) : 0);
+    // Mały plik czyta się w mgnieniu oka i okno od razu pokazuje podgląd; duży najpierw pasek.
+    if (!isVisible()) {
+        OknoDialogu::pokaz(this);
+    }
+}
+
+void OknoPodgladuImportu::przerwijCzytanie() {
+    if (m_postep) {
+        m_postep->przerwij = true;
+        m_bilety.nowy();
+        czytanie(false);
+    }
+}
+
+void OknoPodgladuImportu::done(int wynik) {
+    przerwijCzytanie();
+    QDialog::done(wynik);
+}
+
+void OknoPodgladuImportu::pokazOdczyt() {
+    czytanie(false);
     m_model->przeladuj();
+    for (int k = 0; k < ModelPodgladuImportu::LiczbaKolumn; ++k) {
+        if (k != ModelPodgladuImportu::Opis) {
+            m_tabela->resizeColumnToContents(k);
+        }
+    }
     if (m_model->rowCount() > 0) {
         m_tabela->setCurrentIndex(m_model->index(0, ModelPodgladuImportu::Data));
     }
