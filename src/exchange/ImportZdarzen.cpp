@@ -107,7 +107,7 @@ void ImportZdarzen::ustawRodzaj(size_t i, WpisImportu::Rodzaj rodzaj) {
     p.wpis.rodzaj = rodzaj;
     p.wpis.powodPominiecia = CzytanieImportu::powodPominiecia(p.wpis, m_zegar.dzis());
     if (byl != p.wpis.doZapisu()) {
-        ocen(p);
+        m_stanBazy.ocen(p);
         p.zaznaczona = p.wpis.doZapisu() && !p.juzJest;
     }
 }
