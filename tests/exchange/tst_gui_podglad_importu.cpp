@@ -133,11 +133,13 @@ private slots:
                             "SUMMARY:Rachunek\r\nDTSTART;VALUE=DATE:20270131\r\nRRULE:FREQ=MONTHLY\r\nEND:VEVENT\r\n"
                             "END:VCALENDAR\r\n");
         m_okno->otworz(sciezka);
+        QVERIFY(m_t->czekajNaPrace());
         QTableView* t = tabela();
         QCOMPARE(t->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Uwagi"));
         QCOMPARE(komorka(0, 6), QString());
         QCOMPARE(komorka(1, 6),
                  QStringLiteral("w miesiącach bez 31. dnia przypomni w ostatnim dniu miesiąca (plik je pomija)"));
+        zrzut(QStringLiteral("podglad_uwagi"));
         QCOMPARE(t->model()->index(1, 6).data(Qt::AccessibleTextRole).toString(), komorka(1, 6));
 
         QCOMPARE(komorka(0, 2), QStringLiteral("Przypomnienie"));

@@ -11,6 +11,7 @@
 #include "gui/Straznik.h"
 #include "gui/Wiadomosci.h"
 #include "gui/WyborPliku.h"
+#include "gui/Wyglad.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -50,12 +51,11 @@ OknoPodgladuImportu::OknoPodgladuImportu(Kontekst& kontekst, QWidget* rodzic)
     m_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tabela->setWordWrap(false);
     // Stałe wysokości wierszy: bez mierzenia dziesięciu tysięcy wierszy. Szerokości kolumn po wczytaniu
-    // z treści (nagłówek mierzy najwyżej tysiąc wierszy), opis bierze resztę.
+    // z treści (nagłówek mierzy najwyżej tysiąc wierszy); ostatnia, uwagi, bierze resztę okna.
     m_tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tabela->verticalHeader()->hide();
-    QHeaderView* naglowek = m_tabela->horizontalHeader();
-    naglowek->setSectionResizeMode(QHeaderView::Interactive);
-    naglowek->setSectionResizeMode(ModelPodgladuImportu::Opis, QHeaderView::Stretch);
+    m_tabela->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_tabela->horizontalHeader()->setStretchLastSection(true);
     uklad->addWidget(m_tabela, 1);
 
     auto* wiersz = new QHBoxLayout;
@@ -176,10 +176,13 @@ void OknoPodgladuImportu::done(int wynik) {
 void OknoPodgladuImportu::pokazOdczyt() {
     czytanie(false);
     m_model->przeladuj();
-    for (int k = 0; k < ModelPodgladuImportu::LiczbaKolumn; ++k) {
-        if (k != ModelPodgladuImportu::Opis) {
-            m_tabela->resizeColumnToContents(k);
-        }
+    for (int k = 0; k + 1 < ModelPodgladuImportu::LiczbaKolumn; ++k) {
+        m_tabela->resizeColumnToContents(k);
+    }
+    // Długi opis nie spycha uwag poza okno; cały jest w podpowiedzi.
+    const int najszerszyOpis = Wyglad::zProjektu(320);
+    if (m_tabela->columnWidth(ModelPodgladuImportu::Opis) > najszerszyOpis) {
+        m_tabela->setColumnWidth(ModelPodgladuImportu::Opis, najszerszyOpis);
     }
     if (m_model->rowCount() > 0) {
         m_tabela->setCurrentIndex(m_model->index(0, ModelPodgladuImportu::Data));
