@@ -273,6 +273,13 @@ struct Czytanie {
     }
 };
 
+// "HH:mm" bez parsera formatu Qt: woła się raz na zdarzenie, a plik ma ich dziesiątki tysięcy.
+QString godzinaIMinuty(QTime t) {
+    const char16_t znaki[] = {char16_t(u'0' + t.hour() / 10), char16_t(u'0' + t.hour() % 10), u':',
+                              char16_t(u'0' + t.minute() / 10), char16_t(u'0' + t.minute() % 10)};
+    return QString(reinterpret_cast<const QChar*>(znaki), 5);
+}
+
 // Chwila wartości właściwości (DTSTART, EXDATE, RECURRENCE-ID) w czasie polskim.
 QDateTime chwilaWarszawa(icalproperty* p, icaltimetype t, Czytanie& c) {
     static const QTimeZone WARSZAWA(QByteArrayLiteral("Europe/Warsaw"));
@@ -359,7 +366,7 @@ void dopiszZdarzenia(icalcomponent* kalendarz, const LiniePliku& linie, Czytanie
         } else {
             const QDateTime chwila = chwilaWarszawa(dtstart, t, c);
             wpis.data = chwila.date();
-            wpis.godzina = chwila.time().toString(QStringLiteral("HH:mm"));
+            wpis.godzina = godzinaIMinuty(chwila.time());
         }
         // Biblioteka usuwa nieczytelną regułę, zostawiając tylko X-LIC-ERROR; wiersz RRULE w pliku mówi,
         // że to była reguła.
