@@ -13,6 +13,7 @@ Q_LOGGING_CATEGORY(logKalendarza, "notulnik.calendar", QtInfoMsg)
 Q_LOGGING_CATEGORY(logListy, "notulnik.list", QtInfoMsg)
 Q_LOGGING_CATEGORY(logKopii, "notulnik.backup", QtInfoMsg)
 Q_LOGGING_CATEGORY(logWymiany, "notulnik.exchange", QtInfoMsg)
+Q_LOGGING_CATEGORY(logSynchronizacji, "notulnik.sync", QtInfoMsg)
 Q_LOGGING_CATEGORY(logPrzypomnien, "notulnik.reminders", QtInfoMsg)
 Q_LOGGING_CATEGORY(logAktualizacji, "notulnik.update", QtInfoMsg)
 Q_LOGGING_CATEGORY(logOkien, "notulnik.gui", QtInfoMsg)
@@ -46,6 +47,7 @@ const QLoggingCategory& logDziedzinyPliku(const char* sciezka) {
                                                                        {"list", logListy},
                                                                        {"backup", logKopii},
                                                                        {"exchange", logWymiany},
+                                                                       {"sync", logSynchronizacji},
                                                                        {"reminders", logPrzypomnien},
                                                                        {"update", logAktualizacji},
                                                                        {"gui", logOkien},

@@ -1,9 +1,12 @@
 // Moduł "siec": transfery aktualizacji przez Qt Network, za interfejsem Transfer::Siec.
-#include "update/Transfer.h"
+#include "core/Transfer.h"
 
+#include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
 
 namespace Transfer {
 
@@ -19,8 +22,23 @@ public:
             z.setRawHeader(nazwa, wartosc);
         }
         z.setTransferTimeout(m_zadanie.limitCiszyMs);
-        z.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        m_odpowiedz = m_zadanie.metoda == Metoda::Head ? siec.head(z) : siec.get(z);
+        z.setAttribute(QNetworkRequest::RedirectPolicyAttribute, m_zadanie.przekierowaniaRecznie
+                                                                     ? QNetworkRequest::ManualRedirectPolicy
+                                                                     : QNetworkRequest::UserVerifiedRedirectPolicy);
+        // HEAD i GET zwykłą drogą: odpowiedź na własny czasownik HEAD Qt czytałby jak taką, która ma treść.
+        m_odpowiedz = m_zadanie.metoda == Metoda::Head  ? siec.head(z)
+                      : m_zadanie.metoda == Metoda::Get ? siec.get(z)
+                                                        : siec.sendCustomRequest(z, czasownik(m_zadanie.metoda),
+                                                                                 m_zadanie.tresc);
+        connect(m_odpowiedz, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& bledy) {
+            // Zaufanie człowieka dotyczy jednego certyfikatu, nie całego serwera ani innych błędów.
+            const QByteArray odcisk = odciskSerwera();
+            if (!m_zadanie.zaufanyOdcisk.isEmpty() && odcisk == m_zadanie.zaufanyOdcisk) {
+                m_odpowiedz->ignoreSslErrors(bledy);
+            } else {
+                m_odciskNiezaufanego = odcisk;
+            }
+        });
         connect(m_odpowiedz, &QNetworkReply::redirected, this, [this](const QUrl& cel) {
             if (m_zadanie.przekierowanie && m_zadanie.przekierowanie(cel)) {
                 emit m_odpowiedz->redirectAllowed();
@@ -42,6 +60,24 @@ public:
     }
 
 private:
+    static QByteArray czasownik(Metoda metoda) {
+        switch (metoda) {
+        case Metoda::Get:
+        case Metoda::Head: break;
+        case Metoda::Put: return "PUT";
+        case Metoda::Delete: return "DELETE";
+        case Metoda::Propfind: return "PROPFIND";
+        case Metoda::Report: return "REPORT";
+        case Metoda::Mkcalendar: return "MKCALENDAR";
+        }
+        return "GET";
+    }
+
+    QByteArray odciskSerwera() const {
+        const QList<QSslCertificate> lancuch = m_odpowiedz->sslConfiguration().peerCertificateChain();
+        return lancuch.isEmpty() ? QByteArray() : lancuch.first().digest(QCryptographicHash::Sha256).toHex();
+    }
+
     int status() const { return m_odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
     void oddajDane() {
@@ -60,9 +96,15 @@ private:
             }
         }
         const QVariant dlugosc = m_odpowiedz->header(QNetworkRequest::ContentLengthHeader);
+        Naglowki naglowki;
+        for (const auto& para : m_odpowiedz->rawHeaderPairs()) {
+            naglowki.append(para);
+        }
         const Koniec koniec{.bladSieci = m_odpowiedz->error() != QNetworkReply::NoError,
                             .status = status(),
-                            .dlugosc = dlugosc.isValid() ? dlugosc.toLongLong() : -1};
+                            .dlugosc = dlugosc.isValid() ? dlugosc.toLongLong() : -1,
+                            .naglowki = std::move(naglowki),
+                            .odciskNiezaufanego = m_odciskNiezaufanego};
         if (m_zadanie.koniec) {
             m_zadanie.koniec(koniec);
         }
@@ -71,6 +113,7 @@ private:
     Zadanie m_zadanie;
     QNetworkReply* m_odpowiedz = nullptr;
     bool m_porzucony = false;
+    QByteArray m_odciskNiezaufanego;
 };
 
 class BiegQt final : public Bieg {

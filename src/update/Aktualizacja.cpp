@@ -4,6 +4,7 @@
 #include "core/Blad.h"
 #include "core/Modul.h"
 #include "core/Sciezki.h"
+#include "core/SiecZModulu.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -94,9 +95,7 @@ QString Aktualizacja::zaladujModuly(bool zPodpisem) {
     QString modul = QStringLiteral("sieci");
     try {
         if (!m_siec) {
-            auto fabryka = reinterpret_cast<Transfer::FabrykaSieci>(
-                Modul::funkcja(plikModulu(Transfer::MODUL_SIECI), Transfer::FABRYKA_SIECI, modul));
-            m_siec.reset(fabryka());
+            m_siec = siecZModulu(plikModulu(Transfer::MODUL_SIECI));
         }
         // Podpis już przed pobraniem: bez niego żaden instalator nie zostanie przyjęty.
         modul = QStringLiteral("podpisu");

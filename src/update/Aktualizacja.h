@@ -1,7 +1,7 @@
 #pragma once
 
 #include "update/Podpis.h"
-#include "update/Transfer.h"
+#include "core/Transfer.h"
 #include "update/Wersja.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "core/Sciezki.h"
 #include "reminders/OdtwarzaczKurantu.h"
 #include "update/Podpis.h"
-#include "update/Transfer.h"
+#include "core/Transfer.h"
 
 #include <QDir>
 #include <QFileInfo>
