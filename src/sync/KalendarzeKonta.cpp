@@ -91,33 +91,28 @@ void odAdresu(KlientDav& klient, const QUrl& adres, bool wellKnown, Gotowe gotow
     propfind(klient, adres, 0,
              [&klient, gotowe, wellKnown](const Multistatus::Wynik& w, const QUrl& a, const QString& blad, int status) {
                  const Multistatus::Zasob* z = blad.isEmpty() ? ten(w, a) : nullptr;
+                 // Sam host bez CalDAV w katalogu głównym: serwer może mówić nim pod /.well-known/caldav.
+                 const bool gdzieIndziej = status == 404 || status == 405 || status == 207;
+                 const bool zWellKnown = !wellKnown && gdzieIndziej && (a.path().isEmpty() || a.path() == u"/");
                  if (z == nullptr) {
-                     // Sam host bez CalDAV w katalogu głównym: serwer może mówić nim pod /.well-known/caldav.
-                     const bool gdzieIndziej = status == 404 || status == 405 || status == 207;
-                     if (!wellKnown && gdzieIndziej && (a.path().isEmpty() || a.path() == u"/")) {
+                     if (zWellKnown) {
                          odAdresu(klient, a.resolved(QUrl(QStringLiteral("/.well-known/caldav"))), true, gotowe);
                          return;
                      }
                      gotowe({{}, {}, blad.isEmpty() ? QStringLiteral("Pod tym adresem nie ma serwera kalendarzy.") : blad});
-                     return;
-                 }
-                 if (kalendarzZdarzen(*z)) {
+                 } else if (kalendarzZdarzen(*z)) {
                      // Adres samego kalendarza: dom to folder nad nim.
                      gotowe({{{a, nazwaKalendarza(*z, a)}}, a.resolved(QUrl(QStringLiteral(".."))), {}});
                  } else if (!z->domKalendarzy.isEmpty()) {
                      kalendarzeDomu(klient, a.resolved(QUrl(z->domKalendarzy)), gotowe);
                  } else if (!z->principal.isEmpty()) {
                      zPrincipala(klient, a.resolved(QUrl(z->principal)), gotowe);
-                 } else if (!wellKnown && (a.path().isEmpty() || a.path() == u"/")) {
+                 } else if (zWellKnown) {
                      odAdresu(klient, a.resolved(QUrl(QStringLiteral("/.well-known/caldav"))), true, gotowe);
                  } else {
                      gotowe({{}, {}, QStringLiteral("Pod tym adresem nie ma kalendarza ani konta CalDAV.")});
                  }
              });
-}
-
-QString xml(QString tekst) {
-    return tekst.toHtmlEscaped();
 }
 
 } // namespace
@@ -152,7 +147,7 @@ void KalendarzeKonta::utworz(KlientDav& klient, const QUrl& dom, const QString& 
 <d:displayname>%1</d:displayname>
 <c:supported-calendar-component-set><c:comp name="VEVENT"/></c:supported-calendar-component-set>
 </d:prop></d:set></c:mkcalendar>)")
-                                 .arg(xml(nazwa))
+                                 .arg(nazwa.toHtmlEscaped())
                                  .toUtf8();
     klient.wyslij(Transfer::Metoda::Mkcalendar, adres, tresc, {},
                   [gotowe = std::move(gotowe), adres, nazwa](const OdpowiedzDav& o) {
